@@ -1,0 +1,257 @@
+#include "app/dobran2.h"
+
+#include "app/SheetView.h"
+#include "net/internet.h"
+#include "platform/ImageView.h"
+#include "platform/Messages.h"
+#include "platform/Pictures.h"
+#include "platform/RadioGroup.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QEnterEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+const QString Credits = QStringLiteral("dice by Mira Dobrant & Jonas Brant");
+const int DiceTops[5] = {24, 95, 166, 237, 308};
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + Credits);
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setMinimumSize(645, 670);
+    resize(645, 670);
+    setAutoFillBackground(true);
+
+    Pause = [](int ms) { QThread::msleep(ms); };
+
+    Image326 = new ImageView(this);
+    Image326->setGeometry(0, 0, 1282, 780);
+    Image326->setImage(QImage(QStringLiteral(":/background.png")));
+    Label2 = new QLabel(QStringLiteral("     "), Image326);
+    Label2->setGeometry(3, 3, 1276, 13);
+    Label2->setAttribute(Qt::WA_TranslucentBackground);
+    Label2->installEventFilter(this);
+    Btn_Undo = new QPushButton(QStringLiteral("Undo"), Image326);
+    Btn_Undo->setGeometry(16, 503, 97, 25);
+    Btn_Undo->setEnabled(false);
+    ChBx_MuteON = new QCheckBox(QStringLiteral("MuteON"), Image326);
+    ChBx_MuteON->setGeometry(16, 534, 97, 17);
+    ChBx_MuteON->setAutoFillBackground(true);
+    {
+        QPalette pal = ChBx_MuteON->palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        ChBx_MuteON->setPalette(pal);
+    }
+
+    ThrowButton = new QPushButton(QStringLiteral("Throw"), this);
+    ThrowButton->setGeometry(16, 430, 97, 67);
+    ThrowButton->installEventFilter(this);
+
+    Panel1 = new QWidget(this);
+    Panel1->setGeometry(208, 542, 122, 60);
+    RadioGroup1 = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, Panel1);
+    RadioGroup1->setGeometry(8, 0, 104, 57);
+    {
+        QFont f = RadioGroup1->font();
+        f.setPixelSize(12);
+        RadioGroup1->setFont(f);
+    }
+
+    Image327 = new ImageView(this);
+    Image327->setGeometry(518, 24, 64, 65);
+    Image327->hide();
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(35, 407, 61, 17);
+    ProgressBar1->setRange(0, 301);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    for (int i = 0; i < 5; ++i) {
+        Image32[i] = new ImageView(this);
+        Image32[i]->setGeometry(35, DiceTops[i], i == 0 ? 60 : 62, 65);
+        Image32[i]->setObjectName(QStringLiteral("Image32%1").arg(i + 1));
+        Image32[i]->setCursor(Qt::PointingHandCursor);
+        connect(Image32[i], &ImageView::clicked, this, [this, i] { RunGuarded(this, [&] { ImageClick(i); }); });
+    }
+
+    Sheet = new ScoreSheet(this);
+    Tables = new QTableView(this);
+    Tables->setObjectName(QStringLiteral("Tables"));
+    Tables->setModel(Sheet);
+    Tables->setGeometry(127, 24, 232, 504);
+    Tables->hide();
+    ConfigureSheetView(Tables, this);
+    Tables->viewport()->installEventFilter(this);
+
+    Button1 = new QPushButton(QStringLiteral("New Game"), this);
+    Button1->setGeometry(127, 560, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { NewGameClick(); }); });
+    Button2 = new QPushButton(QStringLiteral("Close"), this);
+    Button2->setGeometry(518, 560, 75, 25);
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+    Frame21 = new TFrame2(this);
+    Frame21->setAutoFillBackground(true);
+    {
+        QPalette pal = Frame21->palette();
+        pal.setColor(QPalette::Window, QColor(128, 128, 128));
+        Frame21->setPalette(pal);
+    }
+    Frame21->Frame51->SetPlayHost(this);
+    connect(Frame21->CreateGame, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
+
+    StatusBar2 = new QStatusBar(this);
+    StatusBar2->setSizeGripEnabled(false);
+    StatusBar2->setAutoFillBackground(true);
+    {
+        QPalette pal = StatusBar2->palette();
+        pal.setColor(QPalette::Window, QColor(128, 128, 128));
+        StatusBar2->setPalette(pal);
+    }
+    const int panelWidths[6] = {50, 100, 50, 100, 50, 50};
+    for (int i = 0; i < 6; ++i) {
+        StatusPanels[i] = new QLabel(StatusBar2);
+        StatusPanels[i]->setFixedWidth(panelWidths[i]);
+        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        StatusBar2->addWidget(StatusPanels[i]);
+    }
+
+    sicret_Timer1 = new QTimer(this);
+    sicret_Timer1->setInterval(3000);
+    connect(sicret_Timer1, &QTimer::timeout, this, &TForm2::OnTimerAction);
+    Shake_Timer = new QTimer(this);
+    Shake_Timer->setInterval(1000);
+    connect(Shake_Timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
+
+    LayoutBottom();
+    FormCreate();
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::FormCreate()
+{
+    try {
+        Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
+    } catch (const std::exception &e) {
+        // Start-up goes on without a mark picture; a marked die then just shows no stamp.
+        const QString text = QString::fromLocal8Bit(e.what());
+        QTimer::singleShot(0, this, [this, text] { ShowMessage(text, this); });
+    }
+    gameState().NetworkGame = 0;
+    gameState().MyId = 0;
+}
+
+void TForm2::LayoutBottom()
+{
+    StatusBar2->setGeometry(0, height() - 19, width(), 19);
+    Frame21->setGeometry(0, 0, width(), height() - 19);
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LayoutBottom();
+}
+
+void TForm2::NewGameClick()
+{
+    const int choice = RadioGroup1->itemIndex();
+    if (choice == 0) {
+        Frame21CreateGameClick();
+    } else if (choice == 1) {
+        Tables->hide();
+        Frame21->show();
+        for (ImageView *die : Image32)
+            die->hide();
+        Frame21->Humans->setText(QStringLiteral("0"));
+        Frame21->Computers->setText(QStringLiteral("0"));
+        ProgressBar1->hide();
+        ThrowButton->hide();
+    }
+    ThrowCount = 0;
+    MoveMeter(-500);
+}
+
+void TForm2::Button2Click()
+{
+    close();
+}
+
+int TForm2::Meter() const
+{
+    return ProgressBar1->value();
+}
+
+void TForm2::MoveMeter(int delta)
+{
+    ProgressBar1->setValue(qBound(0, ProgressBar1->value() + delta, 301));
+}
+
+QString TForm2::HumansText() const { return Frame21->Humans->text(); }
+QString TForm2::ComputersText() const { return Frame21->Computers->text(); }
+void TForm2::SetHumansText(const QString &text) { Frame21->Humans->setText(text); }
+void TForm2::SetComputersText(const QString &text) { Frame21->Computers->setText(text); }
+
+// ---- status bar and roll-up --------------------------------------------------
+
+void TForm2::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    StatusBar2EnterMouse();
+}
+
+void TForm2::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    StatusBar2LeaveMouse();
+}
+
+void TForm2::StatusBar2EnterMouse()
+{
+    if (QCursor::pos().y() == frameGeometry().height()) {
+        StatusBar2->show();
+        StatusPanels[0]->setText(QStringLiteral("Connect"));
+    }
+}
+
+void TForm2::StatusBar2LeaveMouse()
+{
+    StatusBar2->hide();
+}
+
+void TForm2::WMNCRButtonDown(int hitTest)
+{
+    const int HTCAPTION = 2;
+    if (hitTest != HTCAPTION)
+        return;
+    // The window's minimum height stops the roll long before 0: a window the
+    // user made taller shrinks back to its minimum, one at its normal size stays.
+    if (height() != 0) {
+        SavedClientHeight = height();
+        resize(width(), 0);
+    } else if (SavedClientHeight > 0) {
+        resize(width(), SavedClientHeight);
+    }
+    QCoreApplication::processEvents();
+}

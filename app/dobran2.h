@@ -1,0 +1,132 @@
+#pragma once
+
+#include "net/PlayHost.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class ImageView;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTableView;
+class QTimer;
+class RadioGroup;
+class ScoreSheet;
+class TFrame2;
+
+// The main window: score sheet, five dice, the throw button and the set-up
+// frame in front of them at start-up.
+class TForm2 : public QWidget, public PlayHost {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
+
+    // Controls, in the order they lie from back to front.
+    ImageView *Image326;        // background
+    QLabel *Label2;             // invisible strip along the top
+    QPushButton *Btn_Undo;
+    QCheckBox *ChBx_MuteON;
+    QPushButton *ThrowButton;
+    QWidget *Panel1;
+    RadioGroup *RadioGroup1;    // "Same players" / "New players"
+    ImageView *Image327;        // the mark picture, hidden
+    QProgressBar *ProgressBar1; // throw meter
+    ImageView *Image32[5];      // Image321 .. Image325
+    QTableView *Tables;
+    QPushButton *Button1;       // "New Game"
+    QPushButton *Button2;       // "Close"
+    TFrame2 *Frame21;
+    QStatusBar *StatusBar2;
+    QLabel *StatusPanels[6];
+    QTimer *sicret_Timer1;
+    QTimer *Shake_Timer;
+
+    ScoreSheet *Sheet;          // the text grid behind Tables
+
+    // Turn counters of the main window.
+    int ThrowCount = 0;
+    int UndoUsed = 0;
+    int EntryUndone = 0;
+
+    int SavedClientHeight = 0;
+    int HiddenWindowArmed = 0;
+    int HiddenWindowClicks = 0;
+
+    // The blocking pause after the throw sound; tests may replace it.
+    std::function<void(int ms)> Pause;
+
+    // Game creation and new game
+    void Frame21CreateGameClick();
+    void NewGameClick();
+    void Button2Click();
+
+    // Turn flow
+    void ThrowButtonOnMouseDown();
+    void ThrowButtonOnMouseUp();
+    void Shake_TimerON();
+    void ThrowButtonOnClick();
+    void ImageClick(int die); // Image321Click .. Image325Click
+    void TablesClick(int x, int y) override;
+    void Btn_UndoClick();
+
+    // Dice pictures and sounds
+    void LoadBitmaps() override;
+    void PlayDiceSound(const QString &name);
+
+    // Sheet hints, status bar and roll-up
+    void ShowCellHint(int x, int y);
+    void StatusBar2EnterMouse();
+    void StatusBar2LeaveMouse();
+    void WMNCRButtonDown(int hitTest);
+
+    // Hidden picture window gesture on Label2
+    void Btn_speedOnMouseDown();
+    void Btn_speedOnMouseUp();
+    void Btn_SpeedOnClick();
+    void OnTimerAction();
+
+    // Throw meter helpers: the position stays within 0 .. 301.
+    int Meter() const;
+    void MoveMeter(int delta);
+
+    // PlayHost
+    QString HumansText() const override;
+    QString ComputersText() const override;
+    void SetHumansText(const QString &text) override;
+    void SetComputersText(const QString &text) override;
+    void CreateGame() override { Frame21CreateGameClick(); }
+
+    // The picture of a die value 1..6, read from its file once.
+    const QImage &DicePicture(int value);
+    // The tooltip text of the sheet as last set.
+    QString SheetHint() const { return m_hintText; }
+    bool SheetHintsOn() const { return m_hintsOn; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void FormCreate();
+    void LayoutBottom();
+    void SetWindowSizeForSeats(int seats);
+    void StampMark(int die);
+    void ShowGameOver();
+    void SetTablesEnabled(bool enabled);
+
+    QImage m_dicePictures[7];
+    QString m_hintText = QStringLiteral("ttt");
+    bool m_hintsOn = false;
+    bool m_throwHeld = false;
+    bool m_labelPressed = false;
+};
+
+// Sheet geometry shared by game creation and the tests.
+int SheetWidthAllowance(int seats);

@@ -1,0 +1,3 @@
+#include "app/dobran2.h"
+
+void TForm2::OnTimerAction() {}

@@ -1,0 +1,42 @@
+#include "platform/ImageView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ImageView::ImageView(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageView::setImage(const QImage &image)
+{
+    m_image = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    update();
+}
+
+QPoint ImageView::pictureOrigin() const
+{
+    return QPoint((width() - m_image.width()) / 2, (height() - m_image.height()) / 2);
+}
+
+void ImageView::paintEvent(QPaintEvent *)
+{
+    if (m_image.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.drawImage(pictureOrigin(), m_image);
+}
+
+void ImageView::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    m_pressed = false;
+}

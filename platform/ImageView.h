@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Shows a 32-bit picture centred at its natural size, pixel for pixel, and
+// reports clicks. The picture can be read and changed per pixel.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageView(QWidget *parent = nullptr);
+
+    const QImage &image() const { return m_image; }
+    void setImage(const QImage &image);
+    // Changes pixels in place; call update() afterwards.
+    QImage &pixels() { return m_image; }
+
+    // Where the picture's top-left corner lies inside the widget.
+    QPoint pictureOrigin() const;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage m_image;
+    bool m_pressed = false;
+};

@@ -1,0 +1,44 @@
+#include "platform/Messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+namespace {
+MessageHandler &handlerSlot()
+{
+    static MessageHandler handler;
+    return handler;
+}
+} // namespace
+
+void ShowMessage(const QString &text, QWidget *parent)
+{
+    if (handlerSlot()) {
+        handlerSlot()(text);
+        return;
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.exec();
+}
+
+MessageHandler SetMessageHandler(MessageHandler handler)
+{
+    MessageHandler old = std::move(handlerSlot());
+    handlerSlot() = std::move(handler);
+    return old;
+}
+
+void RunGuarded(QWidget *parent, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        ShowMessage(QString::fromLocal8Bit(e.what()), parent);
+    } catch (...) {
+        ShowMessage(QStringLiteral("Unexpected error"), parent);
+    }
+}

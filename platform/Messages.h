@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Every message box of the game goes through here, so that tests can record
+// the texts instead of blocking on a modal box.
+using MessageHandler = std::function<void(const QString &text)>;
+
+void ShowMessage(const QString &text, QWidget *parent = nullptr);
+
+// Replaces the handler; returns the previous one. An empty handler restores
+// the real message box.
+MessageHandler SetMessageHandler(MessageHandler handler);
+
+// Runs an event handler and turns any exception it lets out into a message,
+// as the application's default error message would. Nothing crosses the loop.
+void RunGuarded(QWidget *parent, const std::function<void()> &handler);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The few values that are not fixed: score board, ping host, hidden picture.
+// Stored as INI in $XDG_CONFIG_HOME/Dobrant/Dobrant.conf. Tests point the file
+// elsewhere with SetSettingsFile().
+namespace Settings {
+
+QString ScoreBoardHost();
+int ScoreBoardFtpPort();
+QString FtpUserName();
+QString FtpPassword();
+QString PingHost();
+QString HiddenPicturePath();
+
+QString filePath();
+void SetSettingsFile(const QString &path); // empty: back to the default place
+
+// True when the settings file can be read by users other than its owner.
+bool readableByOthers();
+
+QVariant value(const QString &key, const QVariant &fallback = QVariant());
+
+} // namespace Settings

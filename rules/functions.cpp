@@ -1,0 +1,230 @@
+#include "rules/functions.h"
+
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+
+#include <algorithm>
+#include <functional>
+
+ConversionError::ConversionError(const QString &text)
+    : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString())
+{
+}
+
+// ---- scoring ---------------------------------------------------------------
+
+void CountFaces()
+{
+    GameState &g = gameState();
+    std::fill(std::begin(g.FaceCounts), std::end(g.FaceCounts), 0);
+    for (int v : g.Dice)
+        if (v >= 1 && v <= 6)
+            ++g.FaceCounts[v - 1];
+}
+
+int DiceSum()
+{
+    const GameState &g = gameState();
+    int sum = 0;
+    for (int v : g.Dice)
+        sum += v;
+    return sum;
+}
+
+static bool anyCountAtLeast(int n)
+{
+    const GameState &g = gameState();
+    return std::any_of(std::begin(g.FaceCounts), std::end(g.FaceCounts), [n](int c) { return c >= n; });
+}
+
+bool HasTwoOfAKind() { return anyCountAtLeast(2); }
+bool HasThreeOfAKind() { return anyCountAtLeast(3); }
+bool HasFourOfAKind() { return anyCountAtLeast(4); }
+bool HasFiveOfAKind() { return anyCountAtLeast(5); }
+
+bool IsFullHouse()
+{
+    const GameState &g = gameState();
+    const int below2 = int(std::count_if(std::begin(g.FaceCounts), std::end(g.FaceCounts), [](int c) { return c < 2; }));
+    return HasThreeOfAKind() && HasTwoOfAKind() && below2 == 4;
+}
+
+bool IsLargeStraight()
+{
+    const int *c = gameState().FaceCounts;
+    const bool low = c[0] == 1 && c[1] == 1 && c[2] == 1 && c[3] == 1 && c[4] == 1 && c[5] == 0;
+    const bool high = c[0] == 0 && c[1] == 1 && c[2] == 1 && c[3] == 1 && c[4] == 1 && c[5] == 1;
+    return low || high;
+}
+
+bool IsSmallStraight()
+{
+    const int *c = gameState().FaceCounts;
+    for (int first = 0; first <= 2; ++first)
+        if (c[first] && c[first + 1] && c[first + 2] && c[first + 3])
+            return true;
+    return false;
+}
+
+bool IsCategoryRow(int row)
+{
+    return (row >= 1 && row <= 6) || (row >= 10 && row <= 16);
+}
+
+bool IsSumRow(int row)
+{
+    return row == 7 || row == 8 || row == 9 || row == 17 || row == 18 || row == 19;
+}
+
+int CategoryScore(int row)
+{
+    if (row >= 1 && row <= 6)
+        return row * gameState().FaceCounts[row - 1];
+    switch (row) {
+    case 10: return HasThreeOfAKind() ? DiceSum() : 0;
+    case 11: return HasFourOfAKind() ? DiceSum() : 0;
+    case 12: return IsFullHouse() ? 25 : 0;
+    case 13: return (IsSmallStraight() || IsLargeStraight()) ? 30 : 0;
+    case 14: return IsLargeStraight() ? 40 : 0;
+    case 15: return HasFiveOfAKind() ? 50 : 0;
+    case 16: return DiceSum();
+    default: return 0;
+    }
+}
+
+// ---- cell text -------------------------------------------------------------
+
+QString CentreText(const QString &text)
+{
+    const int h = (18 - int(text.size())) / 2; // C++ division cuts toward zero
+    const int before = h < 0 ? 0 : h + 1;
+    const int after = h < 1 ? 0 : h;
+    return QString(before, QLatin1Char(' ')) + text + QString(after, QLatin1Char(' '));
+}
+
+QString RemoveBlanks(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text)
+        if (ch != QLatin1Char(' ') && ch != QChar(0))
+            out.append(ch);
+    return out;
+}
+
+bool ReadWholeNumber(const QString &text, int *value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    int i = 0;
+    if (t[0] == QLatin1Char('+') || t[0] == QLatin1Char('-'))
+        i = 1;
+    if (i == t.size())
+        return false;
+    for (int k = i; k < t.size(); ++k)
+        if (t[k] < QLatin1Char('0') || t[k] > QLatin1Char('9'))
+            return false;
+    bool ok = false;
+    const int v = t.toInt(&ok, 10);
+    if (!ok)
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
+
+int ParseDigits(const QString &text)
+{
+    int value = 0;
+    const QString digits = RemoveBlanks(text);
+    if (!ReadWholeNumber(digits, &value) || digits != digits.trimmed())
+        throw ConversionError(digits);
+    return value;
+}
+
+// ---- sums ------------------------------------------------------------------
+
+static int sumRows(const ScoreSheet &sheet, int col, int first, int last)
+{
+    int sum = 0;
+    for (int row = first; row <= last; ++row) {
+        const QString cell = sheet.text(col, row);
+        if (cell != EmptyCell)
+            sum += ParseDigits(cell);
+    }
+    return sum;
+}
+
+int UpperSum(const ScoreSheet &sheet, int col) { return sumRows(sheet, col, 1, 6); }
+int LowerSum(const ScoreSheet &sheet, int col) { return sumRows(sheet, col, 10, 16); }
+
+int UpperTotal(const ScoreSheet &sheet, int col)
+{
+    const int upper = UpperSum(sheet, col);
+    return upper >= 63 ? upper + 35 : upper;
+}
+
+int GrandTotal(const ScoreSheet &sheet, int col)
+{
+    return UpperTotal(sheet, col) + LowerSum(sheet, col);
+}
+
+void WriteColumnSums(ScoreSheet &sheet, int col)
+{
+    const int upper = UpperSum(sheet, col);
+    sheet.setText(col, 7, CentreText(QString::number(upper)));
+    if (upper >= 63)
+        sheet.setText(col, 8, CentreText(QStringLiteral("+ 35")));
+    else
+        sheet.setText(col, 8, QString::number(63 - upper) + QStringLiteral(" points") + QStringLiteral(" more!"));
+    sheet.setText(col, 9, CentreText(QString::number(UpperTotal(sheet, col))));
+    sheet.setText(col, 17, CentreText(QString::number(LowerSum(sheet, col))));
+    sheet.setText(col, 18, CentreText(QString::number(UpperTotal(sheet, col))));
+    sheet.setText(col, 19, CentreText(QString::number(GrandTotal(sheet, col))));
+}
+
+// ---- filled cells ----------------------------------------------------------
+
+void ClearFilledCells()
+{
+    GameState &g = gameState();
+    const int columns = qMax(0, g.PlayerCount + 2);
+    g.FilledCells = QVector<QVector<int>>(20, QVector<int>(columns, 0));
+}
+
+bool IsCellFilled(int col, int row)
+{
+    const GameState &g = gameState();
+    if (row < 0 || row >= g.FilledCells.size() || col < 0 || col >= g.FilledCells[row].size())
+        return false;
+    return g.FilledCells[row][col] == 1;
+}
+
+// ---- ranking ---------------------------------------------------------------
+
+int RankResults(const ScoreSheet &sheet)
+{
+    GameState &g = gameState();
+    const int n = qMax(0, g.PlayerCount);
+    QVector<int> totals(n);
+    for (int s = 0; s < n; ++s)
+        totals[s] = ParseDigits(sheet.text(s + 2, 19));
+    QVector<int> sorted = totals;
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+
+    QStringList lines;
+    QVector<bool> placed(n, false);
+    for (int k = 0; k < n; ++k) {
+        for (int s = 0; s < n; ++s) {
+            if (!placed[s] && totals[s] == sorted[k]) {
+                placed[s] = true;
+                lines << QString::number(k + 1) + QStringLiteral(": ;") + RemoveBlanks(sheet.text(s + 2, 0))
+                             + QLatin1Char(';') + QString::number(totals[s]) + QLatin1Char(';');
+                break;
+            }
+        }
+    }
+    g.ResultLines = lines;
+    return 1;
+}

@@ -1,8 +1,161 @@
 #include "results/PrintResults.h"
 
+#include "platform/IcmpEcho.h"
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "results/CentredPanel.h"
+#include "results/upload_results.h"
+#include "rules/GameState.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+const int ClientWidth = 407;
+const int ClientHeight = 286;
+const int GridLeft = 68;
+const int GridTop = 54;
+const int RowHeight = 24;
+
+// A disabled grid still shows its texts and its selected cell in the
+// normal colours.
+void keepEnabledColours(QWidget *w)
+{
+    QPalette pal = w->palette();
+    const QPalette::ColorRole roles[] = {QPalette::Text, QPalette::WindowText, QPalette::ButtonText,
+                                         QPalette::Highlight, QPalette::HighlightedText};
+    for (QPalette::ColorRole role : roles)
+        pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
+    pal.setColor(QPalette::All, QPalette::Base, pal.color(QPalette::Active, QPalette::Window));
+    w->setPalette(pal);
+}
+} // namespace
+
 TForm1::TForm1(const MainWindowLink &link, QWidget *parent)
     : QWidget(parent)
     , m_link(link)
+    , m_window(link.window)
 {
     setWindowTitle(QStringLiteral(" DOBRAN"));
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still ends the game
+
+    m_panel = new CentredPanel(QSize(ClientWidth, ClientHeight));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_panel->wrapInScrollArea(this));
+
+    PrintResults_Grid = new QTableWidget(m_panel);
+    PrintResults_Grid->setColumnCount(3);
+    PrintResults_Grid->setFrameShape(QFrame::NoFrame);
+    PrintResults_Grid->setShowGrid(false);
+    PrintResults_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PrintResults_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PrintResults_Grid->verticalHeader()->hide();
+    PrintResults_Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    PrintResults_Grid->verticalHeader()->setMinimumSectionSize(RowHeight);
+    PrintResults_Grid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    QHeaderView *header = PrintResults_Grid->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(1);
+    header->setDefaultSectionSize(90);
+    header->setFixedHeight(RowHeight);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background: transparent; border: none; padding-left: 2px; color: palette(window-text); }"));
+    PrintResults_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    PrintResults_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PrintResults_Grid->setFocusPolicy(Qt::NoFocus);
+    keepEnabledColours(PrintResults_Grid);
+    PrintResults_Grid->setEnabled(false);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), m_panel);
+    Btn_UplRes = new QPushButton(QStringLiteral("Upload Results"), m_panel);
+    connect(OKButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OKButtonClick(); }); });
+    connect(Btn_UplRes, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UplResClick(); }); });
+
+    ShowResults();
+}
+
+void TForm1::ShowResults()
+{
+    if (m_window)
+        m_window->setEnabled(false);
+
+    const int n = qMax(0, gameState().PlayerCount);
+    const QStringList &lines = gameState().ResultLines;
+    PrintResults_Grid->setRowCount(n);
+    PrintResults_Grid->setHorizontalHeaderLabels(
+        {QStringLiteral("Place"), QStringLiteral("Name"), QStringLiteral("Result")});
+    for (int i = 0; i < n; ++i) {
+        QString rest = i < lines.size() ? lines[i] : QString();
+        for (int c = 0; c < 3; ++c) {
+            const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
+            const QString field = semicolon < 0 ? rest : rest.left(semicolon);
+            rest = semicolon < 0 ? QString() : rest.mid(semicolon + 1);
+            PrintResults_Grid->setItem(i, c, new QTableWidgetItem(field));
+        }
+    }
+    if (n > 0)
+        PrintResults_Grid->setCurrentCell(0, 0); // the first place, shown highlighted
+
+    const int gridHeight = (n + 1) * RowHeight;
+    const int okTop = GridTop + gridHeight + 20;
+    const int uploadTop = GridTop + gridHeight + 50;
+    // Grow with the number of seats so that both buttons stay reachable.
+    const int designHeight = qMax(ClientHeight, uploadTop + 25 + 20);
+    m_panel->setDesignSize(QSize(ClientWidth, designHeight));
+    m_panel->place(PrintResults_Grid, QRect(GridLeft, GridTop, 270, gridHeight));
+    m_panel->place(OKButton, QRect(166, okTop, 75, 25));
+    m_panel->place(Btn_UplRes, QRect(161, uploadTop, 85, 25));
+
+    int height = designHeight;
+    if (const QScreen *s = screen())
+        height = qMin(height, s->availableGeometry().height() - 40);
+    resize(ClientWidth, qMax(height, 100));
+    move(0, 0);
+}
+
+void TForm1::Form1onClose()
+{
+    // The link's callback works on the main window: skip it once that is gone.
+    if (m_link.disableThrowAndUndo && (m_window || !m_link.window))
+        m_link.disableThrowAndUndo();
+    if (m_window)
+        m_window->setEnabled(true);
+}
+
+void TForm1::OKButtonClick()
+{
+    close(); // the close handler dismisses; closing only hides this window
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    RunGuarded(this, [this] { Form1onClose(); });
+    event->accept();
+}
+
+int TForm1::CheckInternetConnection()
+{
+    try {
+        IcmpEcho(Settings::PingHost(), 5000);
+        return 0; // a reply, a timeout or an unreachable report all pass
+    } catch (const std::exception &) {
+        return -1;
+    }
+}
+
+void TForm1::Btn_UplResClick()
+{
+    if (CheckInternetConnection() == -1) {
+        ShowMessage(QStringLiteral("No Internet Connection Present!"), this);
+        return;
+    }
+    ShowUploadWindow(m_link);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
+class CentredPanel;
+class QPushButton;
+class QTableWidget;
 class ScoreSheet;
 
 // What the results and upload windows need of the main window.
@@ -13,11 +17,30 @@ struct MainWindowLink {
 };
 
 // The ranked results of a finished game, read from gameState().ResultLines.
+// Owned by the application; closing or "OK" only hides it.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowLink &link, QWidget *parent = nullptr);
 
+    QTableWidget *PrintResults_Grid;
+    QPushButton *OKButton;
+    QPushButton *Btn_UplRes;
+
+    void ShowResults();
+    void OKButtonClick();
+    void Btn_UplResClick();
+
+    // -1 when one echo request to the ping host cannot be carried out.
+    int CheckInternetConnection();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void Form1onClose();
+
     MainWindowLink m_link;
+    QPointer<QWidget> m_window; // the main window may go first at shutdown
+    CentredPanel *m_panel;
 };

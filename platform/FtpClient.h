@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+typedef void CURL;
+
+// A small blocking FTP client on libcurl: log in, store files under absolute
+// paths without changing the server directory, log out. Data connections are
+// active (the server connects back to us); TLS is used when the server
+// offers it. Work events are raised on the calling thread from inside put().
+// Every failure throws std::runtime_error with a readable text that never
+// holds the password.
+class FtpClient {
+public:
+    enum class WorkMode { Read, Write };
+
+    FtpClient();
+    ~FtpClient();
+    FtpClient(const FtpClient &) = delete;
+    FtpClient &operator=(const FtpClient &) = delete;
+
+    QString host;
+    int port = 21;
+    QString userName;
+    QString password;
+
+    // A server that does not answer or stalls ends the call with an error
+    // instead of blocking for ever.
+    int connectTimeoutMs = 15000;
+    int stallSeconds = 30;
+
+    std::function<void(WorkMode mode, qint64 total)> onWorkBegin;
+    std::function<void(WorkMode mode, qint64 count)> onWork; // bytes so far
+    std::function<void(WorkMode mode)> onWorkEnd;
+
+    void connect(); // connects and logs in
+    bool connected() const { return m_connected; }
+
+    // Stores the whole local file under remotePath ("/folder/name"),
+    // replacing a file of that name.
+    void put(const QString &localPath, const QString &remotePath);
+
+    void disconnect(); // closes the connection; harmless when not connected
+
+private:
+    QByteArray urlFor(const QString &remotePath) const;
+    void setCommonOptions();
+    void perform(const QString &what);
+
+    CURL *m_curl = nullptr;
+    bool m_connected = false;
+    char m_error[256] = {};
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/FtpClient.h"
+#include "results/PrintResults.h"
+
+#include <QVector>
+#include <QWidget>
+#include <chrono>
+
+class CentredPanel;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTableWidget;
+
+// The upload window: one row per seat with name, total and a comment, an
+// include box, a picture box and the picture's path; "Upload" sends the
+// ticked rows and their pictures to the score board.
+class TForm4 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm4(const MainWindowLink &link, QWidget *parent = nullptr);
+
+    // The picture dialog's filter: description and patterns, in pairs.
+    static const QString PictureFilter;
+    // Pictures of this many bytes or more are refused.
+    static constexpr qint64 PictureSizeLimit = 2000000;
+
+    QPushButton *Btn_Upload;
+    QTableWidget *UplRes_Grid; // row i is seat i; the header holds the column names
+    QProgressBar *ProgressBar1;
+    QStatusBar *StatusBarAnzeige;
+    QLabel *StatusPanels[3];
+    FtpClient IdFTP1;
+
+    QVector<QCheckBox *> IncludeBoxes;
+    QVector<QCheckBox *> PictureBoxes;
+    QVector<QLineEdit *> PictureEdits;
+    std::chrono::steady_clock::time_point StartTime;
+    double ElapsedSeconds = 0;
+    bool LastRowReached = false;
+
+    void onCreate();
+    void CreateRowControls(int count, int gridLeft, int gridTop);
+    void CheckBox1Click(int row);
+    void Btn_UploadClick();
+
+    void IdFTP1WorkBegin(FtpClient::WorkMode mode, qint64 total);
+    void IdFTP1Work(FtpClient::WorkMode mode, qint64 count);
+    void IdFTP1OnWorkEnd(FtpClient::WorkMode mode);
+
+    // One line of the data file for grid row `row`, as the server reads it.
+    QString DataLine(int row) const;
+
+private:
+    void placeRowControls();
+    void upload();
+    void showProgress(bool force);
+
+    MainWindowLink m_link;
+    CentredPanel *m_panel;
+    QString m_host;
+    double m_speed = 0;
+    std::chrono::steady_clock::time_point m_lastPaint;
+};
+
+// Opens a new upload window, owned by the application, without making it
+// modal. Each call makes a fresh window.
+TForm4 *ShowUploadWindow(const MainWindowLink &link);
+
+// The size of the file at path, 0 when there is none (an empty path too).
+qint64 PictureFileSize(const QString &path);
+
+// The file name part of a picture path: the text after the last "/", "\"
+// or ":". This is also its name on the server.
+QString PictureFileName(const QString &path);
+
+// "4.00 KB/s", "Completed in: 001.500 s", with the locale's decimal separator.
+QString FormatSpeed(double kilobytesPerSecond);
+QString FormatCompletedIn(double seconds);

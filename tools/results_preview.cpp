@@ -1,0 +1,75 @@
+// Opens the results window or the upload window over a made-up finished
+// game, to look at them under Xvfb.
+//   results_preview results SEATS
+//   results_preview upload SEATS [upload]   (the second "upload" presses the
+//                                             button once the window shows)
+#include "app/Fonts.h"
+#include "platform/FileDialog.h"
+#include "platform/Messages.h"
+#include "results/PrintResults.h"
+#include "results/upload_results.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+#include <cstdio>
+
+class UrlPrinter : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { std::printf("open %s\n", qPrintable(url.toString())); }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    InstallGameFont();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("results");
+    const int seats = argc > 2 ? qBound(1, atoi(argv[2]), 15) : 3;
+    const bool press = argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("upload");
+
+    SetMessageHandler([](const QString &text) { std::printf("message: %s\n", qPrintable(text)); });
+    UrlPrinter printer;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &printer, "open");
+
+    gameState().PlayerCount = seats;
+    ScoreSheet sheet;
+    sheet.resize(seats + 2, ScoreSheet::Rows);
+    for (int s = 0; s < seats; ++s) {
+        const QString name = s % 2 ? QStringLiteral("Comp. %1").arg(s + 1) : QStringLiteral("Player %1").arg(s + 1);
+        sheet.setText(s + 2, 0, CentreText(name));
+        sheet.setText(s + 2, 19, CentreText(QString::number(120 + (s * 37) % 180)));
+    }
+    RankResults(sheet);
+    QWidget mainWindow;
+    MainWindowLink link{&mainWindow, &sheet, [] {}};
+
+    if (mode == QStringLiteral("upload")) {
+        TForm4 *w = ShowUploadWindow(link);
+        for (int i = 0; i < seats; ++i) {
+            if (i % 3 == 1)
+                w->IncludeBoxes[i]->setChecked(false);
+            w->UplRes_Grid->item(i, 2)->setText(i % 2 ? QStringLiteral("good game") : QString());
+        }
+        if (argc > 4) { // a picture for the first seat
+            w->PictureBoxes[0]->setChecked(true);
+            w->PictureEdits[0]->setText(QString::fromLocal8Bit(argv[4]));
+        }
+        if (press)
+            QTimer::singleShot(500, w, [w] { w->Btn_UploadClick(); });
+    } else {
+        auto *w = new TForm1(link);
+        w->show();
+    }
+    const int rc = app.exec();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    return rc;
+}
+
+#include "results_preview.moc"

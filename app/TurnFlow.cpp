@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QItemSelectionModel>
 
 namespace {
 
@@ -289,6 +290,10 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
     if (watched == Tables->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            // Select first: the entry disables the sheet, which would swallow the press.
+            const QModelIndex cell = Tables->indexAt(at);
+            if (cell.isValid())
+                Tables->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
             RunGuarded(this, [this, at] { TablesClick(at.x(), at.y()); });
         } else if (event->type() == QEvent::MouseMove) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();

@@ -299,8 +299,8 @@ void TForm4::Btn_UploadClick()
 void TForm4::upload()
 {
     LastRowReached = false;
-    m_host = Settings::ScoreBoardHost();
-    if (m_host.isEmpty()) {
+    const QString host = Settings::ScoreBoardHost();
+    if (host.isEmpty()) {
         ShowMessage(QStringLiteral("The score board is not configured. Set ScoreBoardHost (and FtpUserName, "
                                    "FtpPassword) in the settings file %1.")
                         .arg(QDir::toNativeSeparators(Settings::filePath())),
@@ -325,7 +325,7 @@ void TForm4::upload()
                      .arg(UplRes_Grid->item(i, 0)->text()));
     }
 
-    IdFTP1.host = m_host;
+    IdFTP1.host = host;
     IdFTP1.port = Settings::ScoreBoardFtpPort();
     IdFTP1.userName = Settings::FtpUserName();
     IdFTP1.password = Settings::FtpPassword();
@@ -401,7 +401,7 @@ void TForm4::IdFTP1OnWorkEnd(FtpClient::WorkMode)
     showProgress(true);
     QUrl page;
     page.setScheme(QStringLiteral("http"));
-    page.setHost(m_host);
+    page.setHost(IdFTP1.host); // the web server shares the FTP host
     page.setPath(PagePath);
     QDesktopServices::openUrl(page);
 }

@@ -62,7 +62,6 @@ private:
 
     MainWindowLink m_link;
     CentredPanel *m_panel;
-    QString m_host;
     double m_speed = 0;
     std::chrono::steady_clock::time_point m_lastPaint;
 };

@@ -1,0 +1,232 @@
+#include "platform/IcmpEcho.h"
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "results/PrintResults.h"
+#include "results/upload_results.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// A finished game of n seats on a sheet, ranked, with a stand-in main window
+// whose Throw and Undo buttons the results window must leave disabled.
+struct Finished {
+    ScoreSheet sheet;
+    QWidget mainWindow;
+    QPushButton *throwButton = new QPushButton(&mainWindow);
+    QPushButton *undoButton = new QPushButton(&mainWindow);
+    QStringList messages;
+
+    explicit Finished(const QList<int> &totals)
+    {
+        resetGameState();
+        SetMessageHandler([this](const QString &t) { messages << t; });
+        const int n = int(totals.size());
+        gameState().PlayerCount = n;
+        sheet.resize(n + 2, ScoreSheet::Rows);
+        for (int s = 0; s < n; ++s) {
+            sheet.setText(s + 2, 0, CentreText(QStringLiteral("Seat %1").arg(s)));
+            sheet.setText(s + 2, 19, CentreText(QString::number(totals[s])));
+        }
+        RankResults(sheet);
+        mainWindow.show();
+    }
+    ~Finished()
+    {
+        SetMessageHandler(nullptr);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm1 *>(w) || qobject_cast<TForm4 *>(w))
+                delete w;
+    }
+    MainWindowLink link()
+    {
+        return {&mainWindow, &sheet, [this] {
+                    throwButton->setEnabled(false);
+                    undoButton->setEnabled(false);
+                }};
+    }
+};
+
+QList<TForm4 *> uploadWindows()
+{
+    QList<TForm4 *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *f = qobject_cast<TForm4 *>(w))
+            found << f;
+    return found;
+}
+
+} // namespace
+
+class TestResults : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void showsTheRanking();
+    void dismissing_data();
+    void dismissing();
+    void fifteenSeatsFitTheWindow();
+    void echoOfLoopbackPasses();
+    void unresolvableHostFailsAtOnce();
+    void passingCheckOpensAnUploadWindowEachTime();
+
+private:
+    void usePingHost(const QString &host);
+    QTemporaryDir m_dir;
+};
+
+void TestResults::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestResults::cleanupTestCase()
+{
+    Settings::SetSettingsFile(QString());
+}
+
+void TestResults::usePingHost(const QString &host)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Dobrant.conf"));
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue(QStringLiteral("PingHost"), host);
+    }
+    Settings::SetSettingsFile(path);
+}
+
+void TestResults::showsTheRanking()
+{
+    // Three seats give a 96-pixel grid of a header and three places, the buttons below it, the main window disabled.
+    Finished game({120, 245, 199});
+    TForm1 w(game.link());
+    w.show();
+
+    QVERIFY(!game.mainWindow.isEnabled());
+    QCOMPARE(w.windowTitle(), QStringLiteral(" DOBRAN"));
+    QCOMPARE(w.size(), QSize(407, 286));
+    QTableWidget *grid = w.PrintResults_Grid;
+    QCOMPARE(grid->geometry(), QRect(68, 54, 270, 96));
+    QCOMPARE(grid->rowCount() + 1, 4);
+    QCOMPARE(grid->horizontalHeader()->height(), 24);
+    QCOMPARE(grid->rowHeight(0), 24);
+    QCOMPARE(grid->columnWidth(0), 90);
+    QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Place"));
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Result"));
+    const QStringList expected[] = {{"1: ", "Seat1", "245"}, {"2: ", "Seat2", "199"}, {"3: ", "Seat0", "120"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(grid->item(r, c)->text(), expected[r][c]);
+    QVERIFY(!grid->isEnabled());
+    QCOMPARE(grid->currentRow(), 0);
+    QCOMPARE(grid->currentColumn(), 0);
+    QCOMPARE(w.OKButton->geometry(), QRect(166, 170, 75, 25));
+    QCOMPARE(w.Btn_UplRes->geometry(), QRect(161, 200, 85, 25));
+    QCOMPARE(w.Btn_UplRes->text(), QStringLiteral("Upload Results"));
+
+    // Doubling the window doubles the centres' coordinates: OK's centre moves from (203.5, 182.5) to (407, 365).
+    w.resize(814, 572);
+    QTRY_COMPARE(w.OKButton->geometry(), QRect(369, 352, 75, 25));
+}
+
+void TestResults::dismissing_data()
+{
+    QTest::addColumn<bool>("byClose");
+    QTest::newRow("OK") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TestResults::dismissing()
+{
+    // OK and closing hide the window and give the main window back with Throw and Undo still disabled.
+    QFETCH(bool, byClose);
+    Finished game({10, 20});
+    QPointer<TForm1> w = new TForm1(game.link());
+    w->show();
+    QVERIFY(!game.mainWindow.isEnabled());
+    if (byClose)
+        w->close();
+    else
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+    QVERIFY(w);
+    QVERIFY(w->isHidden());
+    QVERIFY(game.mainWindow.isEnabled());
+    QVERIFY(!game.throwButton->isEnabled());
+    QVERIFY(!game.undoButton->isEnabled());
+    QVERIFY(game.messages.isEmpty());
+}
+
+void TestResults::fifteenSeatsFitTheWindow()
+{
+    // With fifteen places the window grows so that both buttons lie inside it, below the grid.
+    QList<int> totals;
+    for (int s = 0; s < 15; ++s)
+        totals << 100 + s;
+    Finished game(totals);
+    TForm1 w(game.link());
+    w.show();
+    QCOMPARE(w.PrintResults_Grid->height(), 16 * 24);
+    QCOMPARE(w.PrintResults_Grid->item(14, 1)->text(), QStringLiteral("Seat0"));
+    const QRect client = w.rect();
+    for (QWidget *button : {static_cast<QWidget *>(w.OKButton), static_cast<QWidget *>(w.Btn_UplRes)}) {
+        const QRect inWindow(button->mapTo(&w, QPoint(0, 0)), button->size());
+        QVERIFY2(client.contains(inWindow), qPrintable(QStringLiteral("button at %1").arg(inWindow.y())));
+        QVERIFY(inWindow.top() > w.PrintResults_Grid->mapTo(&w, QPoint(0, 0)).y() + 16 * 24);
+    }
+}
+
+void TestResults::echoOfLoopbackPasses()
+{
+    // One echo request to 127.0.0.1 is answered, so the check passes.
+    QCOMPARE(IcmpEcho(QStringLiteral("127.0.0.1"), 5000), EchoResult::Reply);
+    usePingHost(QStringLiteral("127.0.0.1"));
+    Finished game({1});
+    TForm1 w(game.link());
+    QVERIFY(w.CheckInternetConnection() != -1);
+}
+
+void TestResults::unresolvableHostFailsAtOnce()
+{
+    // A ping host that cannot be resolved fails the check at once with the message, and no upload window opens.
+    usePingHost(QStringLiteral("no such host")); // fails in the resolver without asking a name server
+    Finished game({1, 2});
+    TForm1 w(game.link());
+    w.show();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QVERIFY(clock.elapsed() < 4000); // well inside the echo timeout
+    QCOMPARE(game.messages, QStringList{QStringLiteral("No Internet Connection Present!")});
+    QVERIFY(uploadWindows().isEmpty());
+    QVERIFY(w.isVisible());
+}
+
+void TestResults::passingCheckOpensAnUploadWindowEachTime()
+{
+    // Each click that passes the check opens one more upload window; the results window stays.
+    usePingHost(QStringLiteral("127.0.0.1"));
+    Finished game({7, 9});
+    TForm1 w(game.link());
+    w.show();
+    QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QCOMPARE(uploadWindows().size(), 2);
+    for (TForm4 *u : uploadWindows())
+        QVERIFY(u->isVisible());
+    QVERIFY(w.isVisible());
+    QVERIFY(game.messages.isEmpty());
+}
+
+QTEST_MAIN(TestResults)
+#include "tst_results.moc"

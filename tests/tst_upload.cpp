@@ -1,0 +1,663 @@
+#include "net/Ansi.h"
+#include "platform/FileDialog.h"
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "results/upload_results.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QString User = QStringLiteral("dobrant");
+const QString Password = QStringLiteral("s3cret-Pa55");
+
+// A real FTP server on a free loopback port, serving a temporary root that
+// holds the score board's "dobran" folder. Stopped with the fixture.
+class FtpServer {
+public:
+    QTemporaryDir root;
+    int port = 0;
+
+    FtpServer()
+    {
+        QDir(root.path()).mkdir(QStringLiteral("dobran"));
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+    }
+    ~FtpServer() { stop(); }
+
+    bool start()
+    {
+        m_process = std::make_unique<QProcess>();
+        m_process->setStandardOutputFile(QProcess::nullDevice());
+        m_process->setStandardErrorFile(QProcess::nullDevice());
+        m_process->start(QStringLiteral("/usr/bin/python3"),
+                         {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                          QStringLiteral("-p"), QString::number(port), QStringLiteral("-d"), root.path(),
+                          QStringLiteral("-u"), User, QStringLiteral("-P"), Password, QStringLiteral("-w")});
+        if (!m_process->waitForStarted(5000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000 && m_process->state() == QProcess::Running) {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, quint16(port));
+            if (probe.waitForConnected(200)) {
+                probe.abort();
+                return true;
+            }
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    void stop()
+    {
+        if (!m_process)
+            return;
+        m_process->kill();
+        m_process->waitForFinished(5000);
+        m_process.reset();
+    }
+
+    QString folder() const { return root.filePath(QStringLiteral("dobran")); }
+    QByteArray file(const QString &name) const
+    {
+        QFile f(folder() + QLatin1Char('/') + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList pictures() const
+    {
+        QStringList names = QDir(folder()).entryList(QDir::Files, QDir::Name);
+        names.removeAll(QStringLiteral("dobran_data_file.txt"));
+        return names;
+    }
+    void clear() const
+    {
+        for (const QString &name : QDir(folder()).entryList(QDir::Files))
+            QFile::remove(folder() + QLatin1Char('/') + name);
+    }
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};
+
+// Counts this machine's established TCP connections to a loopback port.
+int connectionsTo(int port)
+{
+    int count = 0;
+    for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile f(QString::fromLatin1(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        f.readLine();
+        while (!f.atEnd()) {
+            const QList<QByteArray> fields = f.readLine().simplified().split(' ');
+            if (fields.size() < 4 || fields[3] != "01")
+                continue;
+            if (fields[2].split(':').value(1).toInt(nullptr, 16) == port)
+                ++count;
+        }
+    }
+    return count;
+}
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray b(size, '\0');
+    for (char &c : b)
+        c = char(QRandomGenerator::global()->bounded(256));
+    return b;
+}
+
+} // namespace
+
+class TestUpload : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void layout_data();
+    void layout();
+    void onlyCommentsCanBeTyped();
+    void pictureChoice_data();
+    void pictureChoice();
+    void resizingKeepsChoices();
+    void windowsAreIndependent();
+    void helpers();
+    void progressTexts();
+
+    void upload_data();
+    void upload();
+    void failedUploadCanBeRetried_data();
+    void failedUploadCanBeRetried();
+    void controlCharacterNeverReachesTheServer();
+    void unconfiguredScoreBoard();
+    void warnsAboutReadableSettings();
+
+private:
+    TForm4 *newWindow(const QStringList &names, const QList<int> &totals);
+    void writeSettings(const QString &host, const QString &password, QFile::Permissions perms);
+    QStringList leftoverDataFiles() const;
+
+    QTemporaryDir m_dir;   // settings, pictures, temporary files
+    QString m_tmp;
+    std::unique_ptr<FtpServer> m_server;
+    UrlRecorder m_urls;
+    QStringList m_messages;
+    QList<TForm4 *> m_windows;
+    ScoreSheet m_sheet;
+    QString m_face, m_big; // pictures
+};
+
+void TestUpload::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_tmp = m_dir.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(m_tmp);
+    qputenv("TMPDIR", m_tmp.toLocal8Bit()); // where the local data file is made
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+
+    m_face = m_dir.filePath(QStringLiteral("pics/face one.jpg"));
+    m_big = m_dir.filePath(QStringLiteral("pics/other/b.gif"));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("pics/other")));
+    for (const auto &[path, size] : {std::pair{m_face, 3000}, std::pair{m_big, 300000}}) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(randomBytes(size));
+    }
+
+    m_server = std::make_unique<FtpServer>();
+    QVERIFY(m_server->root.isValid());
+    QVERIFY2(m_server->start(), "pyftpdlib did not start (Debian package python3-pyftpdlib)");
+}
+
+void TestUpload::init()
+{
+    resetGameState();
+    m_messages.clear();
+    m_urls.urls.clear();
+    SetMessageHandler([this](const QString &t) { m_messages << t; });
+    writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner);
+    if (m_server)
+        m_server->clear();
+}
+
+void TestUpload::cleanup()
+{
+    for (const QString &m : std::as_const(m_messages))
+        QVERIFY2(!m.contains(Password), "a message shows the password");
+    SetMessageHandler(nullptr);
+    SetOpenFileHandler(nullptr);
+    qDeleteAll(m_windows);
+    m_windows.clear();
+}
+
+void TestUpload::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    m_server.reset();
+    Settings::SetSettingsFile(QString());
+}
+
+void TestUpload::writeSettings(const QString &host, const QString &password, QFile::Permissions perms)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Dobrant.conf"));
+    QFile::remove(path);
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.setValue(QStringLiteral("ScoreBoardHost"), host);
+        s.setValue(QStringLiteral("ScoreBoardFtpPort"), m_server ? m_server->port : 21);
+        s.setValue(QStringLiteral("FtpUserName"), User);
+        s.setValue(QStringLiteral("FtpPassword"), password);
+    }
+    QFile::setPermissions(path, perms);
+    Settings::SetSettingsFile(path);
+}
+
+TForm4 *TestUpload::newWindow(const QStringList &names, const QList<int> &totals)
+{
+    const int n = int(names.size());
+    gameState().PlayerCount = n;
+    m_sheet.resize(0, 0);
+    m_sheet.resize(n + 2, ScoreSheet::Rows);
+    for (int s = 0; s < n; ++s) {
+        m_sheet.setText(s + 2, 0, CentreText(names[s]));
+        m_sheet.setText(s + 2, 19, CentreText(QString::number(totals[s])));
+    }
+    TForm4 *w = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
+    m_windows << w;
+    return w;
+}
+
+QStringList TestUpload::leftoverDataFiles() const
+{
+    QStringList found = QDir(m_tmp).entryList({QStringLiteral("dobran_data_file*")}, QDir::Files | QDir::Hidden);
+    if (QFile::exists(QStringLiteral("dobran_data_file.txt")))
+        found << QStringLiteral("dobran_data_file.txt in the current folder");
+    return found;
+}
+
+void TestUpload::layout_data()
+{
+    QTest::addColumn<int>("seats");
+    QTest::newRow("one seat") << 1;
+    QTest::newRow("fifteen seats") << 15;
+}
+
+void TestUpload::layout()
+{
+    // The grid and button take the sizes the seat count gives them, and every row's controls lie beside it above the progress bar.
+    QFETCH(int, seats);
+    QStringList names;
+    QList<int> totals;
+    for (int s = 0; s < seats; ++s) {
+        names << QStringLiteral("Comp. %1").arg(s + 1);
+        totals << 100 + s;
+    }
+    TForm4 *w = newWindow(names, totals);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Upload Results"));
+    QCOMPARE(w->width(), 549);
+    QCOMPARE(w->UplRes_Grid->geometry(), QRect(46, 87, 356, 26 + 24 * seats));
+    QCOMPARE(w->Btn_Upload->geometry(), QRect(236, 139 + 24 * seats, 75, 25));
+    QCOMPARE(w->UplRes_Grid->rowCount(), seats);
+    QCOMPARE(w->UplRes_Grid->columnWidth(0), 150);
+    QCOMPARE(w->UplRes_Grid->columnWidth(1), 50);
+    QCOMPARE(w->UplRes_Grid->columnWidth(2), 150);
+    QCOMPARE(w->UplRes_Grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Comment"));
+    QCOMPARE(w->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Comp.1"));
+    QCOMPARE(w->UplRes_Grid->item(seats - 1, 1)->text(), QString::number(99 + seats));
+    QCOMPARE(w->IncludeBoxes.size(), seats);
+    QCOMPARE(w->IncludeBoxes[seats - 1]->geometry(), QRect(25, 87 + 24 * seats + 5, 17, 17));
+    QCOMPARE(w->PictureBoxes[seats - 1]->geometry(), QRect(406, 87 + 24 * seats + 5, 17, 17));
+    QCOMPARE(w->PictureEdits[seats - 1]->geometry(), QRect(430, 87 + 24 * seats + 4, 100, 24));
+    QVERIFY(w->IncludeBoxes[0]->isChecked());
+    QVERIFY(!w->PictureBoxes[0]->isChecked());
+
+    // Everything scrolls in the area above the progress bar, and that area holds the button.
+    auto *area = w->findChild<QScrollArea *>();
+    QVERIFY(area);
+    const QWidget *body = area->widget();
+    QVERIFY(body->minimumHeight() >= w->Btn_Upload->geometry().bottom());
+    QVERIFY(body->isAncestorOf(w->PictureEdits[seats - 1]));
+    QVERIFY(area->geometry().bottom() < w->ProgressBar1->mapTo(w, QPoint(0, 0)).y());
+    for (QLabel *panel : w->StatusPanels)
+        QVERIFY(panel->text().isEmpty());
+}
+
+void TestUpload::onlyCommentsCanBeTyped()
+{
+    // Typing into a name or score cell changes nothing; typing into a comment cell edits the comment.
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {77});
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTableWidget *grid = w->UplRes_Grid;
+    for (int c = 0; c < 3; ++c) {
+        const QPoint at = grid->visualRect(grid->model()->index(0, c)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::keyClick(grid, 'x'); // opens the editor of an editable cell
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(";y"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the editor hands its text over in a queued call
+    }
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("Ana"));
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("77"));
+    QTRY_COMPARE(grid->item(0, 2)->text(), QStringLiteral("x;y"));
+}
+
+void TestUpload::pictureChoice_data()
+{
+    QTest::addColumn<qint64>("size");      // -1: no file chosen (dialog cancelled)
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("just under the limit") << qint64(1999999) << true;
+    QTest::newRow("exactly the limit") << qint64(2000000) << false;
+    QTest::newRow("empty file") << qint64(0) << true;
+    QTest::newRow("dialog cancelled") << qint64(-1) << false;
+}
+
+void TestUpload::pictureChoice()
+{
+    // A chosen picture under 2,000,000 bytes fills the path; a bigger one or a cancel leaves the box unticked and the path empty.
+    QFETCH(qint64, size);
+    QFETCH(bool, accepted);
+    QString path;
+    if (size >= 0) {
+        path = m_dir.filePath(QStringLiteral("choice.jpg"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(size));
+    }
+    QStringList filters;
+    SetOpenFileHandler([&](QWidget *, const QString &filter) {
+        filters << filter;
+        return path;
+    });
+    TForm4 *w = newWindow({QStringLiteral("A"), QStringLiteral("B")}, {1, 2});
+    w->PictureEdits[1]->setText(QStringLiteral("typed/by hand.jpg"));
+    QTest::mouseClick(w->PictureBoxes[1], Qt::LeftButton);
+
+    QCOMPARE(filters.size(), 1);
+    QCOMPARE(w->PictureBoxes[1]->isChecked(), accepted);
+    QCOMPARE(w->PictureEdits[1]->text(), accepted ? path : QString());
+    QCOMPARE(m_messages, size >= 2000000 ? QStringList{QStringLiteral("The File is too big! Please choose another one.")}
+                                         : QStringList{});
+    QVERIFY(w->PictureEdits[0]->text().isEmpty());
+
+    // Unticking always empties the path, without asking again.
+    if (accepted) {
+        QTest::mouseClick(w->PictureBoxes[1], Qt::LeftButton);
+        QVERIFY(!w->PictureBoxes[1]->isChecked());
+        QVERIFY(w->PictureEdits[1]->text().isEmpty());
+        QCOMPARE(filters.size(), 1);
+    }
+}
+
+void TestUpload::resizingKeepsChoices()
+{
+    // Resizing moves the rows with the grid and keeps every include tick, picture tick and path.
+    TForm4 *w = newWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {1, 2, 3});
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->IncludeBoxes[1]->setChecked(false);
+    w->PictureBoxes[2]->setChecked(true);
+    w->PictureEdits[2]->setText(QStringLiteral("/pics/c.jpg"));
+    w->PictureEdits[0]->setText(QStringLiteral("typed"));
+    w->resize(900, 700);
+    QTRY_VERIFY(w->UplRes_Grid->x() > 46);
+    const QPoint grid = w->UplRes_Grid->pos();
+    QCOMPARE(w->IncludeBoxes[0]->pos(), grid + QPoint(-21, 24 + 5));
+    QCOMPARE(w->PictureEdits[2]->pos(), grid + QPoint(384, 72 + 4));
+    QCOMPARE(w->Btn_Upload->size(), QSize(75, 25));
+    QVERIFY(w->IncludeBoxes[0]->isChecked());
+    QVERIFY(!w->IncludeBoxes[1]->isChecked());
+    QVERIFY(w->IncludeBoxes[2]->isChecked());
+    QVERIFY(!w->PictureBoxes[0]->isChecked());
+    QVERIFY(w->PictureBoxes[2]->isChecked());
+    QCOMPARE(w->PictureEdits[0]->text(), QStringLiteral("typed"));
+    QCOMPARE(w->PictureEdits[2]->text(), QStringLiteral("/pics/c.jpg"));
+}
+
+void TestUpload::windowsAreIndependent()
+{
+    // Two upload windows keep their own rows; closing one only hides it.
+    TForm4 *first = newWindow({QStringLiteral("A")}, {1});
+    TForm4 *second = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
+    m_windows << second;
+    QVERIFY(first != second);
+    first->IncludeBoxes[0]->setChecked(false);
+    QVERIFY(second->IncludeBoxes[0]->isChecked());
+    QPointer<TForm4> guard(first);
+    first->close();
+    QVERIFY(guard);
+    QVERIFY(first->isHidden());
+    QVERIFY(second->isVisible());
+}
+
+void TestUpload::helpers()
+{
+    // The dialog filter, picture names and number formats come out as the score board and the user expect.
+    QCOMPARE(QtFileFilter(TForm4::PictureFilter),
+             QStringLiteral("JPEG (*.jpg *.jpeg *.JPG *.JPEG);;GIF(*.gif *.GIF);;"
+                            "Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"));
+    QCOMPARE(PictureFileName(QStringLiteral("C:\\pics\\face.jpg")), QStringLiteral("face.jpg"));
+    QCOMPARE(PictureFileName(QStringLiteral("/home/a:b/c d.jpg")), QStringLiteral("c d.jpg"));
+    QCOMPARE(PictureFileName(QStringLiteral("d:x.jpg")), QStringLiteral("x.jpg"));
+    QCOMPARE(PictureFileName(QStringLiteral("/home/pics/")), QString());
+    QCOMPARE(PictureFileSize(QString()), 0);
+    QCOMPARE(PictureFileSize(m_dir.filePath(QStringLiteral("nothing here"))), 0);
+    QCOMPARE(PictureFileSize(m_face), 3000);
+    QCOMPARE(FormatSpeed(4.0), QStringLiteral("4.00 KB/s"));
+    QCOMPARE(FormatSpeed(0.004), QStringLiteral("0.00 KB/s"));
+    QCOMPARE(FormatCompletedIn(0), QStringLiteral("Completed in: 000.000 s"));
+    QCOMPARE(FormatCompletedIn(1.5), QStringLiteral("Completed in: 001.500 s"));
+    QCOMPARE(FormatCompletedIn(12.3456), QStringLiteral("Completed in: 012.346 s"));
+    QCOMPARE(FormatCompletedIn(1234.5), QStringLiteral("Completed in: 1234.500 s"));
+    QLocale::setDefault(QLocale(QLocale::German));
+    QCOMPARE(FormatCompletedIn(1.5), QStringLiteral("Completed in: 001,500 s"));
+    QCOMPARE(FormatSpeed(4.0), QStringLiteral("4,00 KB/s"));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestUpload::progressTexts()
+{
+    // 10,240 bytes after 2.5 seconds read as 4.00 KB/s; the bar follows the count; the end shows the time.
+    TForm4 *w = newWindow({QStringLiteral("A")}, {1});
+    w->IdFTP1WorkBegin(FtpClient::WorkMode::Write, 20480);
+    QCOMPARE(w->ProgressBar1->maximum(), 20480);
+    QCOMPARE(w->ProgressBar1->value(), 0);
+    w->StartTime -= std::chrono::milliseconds(2500);
+    w->IdFTP1Work(FtpClient::WorkMode::Write, 10240);
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Uploading..."));
+    QCOMPARE(w->StatusPanels[1]->text(), QStringLiteral("Upload speed: 4.00 KB/s"));
+    QCOMPARE(w->ProgressBar1->value(), 10240);
+    w->IdFTP1Work(FtpClient::WorkMode::Read, 10240);
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Downloading..."));
+    QVERIFY(w->StatusPanels[1]->text().startsWith(QStringLiteral("Download speed: ")));
+
+    w->IdFTP1OnWorkEnd(FtpClient::WorkMode::Write); // not the last row: nothing happens
+    QVERIFY(w->StatusPanels[2]->text().isEmpty());
+    w->LastRowReached = true;
+    w->ElapsedSeconds = 1.5;
+    w->IdFTP1.host = QStringLiteral("127.0.0.1");
+    w->IdFTP1OnWorkEnd(FtpClient::WorkMode::Read);
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    QCOMPARE(w->StatusPanels[2]->text(), QStringLiteral("Completed in: 001.500 s"));
+    QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"))});
+}
+
+void TestUpload::upload_data()
+{
+    QTest::addColumn<QList<bool>>("include");
+    QTest::addColumn<QStringList>("pictures"); // "face", "big" or empty, per row
+    QTest::addColumn<QStringList>("comments");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QStringList>("stored");
+
+    // Seats: "Žiga Novak" 120, "Zoë" 245, "Comp. 3" 98; Ž and ë are one byte each in Windows-1252.
+    QTest::newRow("all rows, no pictures")
+        << QList<bool>{true, true, true} << QStringList{"", "", ""}
+        << QStringList{"", QStringLiteral("good; game"), QStringLiteral("Ärger")}
+        << QByteArray("\x8EigaNovak;120;;\r\nZo\xEB;245;good; game;\r\nComp.3;98;\xC4rger;")
+        << QStringList{};
+    QTest::newRow("pictures of included rows only")
+        << QList<bool>{true, false, true} << QStringList{"face", "big", ""} << QStringList{"", "", ""}
+        << QByteArray("\x8EigaNovak;120;;face one.jpg;\r\nComp.3;98;;") << QStringList{"face one.jpg"};
+    QTest::newRow("first row out, last row with a picture")
+        << QList<bool>{false, true, true} << QStringList{"", "", "big"} << QStringList{"", "", ""}
+        << QByteArray("Zo\xEB;245;;\r\nComp.3;98;;b.gif;") << QStringList{"b.gif"};
+    QTest::newRow("no row included")
+        << QList<bool>{false, false, false} << QStringList{"face", "", ""} << QStringList{"", "", ""}
+        << QByteArray() << QStringList{};
+}
+
+void TestUpload::upload()
+{
+    // The ticked rows reach the server as Windows-1252 lines with their pictures, the panels show the end and the page opens.
+    QFETCH(QList<bool>, include);
+    QFETCH(QStringList, pictures);
+    QFETCH(QStringList, comments);
+    QFETCH(QByteArray, data);
+    QFETCH(QStringList, stored);
+
+    TForm4 *w = newWindow({QStringLiteral("Žiga Novak"), QStringLiteral("Zoë"), QStringLiteral("Comp. 3")}, {120, 245, 98});
+    for (int i = 0; i < 3; ++i) {
+        w->IncludeBoxes[i]->setChecked(include[i]);
+        w->UplRes_Grid->item(i, 2)->setText(comments[i]);
+        if (!pictures[i].isEmpty()) {
+            w->PictureBoxes[i]->setChecked(true);
+            w->PictureEdits[i]->setText(pictures[i] == QStringLiteral("face") ? m_face : m_big);
+        }
+    }
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+
+    QCOMPARE(m_messages, QStringList{});
+    QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), data);
+    QCOMPARE(m_server->pictures(), stored);
+    if (stored.contains(QStringLiteral("face one.jpg")))
+        QCOMPARE(m_server->file(QStringLiteral("face one.jpg")), contents(m_face));
+    if (stored.contains(QStringLiteral("b.gif"))) {
+        QCOMPARE(m_server->file(QStringLiteral("b.gif")), contents(m_big));
+        QCOMPARE(w->ProgressBar1->maximum(), 300000);
+        QCOMPARE(w->ProgressBar1->value(), 300000);
+    }
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    if (data.isEmpty()) { // an empty file reports no progress: nothing has been timed
+        QVERIFY(w->StatusPanels[1]->text().isEmpty());
+        QCOMPARE(w->StatusPanels[2]->text(), QStringLiteral("Completed in: 000.000 s"));
+    } else {
+        QVERIFY(QRegularExpression(QStringLiteral("^Upload speed: \\d+\\.\\d\\d KB/s$")).match(w->StatusPanels[1]->text()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^Completed in: \\d{3,}\\.\\d{3} s$")).match(w->StatusPanels[2]->text()).hasMatch());
+    }
+    QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"))});
+    QVERIFY(!w->IdFTP1.connected());
+    QTRY_COMPARE(connectionsTo(m_server->port), 0);
+    QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::failedUploadCanBeRetried_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("expected"); // part of the one message
+    QTest::newRow("server stopped") << "stopped" << "Cannot log in to the FTP server 127.0.0.1";
+    QTest::newRow("wrong password") << "password" << "Cannot log in to the FTP server 127.0.0.1";
+    QTest::newRow("missing picture") << "missing" << "Cannot read the file";
+    QTest::newRow("empty picture path") << "empty" << "No picture file is given for Zoë";
+}
+
+void TestUpload::failedUploadCanBeRetried()
+{
+    // A failed upload shows one message, closes the connection, leaves no local file and sends no later rows; once mended, the same window uploads.
+    QFETCH(QString, cause);
+    QFETCH(QString, expected);
+
+    TForm4 *w = newWindow({QStringLiteral("Ana"), QStringLiteral("Zoë"), QStringLiteral("Cy")}, {3, 2, 1});
+    w->PictureBoxes[1]->setChecked(true);
+    w->PictureEdits[1]->setText(m_face);
+    w->PictureBoxes[2]->setChecked(true);
+    w->PictureEdits[2]->setText(m_big);
+    if (cause == QStringLiteral("stopped"))
+        m_server->stop();
+    else if (cause == QStringLiteral("password"))
+        writeSettings(QStringLiteral("127.0.0.1"), QStringLiteral("wrong"), QFile::ReadOwner | QFile::WriteOwner);
+    else if (cause == QStringLiteral("missing"))
+        w->PictureEdits[1]->setText(m_dir.filePath(QStringLiteral("pics/gone.jpg")));
+    else
+        w->PictureEdits[1]->clear();
+
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(expected), qPrintable(m_messages[0]));
+    QVERIFY(!w->IdFTP1.connected());
+    QTRY_COMPARE(connectionsTo(m_server->port), 0);
+    QCOMPARE(leftoverDataFiles(), QStringList{});
+    QVERIFY(m_urls.urls.isEmpty());
+    QVERIFY(!m_server->pictures().contains(QStringLiteral("b.gif"))); // the row after the failing one
+    QVERIFY(w->Btn_Upload->isEnabled());
+
+    if (cause == QStringLiteral("stopped"))
+        QVERIFY(m_server->start());
+    else if (cause == QStringLiteral("password"))
+        writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner);
+    else
+        w->PictureEdits[1]->setText(m_face);
+    m_messages.clear();
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QCOMPARE(m_messages, QStringList{});
+    QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")),
+             QByteArray("Ana;3;;\r\nZo\xEB;2;;face one.jpg;\r\nCy;1;;b.gif;"));
+    QCOMPARE(m_server->pictures(), (QStringList{"b.gif", "face one.jpg"}));
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    QCOMPARE(m_urls.urls.size(), 1);
+    QTRY_COMPARE(connectionsTo(m_server->port), 0);
+    QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::controlCharacterNeverReachesTheServer()
+{
+    // A picture file name holding a control character is refused before the data file or any command is sent.
+    const QString odd = m_dir.filePath(QStringLiteral("pics/two\nlines.jpg"));
+    {
+        QFile f(odd);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    {
+        QFile old(m_server->folder() + QStringLiteral("/dobran_data_file.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(odd);
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].contains(QStringLiteral("control character")));
+    QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+    QCOMPARE(m_server->pictures(), QStringList{});
+    QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::unconfiguredScoreBoard()
+{
+    // Without a score-board host, "Upload" says so and names the settings file to edit.
+    writeSettings(QString(), Password, QFile::ReadOwner | QFile::WriteOwner);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].contains(QStringLiteral("not configured")));
+    QVERIFY(m_messages[0].contains(Settings::filePath()));
+    QVERIFY(m_urls.urls.isEmpty());
+    QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::warnsAboutReadableSettings()
+{
+    // A settings file that others can read draws one warning naming it, and the upload still goes ahead.
+    writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages[0].contains(Settings::filePath()));
+    QVERIFY(m_messages[0].contains(QStringLiteral("read by other users")));
+    QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;"));
+    QCOMPARE(m_urls.urls.size(), 1);
+}
+
+QTEST_MAIN(TestUpload)
+#include "tst_upload.moc"

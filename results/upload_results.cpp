@@ -10,6 +10,8 @@
 #include "rules/functions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +56,35 @@ bool hasControlCharacter(const QString &text)
         if (c.category() == QChar::Other_Control)
             return true;
     return false;
+}
+
+// Eats the clicks and keys that piled up while the upload held the thread,
+// so that nothing the user did meanwhile (a second "Upload") runs afterwards.
+class InputEater : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+void discardPendingInput()
+{
+    InputEater eater;
+    QCoreApplication::instance()->installEventFilter(&eater);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&eater);
 }
 
 QString withLocaleDecimalPoint(QString number)
@@ -294,6 +325,7 @@ void TForm4::Btn_UploadClick()
             fail(QStringLiteral("The upload failed. %1").arg(QString::fromUtf8(e.what())));
         }
     });
+    discardPendingInput();
 }
 
 void TForm4::upload()

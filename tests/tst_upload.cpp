@@ -169,6 +169,7 @@ private slots:
     void failedUploadCanBeRetried_data();
     void failedUploadCanBeRetried();
     void controlCharacterNeverReachesTheServer();
+    void clicksDuringTheUploadAreDropped();
     void unconfiguredScoreBoard();
     void warnsAboutReadableSettings();
 
@@ -631,6 +632,31 @@ void TestUpload::controlCharacterNeverReachesTheServer()
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
     QCOMPARE(m_server->pictures(), QStringList{});
     QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::clicksDuringTheUploadAreDropped()
+{
+    // A click on "Upload" that arrives while an upload holds the window does not start a second upload.
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_big);
+    bool posted = false;
+    auto work = w->IdFTP1.onWork;
+    w->IdFTP1.onWork = [&](FtpClient::WorkMode mode, qint64 count) {
+        if (!posted) {
+            posted = true;
+            const QPointF at(10, 10);
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(w->Btn_Upload, new QMouseEvent(type, at, w->Btn_Upload->mapToGlobal(at),
+                                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        }
+        work(mode, count);
+    };
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QVERIFY(posted);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_messages, QStringList{});
+    QCOMPARE(m_urls.urls.size(), 1);
 }
 
 void TestUpload::unconfiguredScoreBoard()

@@ -1,6 +1,9 @@
 #include "platform/FtpClient.h"
 
+#include "net/Ansi.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <curl/curl.h>
 #include <stdexcept>
@@ -70,13 +73,14 @@ QByteArray FtpClient::urlFor(const QString &remotePath) const
         fail(QStringLiteral("A file name on the server must not hold control characters"));
     // The path after the host's "/" starts with another "/", so the server
     // takes it as absolute; each part is percent-encoded so that blanks, "#"
-    // or "?" in a file name stay part of it.
+    // or "?" in a file name stay part of it. Names travel as Windows-1252
+    // bytes, the same bytes the score-board data file gives for them.
     QByteArray path;
     const QStringList parts = remotePath.split(QLatin1Char('/'));
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
             path += '/';
-        path += QUrl::toPercentEncoding(parts[i]);
+        path += toAnsi(parts[i]).toPercentEncoding();
     }
     return url.toEncoded() + '/' + path;
 }
@@ -139,6 +143,9 @@ void FtpClient::put(const QString &localPath, const QString &remotePath)
     QFile file(localPath);
     if (localPath.isEmpty())
         fail(QStringLiteral("No file to send was given"));
+    // Only a plain file has an end: a device or a pipe could send for ever.
+    if (!QFileInfo(localPath).isFile())
+        fail(QStringLiteral("Cannot read the file \"%1\": it is not a plain file").arg(localPath));
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Cannot read the file \"%1\": %2").arg(localPath, file.errorString()));
     const qint64 size = file.size();

@@ -9,7 +9,7 @@ typedef void CURL;
 // paths without changing the server directory, log out. Data connections are
 // active (the server connects back to us); TLS is used when the server
 // offers it. Work events are raised on the calling thread from inside put().
-// Every failure throws std::runtime_error with a readable text that never
+// File names go to the server as Windows-1252 bytes. Every failure throws std::runtime_error with a readable text that never
 // holds the password.
 class FtpClient {
 public:

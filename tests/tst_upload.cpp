@@ -185,7 +185,7 @@ private:
     QStringList m_messages;
     QList<TForm4 *> m_windows;
     ScoreSheet m_sheet;
-    QString m_face, m_big; // pictures
+    QString m_face, m_big, m_zoe; // pictures
 };
 
 void TestUpload::initTestCase()
@@ -198,8 +198,9 @@ void TestUpload::initTestCase()
 
     m_face = m_dir.filePath(QStringLiteral("pics/face one.jpg"));
     m_big = m_dir.filePath(QStringLiteral("pics/other/b.gif"));
+    m_zoe = m_dir.filePath(QStringLiteral("pics/Zoë.jpg"));
     QDir().mkpath(m_dir.filePath(QStringLiteral("pics/other")));
-    for (const auto &[path, size] : {std::pair{m_face, 3000}, std::pair{m_big, 300000}}) {
+    for (const auto &[path, size] : {std::pair{m_face, 3000}, std::pair{m_big, 300000}, std::pair{m_zoe, 500}}) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(randomBytes(size));
@@ -485,7 +486,7 @@ void TestUpload::progressTexts()
 void TestUpload::upload_data()
 {
     QTest::addColumn<QList<bool>>("include");
-    QTest::addColumn<QStringList>("pictures"); // "face", "big" or empty, per row
+    QTest::addColumn<QStringList>("pictures"); // "face", "big", "zoe" or empty, per row
     QTest::addColumn<QStringList>("comments");
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QStringList>("stored");
@@ -502,6 +503,11 @@ void TestUpload::upload_data()
     QTest::newRow("first row out, last row with a picture")
         << QList<bool>{false, true, true} << QStringList{"", "", "big"} << QStringList{"", "", ""}
         << QByteArray("Zo\xEB;245;;\r\nComp.3;98;;b.gif;") << QStringList{"b.gif"};
+    // The name goes to the server in the data file's bytes; the test server reads commands as UTF-8 and
+    // stores the one byte it cannot decode as U+FFFD.
+    QTest::newRow("non-ASCII picture name")
+        << QList<bool>{false, true, false} << QStringList{"", "zoe", ""} << QStringList{"", "", ""}
+        << QByteArray("Zo\xEB;245;;Zo\xEB.jpg;") << QStringList{QStringLiteral("Zo\uFFFD.jpg")};
     QTest::newRow("no row included")
         << QList<bool>{false, false, false} << QStringList{"face", "", ""} << QStringList{"", "", ""}
         << QByteArray() << QStringList{};
@@ -522,7 +528,9 @@ void TestUpload::upload()
         w->UplRes_Grid->item(i, 2)->setText(comments[i]);
         if (!pictures[i].isEmpty()) {
             w->PictureBoxes[i]->setChecked(true);
-            w->PictureEdits[i]->setText(pictures[i] == QStringLiteral("face") ? m_face : m_big);
+            w->PictureEdits[i]->setText(pictures[i] == QStringLiteral("face") ? m_face
+                                        : pictures[i] == QStringLiteral("big") ? m_big
+                                                                               : m_zoe);
         }
     }
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
@@ -559,6 +567,7 @@ void TestUpload::failedUploadCanBeRetried_data()
     QTest::newRow("wrong password") << "password" << "Cannot log in to the FTP server 127.0.0.1";
     QTest::newRow("missing picture") << "missing" << "Cannot read the file";
     QTest::newRow("empty picture path") << "empty" << "No picture file is given for Zoë";
+    QTest::newRow("picture path names a folder") << "folder" << "it is not a plain file";
 }
 
 void TestUpload::failedUploadCanBeRetried()
@@ -578,6 +587,8 @@ void TestUpload::failedUploadCanBeRetried()
         writeSettings(QStringLiteral("127.0.0.1"), QStringLiteral("wrong"), QFile::ReadOwner | QFile::WriteOwner);
     else if (cause == QStringLiteral("missing"))
         w->PictureEdits[1]->setText(m_dir.filePath(QStringLiteral("pics/gone.jpg")));
+    else if (cause == QStringLiteral("folder"))
+        w->PictureEdits[1]->setText(m_dir.filePath(QStringLiteral("pics")));
     else
         w->PictureEdits[1]->clear();
 

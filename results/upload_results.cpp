@@ -234,8 +234,8 @@ void TForm4::onCreate()
     m_panel->setDesignSize(QSize(ClientWidth, bodyHeight));
     m_panel->place(UplRes_Grid, QRect(GridLeft, GridTop, 356, gridHeight));
     m_panel->place(Btn_Upload, QRect(236, buttonTop, 75, 25));
-    m_panel->afterLayout = [this] { placeRowControls(); };
-    placeRowControls();
+    m_panel->afterLayout = [this] { placeRowControls(UplRes_Grid->x(), UplRes_Grid->y()); };
+    placeRowControls(UplRes_Grid->x(), UplRes_Grid->y());
 
     int height = bodyHeight + BarsHeight;
     if (const QScreen *s = screen())
@@ -261,17 +261,13 @@ void TForm4::CreateRowControls(int count, int gridLeft, int gridTop)
         PictureEdits[i] = new QLineEdit(m_panel);
         PictureEdits[i]->setAccessibleName(QStringLiteral("Picture path for %1").arg(name));
     }
-    Q_UNUSED(gridLeft);
-    Q_UNUSED(gridTop);
-    placeRowControls();
+    placeRowControls(gridLeft, gridTop);
 }
 
 // The row controls follow the grid wherever resizing puts it; they are never
 // rebuilt, so every tick and path the user chose stays.
-void TForm4::placeRowControls()
+void TForm4::placeRowControls(int left, int top)
 {
-    const int left = UplRes_Grid->x();
-    const int top = UplRes_Grid->y();
     for (int i = 0; i < IncludeBoxes.size(); ++i) {
         const int rowTop = top + RowHeight * (i + 1);
         IncludeBoxes[i]->setGeometry(left - 21, rowTop + 5, 17, 17);

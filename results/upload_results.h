@@ -56,7 +56,7 @@ public:
     QString DataLine(int row) const;
 
 private:
-    void placeRowControls();
+    void placeRowControls(int gridLeft, int gridTop);
     void upload();
     void showProgress(bool force);
 

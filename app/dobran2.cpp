@@ -30,9 +30,20 @@ const QString Credits = QStringLiteral("dice by Mira Dobrant & Jonas Brant");
 const int DiceTops[5] = {24, 95, 166, 237, 308};
 } // namespace
 
+static void InitResources()
+{
+    // The resources live in a static library: register them once by hand.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(dobrant);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {
+    InitResources();
     setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + Credits);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setMinimumSize(645, 670);
@@ -43,7 +54,6 @@ TForm2::TForm2(QWidget *parent)
 
     Image326 = new ImageView(this);
     Image326->setGeometry(0, 0, 1282, 780);
-    Image326->setImage(QImage(QStringLiteral(":/background.png")));
     Label2 = new QLabel(QStringLiteral("     "), Image326);
     Label2->setGeometry(3, 3, 1276, 13);
     Label2->setAttribute(Qt::WA_TranslucentBackground);
@@ -152,15 +162,24 @@ TForm2::~TForm2() = default;
 
 void TForm2::FormCreate()
 {
+    gameState().NetworkGame = 0;
+    gameState().MyId = 0;
+    // The pictures come right after the window is up, so that decoding them
+    // does not hold back its first appearance.
+    QTimer::singleShot(0, this, [this] { LoadStartPictures(); });
+}
+
+void TForm2::LoadStartPictures()
+{
+    if (!Image326->image().isNull())
+        return;
+    Image326->setImage(QImage(QStringLiteral(":/background.png")));
     try {
         Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
     } catch (const std::exception &e) {
         // Start-up goes on without a mark picture; a marked die then just shows no stamp.
-        const QString text = QString::fromLocal8Bit(e.what());
-        QTimer::singleShot(0, this, [this, text] { ShowMessage(text, this); });
+        ShowMessage(QString::fromLocal8Bit(e.what()), this);
     }
-    gameState().NetworkGame = 0;
-    gameState().MyId = 0;
 }
 
 void TForm2::LayoutBottom()

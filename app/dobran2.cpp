@@ -64,13 +64,8 @@ TForm2::TForm2(QWidget *parent)
     connect(Btn_Undo, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
     ChBx_MuteON = new QCheckBox(QStringLiteral("MuteON"), Image326);
     ChBx_MuteON->setGeometry(16, 534, 97, 17);
-    ChBx_MuteON->setAutoFillBackground(true);
-    {
-        QPalette pal = ChBx_MuteON->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        ChBx_MuteON->setPalette(pal);
-    }
+    // Dark shadow grey with light text, so the box reads well on the table.
+    ChBx_MuteON->setStyleSheet(QStringLiteral("QCheckBox { background-color: #404040; color: white; padding-left: 2px; }"));
 
     ThrowButton = new QPushButton(QStringLiteral("Throw"), this);
     ThrowButton->setGeometry(16, 430, 97, 67);
@@ -78,6 +73,7 @@ TForm2::TForm2(QWidget *parent)
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(208, 542, 122, 60);
+    Panel1->setAutoFillBackground(true);
     RadioGroup1 = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, Panel1);
     RadioGroup1->setGeometry(8, 0, 104, 57);
     {

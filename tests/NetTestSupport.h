@@ -6,12 +6,15 @@
 #include "net/PlayHost.h"
 #include "net/PlayInfo.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QList>
 #include <QPoint>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 struct FakePlayHost : PlayHost {
     QString humans = QStringLiteral("0");
@@ -38,6 +41,23 @@ inline int FreePort()
     return probe.serverPort();
 }
 
+// Runs the event loop until pred holds, waking on every event rather than on
+// a fixed tick, so that tests of many round trips stay quick.
+template <typename Pred>
+bool WaitFor(Pred pred, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick; // wakes the wait now and then, so the deadline is seen
+    tick.start(20);
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 inline void SendRecord(QTcpSocket *peer, const TPlayInfo &record)
 {
     peer->write(record.ToWire());
@@ -47,7 +67,7 @@ inline void SendRecord(QTcpSocket *peer, const TPlayInfo &record)
 // Waits for n whole records on a raw peer and takes them.
 inline bool TakeRecords(QTcpSocket *peer, int n, QList<TPlayInfo> *out, int timeoutMs = 5000)
 {
-    if (!QTest::qWaitFor([&] { return peer->bytesAvailable() >= qint64(n) * TPlayInfo::Size; }, timeoutMs))
+    if (!WaitFor([&] { return peer->bytesAvailable() >= qint64(n) * TPlayInfo::Size; }, timeoutMs))
         return false;
     for (int i = 0; i < n; ++i)
         out->append(TPlayInfo::FromWire(peer->read(TPlayInfo::Size)));

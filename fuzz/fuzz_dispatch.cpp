@@ -129,5 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     delete connection;
     connection = nullptr;
+    // The program runs an event loop between reads; without one, the events
+    // the widgets post would pile up here from input to input.
+    QCoreApplication::sendPostedEvents();
     return 0;
 }

@@ -1,3 +1,137 @@
+// Game creation and the score sheet's layout.
 #include "app/dobran2.h"
 
-void TForm2::Frame21CreateGameClick() {}
+#include "net/internet.h"
+#include "platform/ImageView.h"
+#include "platform/Messages.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+// Row labels of columns 0 and 1, indexed by row - 1; their leading blanks
+// centre them by eye since cells are drawn left-aligned.
+const QString SheetLabelsCol0[21] = {
+    QString(), QString(), QString(), QString(), QString(), QString(),
+    QStringLiteral("       Result"), QStringLiteral("       Bonus"), QStringLiteral("    ResultTop"),
+    QStringLiteral("   3 the Same"), QStringLiteral("   4 the Same"), QStringLiteral("   Full-House"),
+    QStringLiteral(" Small Straigth"), QStringLiteral(" Big Straigth"), QStringLiteral("      Dobrant"),
+    QStringLiteral("      Chance"), QString(), QString(), QString(), QString(), QString(),
+};
+
+const QString SheetLabelsCol1[21] = {
+    QStringLiteral("    Only one!"), QStringLiteral("    Only two!"), QStringLiteral("   Only three!"),
+    QStringLiteral("    Only four!"), QStringLiteral("    Only five!"), QStringLiteral("    Only six!"),
+    QStringLiteral("      Result"), QStringLiteral("      Plus 35"), QStringLiteral("   ResultTop"),
+    QStringLiteral("          All"), QStringLiteral("          All"), QStringLiteral("    25 Points"),
+    QStringLiteral("    30 Points"), QStringLiteral("    40 Points"), QStringLiteral("    50 Points"),
+    QStringLiteral("         All"), QStringLiteral("   ResultDown"), QStringLiteral("    ResultTop"),
+    QStringLiteral("       Total"), QString(), QString(),
+};
+
+const int SheetLeft = 127;
+
+} // namespace
+
+int SheetWidthAllowance(int seats)
+{
+    if (seats <= 2) return 7;
+    if (seats == 3) return 8;
+    if (seats <= 5) return 10;
+    if (seats <= 7) return 12;
+    if (seats <= 9) return 14;
+    if (seats <= 11) return 16;
+    if (seats <= 13) return 18;
+    return 20;
+}
+
+void TForm2::SetWindowSizeForSeats(int seats)
+{
+    // The minimum size of the window caps both figures from below.
+    resize(SheetLeft + 75 * seats + 263, 10 * (seats + 1) + 620);
+}
+
+void TForm2::Frame21CreateGameClick()
+{
+    GameState &g = gameState();
+
+    // Check the counts before anything changes, so a refused Create leaves the
+    // previous game, the window and the network alone.
+    int humans = 0;
+    int computers = 0;
+    if (!ReadWholeNumber(Frame21->Humans->text(), &humans) || !ReadWholeNumber(Frame21->Computers->text(), &computers)
+        || humans < 0 || computers < 0) {
+        ShowMessage(QStringLiteral("Please enter valid number of players!"), this);
+        return;
+    }
+    const qint64 total = qint64(humans) + computers;
+    if (total > 15) {
+        ShowMessage(QStringLiteral("Maximal number of players is 15!"), this);
+        return;
+    }
+    if (total == 0)
+        return;
+    const int n = int(total);
+
+    if (!ThrowButton->isEnabled())
+        ThrowButton->setEnabled(true);
+    if (Btn_Undo->isEnabled())
+        Btn_Undo->setEnabled(false);
+
+    g.PlayerCount = n;
+    if (g.IsServer)
+        Frame21->Frame51->SendAskToAll();
+
+    g.CurrentPlayer = 0;
+    g.EntryCount = 0;
+    ClearFilledCells();
+    // A new game starts with a clean turn, whatever the last one left behind.
+    EntryUndone = 0;
+    UndoUsed = 0;
+    g.UndoPending = 0;
+    g.NagCount = 0;
+    g.ThrowMarked = 0;
+    for (int &mark : g.MarkedDice)
+        mark = 0;
+
+    ProgressBar1->show();
+    ThrowButton->show();
+    for (int &die : g.Dice)
+        die = 0;
+
+    QStringList &seatNames = Frame21->SeatNames;
+    seatNames = QStringList();
+    for (int i = 0; i < n; ++i)
+        seatNames << QString();
+    SetWindowSizeForSeats(n);
+    for (int i = 0; i < humans; ++i)
+        seatNames[i] = CentreText(Frame21->HumanNames.value(i));
+    for (int j = 0; j < computers; ++j)
+        seatNames[humans + j] = CentreText(Frame21->ComputerNames.value(j));
+
+    Sheet->resize(n + 2, ScoreSheet::Rows);
+    for (int row = 1; row < ScoreSheet::Rows; ++row) {
+        Sheet->setText(0, row, SheetLabelsCol0[row - 1]);
+        Sheet->setText(1, row, SheetLabelsCol1[row - 1]);
+    }
+    Frame21->hide();
+    const int gridWidth = 75 * (n + 2) + SheetWidthAllowance(n);
+    Tables->setGeometry(SheetLeft, 24, gridWidth, 504);
+    Tables->show();
+    for (int col = 2; col < n + 2; ++col)
+        for (int row = 1; row < ScoreSheet::Rows; ++row)
+            Sheet->setText(col, row, EmptyCell);
+    Button2->move(SheetLeft + gridWidth - 75, Button2->y());
+    for (int s = 0; s < n; ++s)
+        Sheet->setText(s + 2, 0, seatNames[s]);
+
+    for (ImageView *die : Image32)
+        die->hide();
+}

@@ -1,16 +1,143 @@
+// The score sheet's look and its tooltips.
 #include "app/SheetView.h"
 
 #include "app/dobran2.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolTip>
+
+namespace {
+
+const QColor LightYellow(249, 255, 225);
+const QColor LightBlue(223, 235, 255);
+const QColor SelectedBlue(0, 0, 255);
+
+// Paints one sheet cell: labels and names as fixed cells, category rows in
+// alternating colours, sum rows white, a selected cell blue while the sheet
+// does not have the focus.
+class SheetDelegate : public QStyledItemDelegate {
+public:
+    explicit SheetDelegate(QTableView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int col = index.column();
+        const int row = index.row();
+        const QString text = index.data().toString();
+        const QRect r = option.rect;
+        const QPalette &pal = m_view->palette();
+        painter->save();
+        painter->setFont(m_view->font());
+        if (col <= 1 || row == 0) {
+            painter->fillRect(r, pal.color(QPalette::Active, QPalette::Button));
+            painter->setPen(pal.color(QPalette::Active, QPalette::Light));
+            painter->drawLine(r.topLeft(), r.topRight());
+            painter->drawLine(r.topLeft(), r.bottomLeft());
+            painter->setPen(pal.color(QPalette::Active, QPalette::Dark));
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+            painter->drawLine(r.topRight(), r.bottomRight());
+            painter->setPen(pal.color(QPalette::Active, QPalette::ButtonText));
+        } else {
+            const bool selected = option.state & QStyle::State_Selected;
+            const bool focused = m_view->hasFocus() && m_view->currentIndex() == index;
+            QColor fill = Qt::white;
+            QColor ink = pal.color(QPalette::Active, QPalette::WindowText);
+            if (IsCategoryRow(row))
+                fill = row % 2 == 0 ? LightYellow : LightBlue;
+            if (selected && !focused) {
+                fill = SelectedBlue;
+                ink = pal.color(QPalette::Active, QPalette::HighlightedText);
+            }
+            painter->fillRect(r, fill);
+            painter->setPen(QColor(192, 192, 192));
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+            painter->drawLine(r.topRight(), r.bottomRight());
+            painter->setPen(ink);
+            if (focused) {
+                QPen dotted(Qt::black, 1, Qt::DotLine);
+                painter->save();
+                painter->setPen(dotted);
+                painter->drawRect(r.adjusted(1, 1, -2, -2));
+                painter->restore();
+            }
+        }
+        painter->setClipRect(r);
+        const QFontMetrics fm(m_view->font());
+        painter->drawText(QPoint(r.left() + 2, r.top() + 2 + fm.ascent()), text);
+        painter->restore();
+    }
+
+private:
+    QTableView *m_view;
+};
+
+} // namespace
+
+QColor SheetCellColour(int col, int row)
+{
+    if (col <= 1 || row == 0)
+        return QColor();
+    if (IsCategoryRow(row))
+        return row % 2 == 0 ? LightYellow : LightBlue;
+    return QColor(Qt::white);
+}
 
 void ConfigureSheetView(QTableView *view, TForm2 *)
 {
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
+    view->horizontalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setMinimumSectionSize(1);
     view->horizontalHeader()->setDefaultSectionSize(75);
     view->verticalHeader()->setDefaultSectionSize(24);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setShowGrid(false);
+    view->setFrameShape(QFrame::Box);
+    view->setLineWidth(1);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setMouseTracking(true);
+    view->setWordWrap(false);
+    view->setItemDelegate(new SheetDelegate(view));
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Base, QColor(192, 192, 192)); // silver
+    view->setPalette(pal);
+}
+
+void TForm2::ShowCellHint(int x, int y)
+{
+    if (!m_hintsOn)
+        m_hintsOn = true;
+    const QModelIndex cell = Tables->indexAt(QPoint(x, y));
+    const int col = cell.isValid() ? cell.column() : -1;
+    const int row = cell.isValid() ? cell.row() : -1;
+    GameState &g = gameState();
+    if (col >= 0 && row >= 0) {
+        if (col > 1 && col < g.PlayerCount + 2) {
+            if (IsCategoryRow(row))
+                m_hintText = QStringLiteral("Sum: ") + QString::number(CategoryScore(row));
+        } else {
+            m_hintsOn = false;
+        }
+    }
+    Tables->viewport()->setToolTip(m_hintsOn ? m_hintText : QString());
+    if (col != g.LastHintCol || row != g.LastHintRow) {
+        QToolTip::hideText();
+        g.LastHintCol = col;
+        g.LastHintRow = row;
+    }
 }

@@ -1,7 +1,328 @@
+// The turn: throws, marks, score entries and Undo.
 #include "app/dobran2.h"
 
-void TForm2::TablesClick(int, int) {}
-void TForm2::LoadBitmaps() {}
-void TForm2::ImageClick(int) {}
-void TForm2::Shake_TimerON() {}
-bool TForm2::eventFilter(QObject *w, QEvent *e) { return QWidget::eventFilter(w, e); }
+#include "net/internet.h"
+#include "platform/ImageView.h"
+#include "platform/Messages.h"
+#include "players/players2.h"
+#include "results/PrintResults.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+#include "rules/urand.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QItemSelectionModel>
+
+namespace {
+
+const QString Reminders[6] = {
+    QStringLiteral("That's it! You have to enter the result somewhere!"),
+    QStringLiteral("Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!"),
+    QStringLiteral("Don't play with me or I will kill the game!"),
+    QStringLiteral("I will realy do it!"),
+    QStringLiteral("OK! You are either stupid or dumm!"),
+    QStringLiteral("Oooo! I got it! You can't read!!!"),
+};
+
+int seatsOfSetUp(const TFrame2 *frame)
+{
+    int humans = 0;
+    int computers = 0;
+    ReadWholeNumber(frame->Humans->text(), &humans);
+    ReadWholeNumber(frame->Computers->text(), &computers);
+    return humans + computers;
+}
+
+} // namespace
+
+// ---- throwing ------------------------------------------------------------------
+
+void TForm2::ThrowButtonOnMouseDown()
+{
+    Shake_Timer->start();
+    if (ThrowCount >= 3)
+        return;
+    PlayDiceSound(QStringLiteral("shakedice"));
+
+    // Marked dice are the ones to throw again; with no mark all five go.
+    GameState &g = gameState();
+    bool anyMarked = false;
+    for (int mark : g.MarkedDice)
+        anyMarked = anyMarked || mark == 1;
+    for (int i = 0; i < 5; ++i)
+        if (!anyMarked || g.MarkedDice[i] == 1)
+            g.Dice[i] = RandomUpTo(6);
+}
+
+void TForm2::Shake_TimerON()
+{
+    ThrowButtonOnMouseDown();
+}
+
+void TForm2::ThrowButtonOnMouseUp()
+{
+    Shake_Timer->stop();
+    if (ThrowCount < 3) {
+        PlayDiceSound(QStringLiteral("throwdice"));
+        if (!ChBx_MuteON->isChecked() && Pause)
+            Pause(600);
+    }
+    ThrowButtonOnClick();
+}
+
+void TForm2::ThrowButtonOnClick()
+{
+    GameState &g = gameState();
+    SetTablesEnabled(true);
+    Btn_Undo->setEnabled(false);
+    if (ThrowCount >= 3) {
+        if (g.NagCount < 6)
+            ShowMessage(Reminders[g.NagCount], this);
+        ++g.NagCount;
+    } else {
+        MoveMeter(100);
+        ++ThrowCount;
+        ThrowButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
+    }
+    g.ThrowMarked = 0;
+    for (int &mark : g.MarkedDice)
+        mark = 0;
+    CountFaces();
+    // The dice go out even when their pictures cannot be shown here.
+    try {
+        LoadBitmaps();
+    } catch (...) {
+        Frame21->Frame51->BroadcastDice();
+        throw;
+    }
+    Frame21->Frame51->BroadcastDice();
+}
+
+// ---- marks -------------------------------------------------------------------
+
+void TForm2::ImageClick(int die)
+{
+    GameState &g = gameState();
+    if (g.MarkedDice[die] == 0 && (ThrowCount == 1 || ThrowCount == 2)) {
+        g.MarkedDice[die] = 1;
+        g.ThrowMarked = 1;
+        StampMark(die);
+    } else {
+        g.MarkedDice[die] = 0;
+        g.ThrowMarked = 0;
+        const int value = g.Dice[die];
+        if (value < 1 || value > 6)
+            throw std::out_of_range("Range check error");
+        Image32[die]->setImage(DicePicture(value));
+    }
+}
+
+void TForm2::StampMark(int die)
+{
+    const QImage &mark = Image327->image();
+    QImage &picture = Image32[die]->pixels();
+    if (mark.isNull() || picture.isNull())
+        return;
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb red = qRgb(255, 0, 0);
+    for (int y = 0; y < mark.height() && y < picture.height(); ++y) {
+        const QRgb *src = reinterpret_cast<const QRgb *>(mark.constScanLine(y));
+        QRgb *dst = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < mark.width(); ++x) {
+            const int target = x - 22;
+            if (target < 0 || target >= picture.width())
+                continue;
+            if ((src[x] & 0x00FFFFFF) != (white & 0x00FFFFFF))
+                dst[target] = red;
+        }
+    }
+    Image32[die]->update();
+}
+
+// ---- the sheet -----------------------------------------------------------------
+
+void TForm2::TablesClick(int x, int y)
+{
+    GameState &g = gameState();
+    for (int &mark : g.MarkedDice)
+        mark = 0;
+    g.ThrowMarked = 0;
+    if (ThrowCount == 3)
+        LoadBitmaps();
+
+    const QModelIndex cell = Tables->indexAt(QPoint(x, y));
+    if (!cell.isValid())
+        return;
+    g.ClickedCol = cell.column();
+    g.ClickedRow = cell.row();
+
+    if (IsCellFilled(g.ClickedCol, g.ClickedRow) && g.UndoPending == 1) {
+        g.ClickedCol = g.LastCol;
+        g.ClickedRow = g.LastRow;
+        g.UndoPending = 0;
+    }
+
+    bool entered = false;
+    const bool refused = Meter() == 0 || g.ClickedCol < 2 || !IsCategoryRow(g.ClickedRow)
+                         || g.ClickedCol != g.CurrentPlayer + 2;
+    if (!refused) {
+        if (!ThrowButton->isEnabled())
+            ThrowButton->setEnabled(true);
+        if (!IsCellFilled(g.ClickedCol, g.ClickedRow)) {
+            entered = true;
+            Sheet->setText(g.ClickedCol, g.ClickedRow, CentreText(QString::number(CategoryScore(g.ClickedRow))));
+            const int seats = seatsOfSetUp(Frame21);
+            g.CurrentPlayer = g.CurrentPlayer < seats - 1 ? g.CurrentPlayer + 1 : 0;
+            ThrowCount = 0;
+            WriteColumnSums(*Sheet, g.ClickedCol);
+            g.LastCol = g.ClickedCol;
+            g.LastRow = g.ClickedRow;
+            MoveMeter(-500);
+            g.NagCount = 0;
+            if (EntryUndone == 1)
+                EntryUndone = 0;
+            else
+                ++g.EntryCount;
+            const bool gameOver = g.EntryCount == 13 * g.PlayerCount;
+            SetTablesEnabled(false);
+            g.FilledCells[g.ClickedRow][g.ClickedCol] = 1;
+            if (gameOver)
+                ShowGameOver();
+        }
+    }
+
+    ThrowButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
+    UndoUsed = 0;
+    // Undo takes back an entry, so it is offered only right after one.
+    if (entered)
+        Btn_Undo->setEnabled(true);
+}
+
+void TForm2::ShowGameOver()
+{
+    ShowMessage(QStringLiteral("The Game Is Over!"), this);
+    RankResults(*Sheet);
+    MainWindowLink link;
+    link.window = this;
+    link.sheet = Sheet;
+    link.disableThrowAndUndo = [this] {
+        ThrowButton->setEnabled(false);
+        Btn_Undo->setEnabled(false);
+    };
+    auto *results = new TForm1(link);
+    results->show();
+}
+
+void TForm2::Btn_UndoClick()
+{
+    GameState &g = gameState();
+    g.UndoPending = 1;
+    SetTablesEnabled(true);
+    ThrowButton->setEnabled(false);
+    if (UndoUsed == 0) {
+        // The last entry is what goes back, never the cell of a refused press.
+        g.ClickedCol = g.LastCol;
+        g.ClickedRow = g.LastRow;
+        if (IsCellFilled(g.LastCol, g.LastRow))
+            g.FilledCells[g.LastRow][g.LastCol] = 0;
+        Sheet->setText(g.LastCol, g.LastRow, EmptyCell);
+        UndoUsed = 1;
+        const int seats = seatsOfSetUp(Frame21);
+        g.CurrentPlayer = g.CurrentPlayer > 0 ? g.CurrentPlayer - 1 : seats - 1;
+        ThrowCount = 2;
+        MoveMeter(300);
+    }
+    EntryUndone = 1;
+    Btn_Undo->setEnabled(false);
+}
+
+void TForm2::SetTablesEnabled(bool enabled)
+{
+    Tables->setEnabled(enabled);
+}
+
+// ---- input routing -------------------------------------------------------------
+
+bool TForm2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ThrowButton) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!m_throwHeld) {
+                m_throwHeld = true;
+                RunGuarded(this, [this] { ThrowButtonOnMouseDown(); });
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (m_throwHeld) {
+                m_throwHeld = false;
+                RunGuarded(this, [this] { ThrowButtonOnMouseUp(); });
+            }
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() != Qt::Key_Space || key->isAutoRepeat())
+                return false;
+            if (event->type() == QEvent::KeyPress && !m_throwHeld) {
+                m_throwHeld = true;
+                RunGuarded(this, [this] { ThrowButtonOnMouseDown(); });
+            } else if (event->type() == QEvent::KeyRelease && m_throwHeld) {
+                m_throwHeld = false;
+                RunGuarded(this, [this] { ThrowButtonOnMouseUp(); });
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    if (watched == Tables->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            // Select first: the entry disables the sheet, which would swallow the press.
+            const QModelIndex cell = Tables->indexAt(at);
+            if (cell.isValid())
+                Tables->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+            RunGuarded(this, [this, at] { TablesClick(at.x(), at.y()); });
+        } else if (event->type() == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            ShowCellHint(at.x(), at.y());
+        }
+        return false;
+    }
+    if (watched == Label2) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            Btn_speedOnMouseDown();
+            m_labelPressed = mouse->button() == Qt::LeftButton;
+            if (mouse->button() == Qt::RightButton)
+                WMNCRButtonDown(2); // the top strip stands in for the title bar
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            // A click is a left press and release on the label: it comes before the release.
+            if (m_labelPressed && mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint()))
+                Btn_SpeedOnClick();
+            m_labelPressed = false;
+            Btn_speedOnMouseUp();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

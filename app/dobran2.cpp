@@ -51,6 +51,7 @@ TForm2::TForm2(QWidget *parent)
     Btn_Undo = new QPushButton(QStringLiteral("Undo"), Image326);
     Btn_Undo->setGeometry(16, 503, 97, 25);
     Btn_Undo->setEnabled(false);
+    connect(Btn_Undo, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
     ChBx_MuteON = new QCheckBox(QStringLiteral("MuteON"), Image326);
     ChBx_MuteON->setGeometry(16, 534, 97, 17);
     ChBx_MuteON->setAutoFillBackground(true);

@@ -1,7 +1,8 @@
-#include "app/dobran2.h"
 #include "app/Fonts.h"
+#include "app/dobran2.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     InstallGameFont();
 
     TForm2 form;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
     return app.exec();
 }

@@ -4,11 +4,25 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+namespace {
+QString &fallbackFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void SetPictureFallbackFolder(const QString &folder)
+{
+    fallbackFolder() = folder;
+}
+
 QString FindPictureFile(const QString &relativePath)
 {
     if (QFileInfo::exists(relativePath))
         return relativePath;
-    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + relativePath;
+    const QString folder = fallbackFolder().isEmpty() ? QCoreApplication::applicationDirPath() : fallbackFolder();
+    const QString beside = folder + QLatin1Char('/') + relativePath;
     if (QFileInfo::exists(beside))
         return beside;
     return relativePath;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The small picture window that the hidden gesture opens. It is deleted when
+// closed.
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+
+    QLabel *Image1;
+    QLineEdit *Edit1;
+    QPushButton *Button1;
+
+    void Button1Click();
+};

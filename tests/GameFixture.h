@@ -1,0 +1,96 @@
+// Shared helpers for the tests that drive the main window.
+#pragma once
+
+#include "app/dobran2.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+#include <memory>
+
+// Records every message box text instead of showing it.
+struct MessageRecorder {
+    QStringList texts;
+    MessageRecorder() { SetMessageHandler([this](const QString &t) { texts << t; }); }
+    ~MessageRecorder() { SetMessageHandler(nullptr); }
+    QStringList take() { QStringList t = texts; texts.clear(); return t; }
+};
+
+// Records the sounds that would play.
+struct SoundRecorder : SoundOutput {
+    QStringList played;
+    SoundRecorder() { SetSoundOutput(this); }
+    ~SoundRecorder() override { SetSoundOutput(nullptr); }
+    void play(const QString &name) override { played << name; }
+};
+
+// A main window with its pause switched off (or counted), shown offscreen.
+struct GameFixture {
+    MessageRecorder messages;
+    SoundRecorder sounds;
+    std::unique_ptr<TForm2> form;
+    QList<int> pauses;
+
+    GameFixture()
+    {
+        resetGameState();
+        form = std::make_unique<TForm2>();
+        form->Pause = [this](int ms) { pauses << ms; };
+        form->show();
+        QCoreApplication::processEvents();
+        messages.take(); // a missing mark picture is reported at start; tests ask for it themselves
+    }
+
+    ~GameFixture()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != form.get())
+                w->hide();
+    }
+
+    // Sets both counts and presses Create.
+    void create(const QString &humans, const QString &computers)
+    {
+        form->Frame21->Humans->setText(humans);
+        form->Frame21->Computers->setText(computers);
+        QTest::mouseClick(form->Frame21->CreateGame, Qt::LeftButton);
+    }
+
+    // A quick press and release of the throw button.
+    void throwDice(Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(form->ThrowButton, button);
+        QTest::mouseRelease(form->ThrowButton, button);
+    }
+
+    // Puts chosen values on the dice, as if the last throw had shown them.
+    void setDice(const QList<int> &dice)
+    {
+        for (int i = 0; i < 5; ++i)
+            gameState().Dice[i] = dice.value(i);
+        CountFaces();
+        form->LoadBitmaps();
+    }
+
+    QPoint cellCentre(int col, int row) const
+    {
+        return form->Tables->visualRect(form->Sheet->index(row, col)).center();
+    }
+
+    // A press on a sheet cell, as the mouse would make it.
+    void press(int col, int row, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(form->Tables->viewport(), button, {}, cellCentre(col, row));
+        QTest::mouseRelease(form->Tables->viewport(), button, {}, cellCentre(col, row));
+    }
+
+    QString cell(int col, int row) const { return form->Sheet->text(col, row); }
+};

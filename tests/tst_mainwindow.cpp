@@ -1,0 +1,264 @@
+// The main window at start-up, game creation and the New Game button.
+#include "GameFixture.h"
+
+#include "platform/ImageView.h"
+#include "platform/Pictures.h"
+#include "platform/RadioGroup.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState()
+    {
+        // At start the set-up covers the window and the game controls wait in their places.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        QVERIFY(f.windowTitle().startsWith(QStringLiteral("  DOBRANT") + QString(40, ' ')));
+        QVERIFY(f.windowTitle().size() > 9 + 40);
+        QCOMPARE(f.minimumSize(), QSize(645, 670));
+        QCOMPARE(f.size(), QSize(645, 670));
+        QVERIFY(!f.Btn_Undo->isEnabled());
+        QVERIFY(!f.ChBx_MuteON->isChecked());
+        QVERIFY(!f.Shake_Timer->isActive());
+        QVERIFY(!f.sicret_Timer1->isActive());
+        QCOMPARE(f.Shake_Timer->interval(), 1000);
+        QCOMPARE(f.sicret_Timer1->interval(), 3000);
+        QCOMPARE(f.ProgressBar1->maximum(), 301);
+        QCOMPARE(f.ProgressBar1->value(), 0);
+        QCOMPARE(f.RadioGroup1->itemIndex(), -1);
+        QVERIFY(f.Frame21->isVisible());
+        QCOMPARE(f.Frame21->geometry(), QRect(0, 0, 645, 670 - 19));
+        QCOMPARE(f.StatusBar2->geometry(), QRect(0, 651, 645, 19));
+        for (ImageView *die : f.Image32)
+            QVERIFY(die->image().isNull());
+        QCOMPARE(gameState().NetworkGame, 0);
+        QCOMPARE(gameState().MyId, 0);
+        QVERIFY(!f.Image327->image().isNull()); // the mark picture is loaded
+
+        const QList<QPair<QWidget *, QRect>> places = {
+            {f.Btn_Undo, QRect(16, 503, 97, 25)},       {f.ChBx_MuteON, QRect(16, 534, 97, 17)},
+            {f.ThrowButton, QRect(16, 430, 97, 67)},    {f.Panel1, QRect(208, 542, 122, 60)},
+            {f.RadioGroup1, QRect(8, 0, 104, 57)},      {f.Image327, QRect(518, 24, 64, 65)},
+            {f.ProgressBar1, QRect(35, 407, 61, 17)},   {f.Image32[0], QRect(35, 24, 60, 65)},
+            {f.Image32[4], QRect(35, 308, 62, 65)},     {f.Button1, QRect(127, 560, 75, 25)},
+            {f.Button2, QRect(518, 560, 75, 25)},       {f.Image326, QRect(0, 0, 1282, 780)},
+            {f.Label2, QRect(3, 3, 1276, 13)},
+        };
+        for (const auto &[widget, rect] : places)
+            QCOMPARE(widget->geometry(), rect);
+    }
+
+    void missingMarkPicture()
+    {
+        // Without the mark picture the window still opens, after a message naming the file.
+        QTemporaryDir empty;
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        SetPictureFallbackFolder(empty.path());
+        MessageRecorder messages;
+        {
+            TForm2 f;
+            f.show();
+            QTRY_COMPARE(messages.texts.size(), 1);
+            QVERIFY(messages.texts[0].contains(QStringLiteral("images/question.bmp")));
+            QVERIFY(f.isVisible());
+            QVERIFY(f.Image327->image().isNull());
+        }
+        SetPictureFallbackFolder(QString());
+        QDir::setCurrent(oldDir);
+    }
+
+    void createSizes_data()
+    {
+        QTest::addColumn<QString>("humans");
+        QTest::addColumn<QString>("computers");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("gridWidth");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("closeLeft");
+        QTest::newRow("1 seat") << "1" << "0" << 3 << 232 << QSize(645, 670) << 284;
+        QTest::newRow("3 seats") << "2" << "1" << 5 << 383 << QSize(645, 670) << 435;
+        QTest::newRow("5 seats") << "3" << "2" << 7 << 535 << QSize(765, 680) << 587;
+        QTest::newRow("15 seats") << "10" << "5" << 17 << 1295 << QSize(1515, 780) << 1347;
+    }
+
+    void createSizes()
+    {
+        // Create builds a sheet for the seats and sizes the window and the Close button to it.
+        QFETCH(QString, humans);
+        QFETCH(QString, computers);
+        QFETCH(int, columns);
+        QFETCH(int, gridWidth);
+        QFETCH(QSize, window);
+        QFETCH(int, closeLeft);
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        fx.create(humans, computers);
+        QCOMPARE(fx.messages.texts, QStringList());
+        QCOMPARE(gameState().PlayerCount, columns - 2);
+        QCOMPARE(f.Sheet->columns(), columns);
+        QCOMPARE(f.Sheet->rows(), 20);
+        QCOMPARE(f.Tables->geometry(), QRect(127, 24, gridWidth, 504));
+        QCOMPARE(f.size(), window);
+        QCOMPARE(f.Button2->x(), closeLeft);
+        QVERIFY(!f.Frame21->isVisible());
+        QVERIFY(f.Tables->isVisible());
+        QVERIFY(f.ThrowButton->isEnabled() && f.ThrowButton->isVisible());
+        QVERIFY(!f.Btn_Undo->isEnabled());
+        // Every cell of the grid is on screen: no scrolling hides a seat or a row.
+        const QRect last = f.Tables->visualRect(f.Sheet->index(19, columns - 1));
+        QVERIFY(f.Tables->viewport()->rect().contains(last));
+    }
+
+    void createFillsSheet()
+    {
+        // The sheet gets its labels, the centred names in seat order, and blanks in every seat cell.
+        GameFixture fx;
+        fx.create("2", "1");
+        TFrame2 *set = fx.form->Frame21;
+        QCOMPARE(fx.cell(1, 1), QString("    Only one!"));
+        QCOMPARE(fx.cell(0, 13), QString(" Small Straigth"));
+        QCOMPARE(fx.cell(1, 19), QString("       Total"));
+        QCOMPARE(fx.cell(0, 0), QString());
+        QCOMPARE(fx.cell(2, 0), CentreText(set->HumanNames.value(0)));
+        QCOMPARE(fx.cell(3, 0), CentreText(set->HumanNames.value(1)));
+        QCOMPARE(fx.cell(4, 0), CentreText(set->ComputerNames.value(0)));
+        for (int col = 2; col < 5; ++col)
+            for (int row = 1; row < 20; ++row)
+                QCOMPARE(fx.cell(col, row), EmptyCell);
+        for (int die = 0; die < 5; ++die) {
+            QVERIFY(!fx.form->Image32[die]->isVisible());
+            QCOMPARE(gameState().Dice[die], 0);
+        }
+    }
+
+    void refusedCountsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("humans");
+        QTest::addColumn<QString>("computers");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("16 seats") << "12" << "4" << "Maximal number of players is 15!";
+        QTest::newRow("letters") << "abc" << "1" << "Please enter valid number of players!";
+        QTest::newRow("empty") << "" << "1" << "Please enter valid number of players!";
+        QTest::newRow("negative") << "20" << "-5" << "Please enter valid number of players!";
+        QTest::newRow("huge") << "99999999999" << "0" << "Please enter valid number of players!";
+        QTest::newRow("no seats") << "0" << "0" << "";
+    }
+
+    void refusedCountsChangeNothing()
+    {
+        // A refused Create leaves the running game, its counters and the window exactly as they were.
+        QFETCH(QString, humans);
+        QFETCH(QString, computers);
+        QFETCH(QString, message);
+        GameFixture fx;
+        fx.create("2", "0");
+        fx.throwDice();
+        fx.setDice({1, 1, 1, 2, 2});
+        fx.press(2, 1);
+        QCOMPARE(fx.cell(2, 1), CentreText("3"));
+        const QSize size = fx.form->size();
+        const int entries = gameState().EntryCount;
+        fx.messages.take();
+
+        fx.form->Frame21->show(); // back at the set-up, as New Game with new players leaves it
+        fx.form->Frame21->Humans->setText(humans);
+        fx.form->Frame21->Computers->setText(computers);
+        fx.messages.take(); // the count handlers may have their own say
+        QTest::mouseClick(fx.form->Frame21->CreateGame, Qt::LeftButton);
+        QCOMPARE(fx.messages.take(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(gameState().PlayerCount, 2);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(gameState().EntryCount, entries);
+        QVERIFY(IsCellFilled(2, 1));
+        QCOMPARE(fx.cell(2, 1), CentreText("3"));
+        QCOMPARE(fx.form->size(), size);
+        QVERIFY(fx.form->Frame21->isVisible());
+    }
+
+    void newGameSamePlayers()
+    {
+        // "Same players" erases every score, gives the turn to seat 0 and resets throws and meter.
+        GameFixture fx;
+        fx.create("2", "0");
+        fx.throwDice();
+        fx.setDice({6, 6, 6, 6, 6});
+        fx.press(2, 15);
+        fx.throwDice();
+        fx.throwDice();
+        QCOMPARE(fx.form->ThrowCount, 2);
+        fx.form->RadioGroup1->setItemIndex(0);
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(fx.form->ThrowCount, 0);
+        QCOMPARE(fx.form->Meter(), 0);
+        QCOMPARE(fx.cell(2, 15), EmptyCell);
+        QCOMPARE(fx.cell(2, 19), EmptyCell);
+        QVERIFY(!IsCellFilled(2, 15));
+        QVERIFY(!fx.form->Image32[0]->isVisible());
+    }
+
+    void newGameNoChoiceResetsOnlyThrows()
+    {
+        // With neither item chosen, New Game gives the same seat its three throws back.
+        GameFixture fx;
+        fx.create("1", "1");
+        fx.throwDice();
+        fx.throwDice();
+        fx.throwDice();
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QCOMPARE(fx.form->ThrowCount, 0);
+        QCOMPARE(fx.form->Meter(), 0);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        fx.throwDice();
+        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.messages.texts, QStringList());
+    }
+
+    void newGameNewPlayers()
+    {
+        // "New players" brings the set-up back with both counts at 0 and hides the game.
+        GameFixture fx;
+        fx.create("2", "1");
+        fx.form->RadioGroup1->setItemIndex(1);
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QVERIFY(fx.form->Frame21->isVisible());
+        QVERIFY(!fx.form->Tables->isVisible());
+        QVERIFY(!fx.form->ThrowButton->isVisible());
+        QVERIFY(!fx.form->ProgressBar1->isVisible());
+        QCOMPARE(fx.form->Frame21->Humans->text(), QString("0"));
+        QCOMPARE(fx.form->Frame21->Computers->text(), QString("0"));
+    }
+
+    void createClearsLeftoverTurnState()
+    {
+        // An Undo at the end of one game does not stop the next game from ending.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.press(2, 16);
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QCOMPARE(fx.form->EntryUndone, 1);
+        fx.create("1", "0");
+        QCOMPARE(fx.form->EntryUndone, 0);
+        QCOMPARE(gameState().UndoPending, 0);
+        QCOMPARE(gameState().NagCount, 0);
+        for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
+            fx.throwDice();
+            fx.press(2, row);
+        }
+        QCOMPARE(gameState().EntryCount, 13);
+        QVERIFY(fx.messages.texts.contains("The Game Is Over!"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

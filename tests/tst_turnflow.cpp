@@ -1,0 +1,479 @@
+// A turn and a game on the main window: throws, marks, entries, Undo, sounds, the sheet's look.
+#include "GameFixture.h"
+
+#include "app/SheetView.h"
+#include "platform/ImageView.h"
+#include "rules/urand.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+const QList<int> CategoryRows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+
+QList<int> dice()
+{
+    const GameState &g = gameState();
+    return {g.Dice[0], g.Dice[1], g.Dice[2], g.Dice[3], g.Dice[4]};
+}
+
+// The faces the generator gives next, without using them up.
+QList<int> nextFaces(int count)
+{
+    const std::int32_t saved = RandomState;
+    QList<int> faces;
+    for (int i = 0; i < count; ++i)
+        faces << RandomUpTo(6);
+    RandomState = saved;
+    return faces;
+}
+} // namespace
+
+class TestTurnFlow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(QFile::exists("images/1.bmp")); }
+
+    void wholeOneSeatGame()
+    {
+        // One seat fills all thirteen categories; the sums add up and the game ends with the message.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.create("1", "0");
+        const QList<QList<int>> throws = {
+            {1, 1, 1, 2, 3}, {2, 2, 2, 5, 6}, {3, 3, 3, 1, 2}, {4, 4, 4, 1, 1}, {5, 5, 5, 2, 2}, {6, 6, 6, 1, 2},
+            {6, 6, 6, 1, 1}, {5, 5, 5, 5, 1}, {2, 2, 3, 3, 3}, {1, 2, 3, 4, 6}, {2, 3, 4, 5, 6}, {4, 4, 4, 4, 4},
+            {6, 5, 6, 5, 6},
+        };
+        for (int i = 0; i < 13; ++i) {
+            fx.throwDice();
+            fx.setDice(throws[i]);
+            fx.press(2, CategoryRows[i]);
+            QCOMPARE(gameState().EntryCount, i + 1);
+            QCOMPARE(fx.form->Meter(), 0);
+        }
+        // Upper: 3+6+9+12+15+18 = 63 -> bonus; lower: 20+21+25+30+40+50+28 = 214.
+        QCOMPARE(fx.cell(2, 7), CentreText("63"));
+        QCOMPARE(fx.cell(2, 8), CentreText("+ 35"));
+        QCOMPARE(fx.cell(2, 9), CentreText("98"));
+        QCOMPARE(fx.cell(2, 17), CentreText("214"));
+        QCOMPARE(fx.cell(2, 19), CentreText("312"));
+        QCOMPARE(fx.messages.texts, QStringList{"The Game Is Over!"});
+        QCOMPARE(gameState().ResultLines.size(), 1);
+        QVERIFY(gameState().ResultLines[0].startsWith("1: ;"));
+        QVERIFY(!fx.form->Tables->isEnabled());
+    }
+
+    void twoSeatGameAlternates()
+    {
+        // Two seats take turns, each in its own column, and the 26th entry ends the game.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.create("1", "1");
+        for (int round = 0; round < 13; ++round) {
+            for (int seat = 0; seat < 2; ++seat) {
+                QCOMPARE(gameState().CurrentPlayer, seat);
+                fx.throwDice();
+                QCOMPARE(fx.form->ThrowButton->text(), fx.cell(seat + 2, 0));
+                fx.setDice({2, 2, 2, 2, 2});
+                fx.press(seat + 2, CategoryRows[round]);
+                QCOMPARE(fx.cell(seat + 2, CategoryRows[round]), CentreText(QString::number(CategoryScore(CategoryRows[round]))));
+            }
+        }
+        QCOMPARE(gameState().EntryCount, 26);
+        QCOMPARE(fx.messages.texts, QStringList{"The Game Is Over!"});
+        QCOMPARE(gameState().ResultLines.size(), 2);
+    }
+
+    void refusedPresses_data()
+    {
+        QTest::addColumn<bool>("thrown");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::newRow("before the first throw") << false << 2 << 1;
+        QTest::newRow("label column 0") << true << 0 << 10;
+        QTest::newRow("label column 1") << true << 1 << 3;
+        QTest::newRow("name row") << true << 2 << 0;
+        QTest::newRow("sum row 7") << true << 2 << 7;
+        QTest::newRow("total row 19") << true << 2 << 19;
+        QTest::newRow("other seat") << true << 3 << 1;
+    }
+
+    void refusedPresses()
+    {
+        // A refused press enters nothing, names the seat on the button and offers no Undo.
+        QFETCH(bool, thrown);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        GameFixture fx;
+        fx.create("2", "0");
+        if (thrown)
+            fx.throwDice();
+        const QString before = fx.cell(col, row);
+        fx.press(col, row);
+        QCOMPARE(fx.cell(col, row), before);
+        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
+        QVERIFY(!fx.form->Btn_Undo->isEnabled());
+        QVERIFY(fx.messages.texts.isEmpty());
+    }
+
+    void filledCellAndRightButton()
+    {
+        // The right button enters like the left; a filled cell of the seat takes nothing more.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.setDice({1, 2, 3, 4, 6});
+        fx.press(2, 10, Qt::RightButton);
+        QCOMPARE(fx.cell(2, 10), CentreText("0"));
+        fx.throwDice();
+        fx.setDice({5, 5, 5, 5, 5});
+        fx.press(2, 10);
+        QCOMPARE(fx.cell(2, 10), CentreText("0"));
+        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(fx.form->ThrowCount, 1);
+    }
+
+    void throwMeterAndReminders()
+    {
+        // Three throws fill the meter; further presses only remind, falling silent from the tenth.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.create("1", "0");
+        for (int i = 1; i <= 3; ++i) {
+            fx.throwDice();
+            QCOMPARE(fx.form->ThrowCount, i);
+            QCOMPARE(fx.form->Meter(), 100 * i);
+        }
+        const QList<int> shown = dice();
+        const QStringList reminders = {
+            "That's it! You have to enter the result somewhere!",
+            "Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!",
+            "Don't play with me or I will kill the game!",
+            "I will realy do it!",
+            "OK! You are either stupid or dumm!",
+            "Oooo! I got it! You can't read!!!",
+        };
+        for (int press = 0; press < 8; ++press) {
+            fx.throwDice();
+            QCOMPARE(dice(), shown);
+            QCOMPARE(fx.messages.take(), press < 6 ? QStringList{reminders[press]} : QStringList());
+        }
+        QCOMPARE(gameState().NagCount, 8);
+        QCOMPARE(fx.form->Meter(), 300);
+        fx.press(2, 16);
+        QCOMPARE(gameState().NagCount, 0);
+        QCOMPARE(fx.form->Meter(), 0);
+    }
+
+    void marksChooseTheDiceThrown()
+    {
+        // Marked dice are thrown again and only they, also after one of several marks is taken off.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.setDice({1, 1, 1, 1, 1});
+        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton);
+        QTest::mouseClick(fx.form->Image32[1], Qt::LeftButton);
+        QTest::mouseClick(fx.form->Image32[3], Qt::LeftButton);
+        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton); // unmark die 1 again
+        QCOMPARE(gameState().ThrowMarked, 0);
+        RandomState = 1;
+        const QList<int> faces = nextFaces(2);
+        fx.throwDice();
+        QCOMPARE(dice(), (QList<int>{1, faces[0], 1, faces[1], 1}));
+        for (int mark : gameState().MarkedDice)
+            QCOMPARE(mark, 0);
+
+        // With no mark all five dice are thrown.
+        fx.setDice({1, 1, 1, 1, 1});
+        RandomState = 1;
+        fx.throwDice();
+        QCOMPARE(dice(), (QList<int>{1, 1, 4, 6, 6}));
+    }
+
+    void markStampAndReload()
+    {
+        // A mark paints the mark picture in red 22 pixels to the left; unmarking restores the die.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.setDice({3, 3, 3, 3, 3});
+        const QImage plain = fx.form->Image32[2]->image();
+        const QImage mark = fx.form->Image327->image();
+        QTest::mouseClick(fx.form->Image32[2], Qt::LeftButton);
+        QCOMPARE(gameState().MarkedDice[2], 1);
+        const QImage stamped = fx.form->Image32[2]->image();
+        int red = 0;
+        for (int y = 0; y < mark.height() && y < plain.height(); ++y)
+            for (int x = 22; x < mark.width() && x - 22 < plain.width(); ++x) {
+                const bool inked = (mark.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+                QCOMPARE(stamped.pixel(x - 22, y), inked ? qRgb(255, 0, 0) : plain.pixel(x - 22, y));
+                red += inked;
+            }
+        QVERIFY(red > 50); // the mark is clearly visible on the die
+        QTest::mouseClick(fx.form->Image32[2], Qt::LeftButton);
+        QCOMPARE(gameState().MarkedDice[2], 0);
+        QCOMPARE(fx.form->Image32[2]->image(), plain);
+    }
+
+    void noMarksOutsideThrowsOneAndTwo()
+    {
+        // Before the first throw of a turn and after the third, a die click only reloads the picture.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.press(2, 16);
+        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton);
+        QCOMPARE(gameState().MarkedDice[0], 0);
+        fx.throwDice();
+        fx.throwDice();
+        fx.throwDice();
+        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton);
+        QCOMPARE(gameState().MarkedDice[0], 0);
+        QCOMPARE(fx.form->Image32[0]->image(), fx.form->DicePicture(gameState().Dice[0]));
+    }
+
+    void undoTakesBackTheLastEntry()
+    {
+        // Undo empties the last entry, returns the turn, and the seat's next press enters once more.
+        GameFixture fx;
+        fx.create("2", "0");
+        fx.throwDice();
+        fx.setDice({6, 6, 6, 2, 2});
+        fx.press(2, 12);
+        QCOMPARE(fx.cell(2, 12), CentreText("25"));
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        QVERIFY(fx.form->Btn_Undo->isEnabled());
+
+        fx.press(1, 5); // a refused press neither changes what Undo takes back nor the label
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QCOMPARE(fx.cell(1, 5), QString("    Only five!"));
+        QCOMPARE(fx.cell(2, 12), EmptyCell);
+        QVERIFY(!IsCellFilled(2, 12));
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.form->Meter(), 300);
+        QVERIFY(!fx.form->ThrowButton->isEnabled());
+        QVERIFY(!fx.form->Btn_Undo->isEnabled());
+
+        // A press on a filled cell of the seat is led back to the emptied one.
+        fx.press(2, 12);
+        QCOMPARE(fx.cell(2, 12), CentreText("25"));
+        QCOMPARE(gameState().EntryCount, 1);
+        QVERIFY(fx.form->ThrowButton->isEnabled());
+        QVERIFY(fx.form->Btn_Undo->isEnabled()); // the entry after an Undo can be taken back too
+
+        // Or, after another Undo, the seat chooses an empty cell instead.
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        fx.press(2, 16);
+        QCOMPARE(fx.cell(2, 16), CentreText("22"));
+        QCOMPARE(fx.cell(2, 12), EmptyCell);
+        QCOMPARE(fx.cell(2, 19), CentreText("22"));
+        QCOMPARE(gameState().EntryCount, 1);
+
+        // The next throw takes the offer of Undo away.
+        fx.throwDice();
+        QVERIFY(!fx.form->Btn_Undo->isEnabled());
+    }
+
+    void undoFromSeatZeroAndGameStillEnds()
+    {
+        // Undo from seat 0 goes back to the last seat, and the game still ends after all entries.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.create("1", "1");
+        for (int round = 0; round < 13; ++round) {
+            for (int seat = 0; seat < 2; ++seat) {
+                fx.throwDice();
+                fx.press(seat + 2, CategoryRows[round]);
+                if (round == 4 && seat == 1) {
+                    QCOMPARE(gameState().CurrentPlayer, 0);
+                    QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+                    QCOMPARE(gameState().CurrentPlayer, 1);
+                    fx.press(3, CategoryRows[round]);
+                    QCOMPARE(gameState().CurrentPlayer, 0);
+                }
+            }
+        }
+        QCOMPARE(gameState().EntryCount, 26);
+        QCOMPARE(fx.messages.texts, QStringList{"The Game Is Over!"});
+    }
+
+    void holdingShakesEverySecond()
+    {
+        // Holding the button 2.5 s throws three times with three shake sounds, and counts one throw.
+        GameFixture fx;
+        fx.create("1", "0");
+        const std::int32_t before = RandomState;
+        QTest::mousePress(fx.form->ThrowButton, Qt::LeftButton);
+        QTest::qWait(2500);
+        QTest::mouseRelease(fx.form->ThrowButton, Qt::LeftButton);
+        QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "shakedice", "shakedice", "throwdice"}));
+        QCOMPARE(fx.pauses, QList<int>{600});
+        QCOMPARE(fx.form->ThrowCount, 1);
+        QVERIFY(!fx.form->Shake_Timer->isActive());
+        // Three throws of five dice drew fifteen values; the dice show the last five.
+        RandomState = before;
+        QList<int> faces;
+        for (int i = 0; i < 15; ++i)
+            faces << RandomUpTo(6);
+        QCOMPARE(dice(), faces.mid(10));
+    }
+
+    void muteAndKeyboard()
+    {
+        // Muted throws play nothing and do not pause; Space on the button throws like a click.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "throwdice"}));
+        QCOMPARE(fx.pauses, QList<int>{600});
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->ThrowButton->setFocus();
+        QTest::keyPress(fx.form->ThrowButton, Qt::Key_Space);
+        QTest::keyRelease(fx.form->ThrowButton, Qt::Key_Space);
+        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.sounds.played.size(), 2);
+        QCOMPARE(fx.pauses.size(), 1);
+        QTest::mousePress(fx.form->ThrowButton, Qt::MiddleButton);
+        QTest::mouseRelease(fx.form->ThrowButton, Qt::MiddleButton);
+        QCOMPARE(fx.form->ThrowCount, 3);
+    }
+
+    void missingDicePictureIsReported()
+    {
+        // A die value outside 1..6 stops the pictures at that die with a range error.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        gameState().Dice[2] = 0;
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, fx.form->LoadBitmaps());
+        QVERIFY(!fx.form->Image32[1]->image().isNull());
+        QVERIFY(fx.form->Image32[2]->image().isNull());
+        QVERIFY(fx.form->Image32[4]->image().isNull());
+    }
+
+    void cellColours()
+    {
+        // Category rows alternate yellow and blue, sum rows stay white, labels are fixed cells.
+        QCOMPARE(SheetCellColour(2, 7), QColor(Qt::white));
+        QCOMPARE(SheetCellColour(2, 10), QColor(249, 255, 225));
+        QCOMPARE(SheetCellColour(3, 11), QColor(223, 235, 255));
+        QCOMPARE(SheetCellColour(4, 1), QColor(223, 235, 255));
+        QCOMPARE(SheetCellColour(4, 2), QColor(249, 255, 225));
+        QCOMPARE(SheetCellColour(2, 19), QColor(Qt::white));
+        QVERIFY(!SheetCellColour(1, 5).isValid());
+        QVERIFY(!SheetCellColour(3, 0).isValid());
+    }
+
+    void paintedColours()
+    {
+        // The painted sheet shows the row colours and a blue selected cell when it lacks the focus.
+        GameFixture fx;
+        fx.create("2", "0");
+        fx.throwDice();
+        fx.setDice({1, 1, 3, 4, 1});
+        fx.press(2, 1);
+        fx.form->ThrowButton->setFocus();
+        QApplication::processEvents();
+        const QImage shot = fx.form->Tables->viewport()->grab().toImage();
+        auto colourAt = [&](int col, int row) {
+            const QRect r = fx.form->Tables->visualRect(fx.form->Sheet->index(row, col));
+            return QColor(shot.pixel(r.right() - 4, r.bottom() - 4));
+        };
+        QCOMPARE(colourAt(3, 10), QColor(249, 255, 225));
+        QCOMPARE(colourAt(3, 11), QColor(223, 235, 255));
+        QCOMPARE(colourAt(3, 7), QColor(Qt::white));
+        QCOMPARE(colourAt(2, 1), QColor(0, 0, 255));
+    }
+
+    void tooltips_data()
+    {
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("ones") << QList<int>{1, 1, 3, 4, 1} << 1 << "Sum: 3";
+        QTest::newRow("three of a kind") << QList<int>{1, 1, 3, 4, 1} << 10 << "Sum: 10";
+        QTest::newRow("full house") << QList<int>{1, 1, 3, 4, 1} << 12 << "Sum: 0";
+        QTest::newRow("chance") << QList<int>{1, 1, 3, 4, 1} << 16 << "Sum: 10";
+        QTest::newRow("small straight") << QList<int>{2, 3, 4, 5, 6} << 13 << "Sum: 30";
+        QTest::newRow("large straight") << QList<int>{2, 3, 4, 5, 6} << 14 << "Sum: 40";
+    }
+
+    void tooltips()
+    {
+        // The tooltip of a category cell tells what the current dice would score there, in any seat's column.
+        QFETCH(QList<int>, dice);
+        QFETCH(int, row);
+        QFETCH(QString, hint);
+        GameFixture fx;
+        fx.create("2", "0");
+        fx.throwDice();
+        fx.setDice(dice);
+        for (int col : {2, 3}) {
+            const QPoint at = fx.cellCentre(col, row);
+            fx.form->ShowCellHint(at.x(), at.y());
+            QCOMPARE(fx.form->SheetHint(), hint);
+            QCOMPARE(fx.form->Tables->viewport()->toolTip(), hint);
+        }
+    }
+
+    void tooltipsOffOverLabelsAndKeptOverSums()
+    {
+        // Label columns switch the tooltip off; a sum row keeps the text of the last category hovered.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.setDice({1, 1, 3, 4, 1});
+        QPoint at = fx.cellCentre(2, 16);
+        fx.form->ShowCellHint(at.x(), at.y());
+        at = fx.cellCentre(2, 8);
+        fx.form->ShowCellHint(at.x(), at.y());
+        QCOMPARE(fx.form->Tables->viewport()->toolTip(), QString("Sum: 10"));
+        at = fx.cellCentre(1, 8);
+        fx.form->ShowCellHint(at.x(), at.y());
+        QVERIFY(!fx.form->SheetHintsOn());
+        QCOMPARE(fx.form->Tables->viewport()->toolTip(), QString());
+        QCOMPARE(gameState().LastHintCol, 1);
+    }
+
+    void hiddenGesture()
+    {
+        // A 3 s hold on the top strip and two more clicks open the picture window, once.
+        GameFixture fx;
+        QLabel *strip = fx.form->Label2;
+        auto topLevels = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += w->windowTitle() == "Form3" && w->isVisible();
+            return n;
+        };
+        QTest::mousePress(strip, Qt::LeftButton);
+        QTest::qWait(2700);
+        QTest::mouseRelease(strip, Qt::LeftButton);
+        QTest::mouseClick(strip, Qt::LeftButton);
+        QTest::mouseClick(strip, Qt::LeftButton);
+        QCOMPARE(topLevels(), 0);
+
+        QTest::mousePress(strip, Qt::LeftButton);
+        QTest::qWait(3200);
+        QTest::mouseRelease(strip, Qt::LeftButton);
+        QCOMPARE(fx.form->HiddenWindowArmed, 1);
+        QTest::mouseClick(strip, Qt::LeftButton);
+        QCOMPARE(topLevels(), 0);
+        QTest::mouseClick(strip, Qt::LeftButton);
+        QCOMPARE(topLevels(), 1);
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(strip, Qt::LeftButton);
+        QCOMPARE(topLevels(), 1);
+    }
+};
+
+QTEST_MAIN(TestTurnFlow)
+#include "tst_turnflow.moc"

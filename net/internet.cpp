@@ -90,12 +90,15 @@ TFrame5::TFrame5(QWidget *parent)
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, height() - 19, width(), 19);
+    // Panels at fixed places: together they are wider than the panel, and the
+    // last ones are cut at its edge rather than squeezed.
     const int widths[6] = {60, 100, 60, 100, 60, 60};
+    int left = 0;
     for (int i = 0; i < 6; ++i) {
         StatusPanels[i] = new QLabel(StatusBar1);
-        StatusPanels[i]->setFixedWidth(widths[i]);
+        StatusPanels[i]->setGeometry(left, 1, widths[i] - 2, 18);
         StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
-        StatusBar1->addWidget(StatusPanels[i]);
+        left += widths[i];
     }
 
     ClientSocket1 = new TClientSocket(this);

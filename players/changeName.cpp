@@ -1,24 +1,91 @@
 #include "players/changeName.h"
 
+#include "platform/Messages.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+const QString StartScreenCredits = QStringLiteral("a dice game by Mira Dobrant & Jonas Brant");
+
+namespace {
+// The frame sits 3 pixels into the set-up frame, which covers the main
+// window's client area, so window places move up and left by 3.
+constexpr int Margin = 3;
+
+QRect inFrame(int left, int top, int width, int height)
+{
+    return QRect(left - Margin, top - Margin, width, height);
+}
+
+// A font "cell height" counts the whole line, ascent and descent; Tahoma's line
+// is 2472 units on a 2048-unit em, so the pixel size is about 0.83 of it.
+int PixelSizeForCellHeight(int cellHeight)
+{
+    return (cellHeight * 2048 + 1236) / 2472;
+}
+
+void SetFont(QWidget *w, int pixelSize, bool bold)
+{
+    QFont f = w->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    w->setFont(f);
+}
+} // namespace
+
 TFrame4::TFrame4(QWidget *parent)
     : QFrame(parent)
 {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(pal);
+
     Label1 = new QLabel(QStringLiteral("Enter New Name"), this);
+    Label1->setGeometry(inFrame(248, 258, 145, 33));
+    Label1->setAlignment(Qt::AlignCenter);
+    SetFont(Label1, 16, true);
+    Label1->hide();
+
     NewName = new QLineEdit(QStringLiteral("New Name"), this);
+    NewName->setGeometry(inFrame(268, 296, 121, 21));
+    NewName->hide();
+
     ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
+    ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
+    ChangeNameOKButton->hide();
+
     Button1 = new QPushButton(QStringLiteral("Start"), this);
+    Button1->setGeometry(inFrame(279, 393, 82, 23));
+
+    // The title and credits are wider than the window and start left of it, so
+    // that their centred text lands in the middle of the start screen.
     Label2 = new QLabel(QStringLiteral("DOBRAN"), this);
-    Label3 = new QLabel(this);
-    connect(Button1, &QPushButton::clicked, this, &TFrame4::Button1Click);
+    Label2->setGeometry(inFrame(-70, 97, 781, 130));
+    Label2->setAlignment(Qt::AlignCenter);
+    SetFont(Label2, PixelSizeForCellHeight(150), true);
+
+    Label3 = new QLabel(StartScreenCredits, this);
+    Label3->setGeometry(inFrame(-70, 271, 781, 30));
+    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetFont(Label3, PixelSizeForCellHeight(25), false);
+
+    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
     connect(ChangeNameOKButton, &QPushButton::clicked, this, &TFrame4::ChangeNameOKButtonClick);
 }
 
 void TFrame4::ShowRenameView()
 {
+    // Before Start the title view stays: the set-up underneath is not reachable yet.
+    if (Started == 1) {
+        Label2->hide();
+        Label3->hide();
+        Button1->hide();
+        Label1->show();
+        NewName->show();
+        ChangeNameOKButton->show();
+    }
     show();
 }
 

@@ -29,3 +29,6 @@ public slots:
     void Button1Click();
     void ChangeNameOKButtonClick();
 };
+
+// The credits line under the title.
+extern const QString StartScreenCredits;

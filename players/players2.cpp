@@ -1,12 +1,17 @@
 #include "players/players2.h"
 
 #include "net/internet.h"
+#include "platform/Messages.h"
 #include "platform/RadioGroup.h"
 #include "players/changeName.h"
+#include "rules/functions.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -19,34 +24,337 @@ const QStringList DefaultNames = {
     QStringLiteral("Mira"), QStringLiteral("Nils"), QStringLiteral("Olga"),
 };
 
+namespace {
+constexpr int MaxSeats = 15;
+constexpr int NameRowHeight = 18;
+
+void SetPixelFont(QWidget *w, int pixelSize)
+{
+    QFont f = w->font();
+    f.setPixelSize(pixelSize);
+    w->setFont(f);
+}
+
+// A count the user is still typing: anything that is not a whole number of 0
+// or more counts as no seats here. Game creation reports bad texts.
+int ReadCount(const QString &text)
+{
+    int value = 0;
+    if (!ReadWholeNumber(text, &value) || value < 0)
+        return 0;
+    return value;
+}
+
+void SetupNameGrid(QTableWidget *grid, Qt::ScrollBarPolicy verticalBar)
+{
+    grid->setColumnCount(1);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(NameRowHeight);
+    grid->setShowGrid(false);
+    grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFrameShape(QFrame::Box);
+    grid->setFrameShadow(QFrame::Plain);
+    grid->setLineWidth(1);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(verticalBar);
+}
+
+// Names are changed through the rename view only, never in place.
+void SetCell(QTableWidget *grid, int row, const QString &text)
+{
+    if (QTableWidgetItem *item = grid->item(row, 0)) {
+        item->setText(text);
+        return;
+    }
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    grid->setItem(row, 0, item);
+}
+
+void SetHeaderCell(QTableWidget *grid, const QString &text)
+{
+    SetCell(grid, 0, text);
+    grid->item(0, 0)->setBackground(grid->palette().color(QPalette::Button));
+}
+} // namespace
+
 TFrame2::TFrame2(QWidget *parent)
     : QFrame(parent)
 {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(pal);
+
     GroupBox3 = new QGroupBox(QStringLiteral("Play Options"), this);
+    GroupBox3->setGeometry(3, 34, 185, 200);
+    SetPixelFont(GroupBox3, 16);
     PlayMode = new RadioGroup(QStringLiteral("playMode"),
                               {QStringLiteral("Local Play"), QStringLiteral("LAN Play"), QStringLiteral("Internet Play")},
                               1, GroupBox3);
+    PlayMode->setGeometry(0, 34, 185, 105);
+    PlayMode->setItemIndex(0);
+
     GroupBox1 = new QGroupBox(QStringLiteral("Players"), this);
+    GroupBox1->setGeometry(216, 34, 173, 96);
+    SetPixelFont(GroupBox1, 16);
     Label3 = new QLabel(QStringLiteral("Humans"), GroupBox1);
     Label4 = new QLabel(QStringLiteral("Computers"), GroupBox1);
+    for (QLabel *label : {Label3, Label4}) {
+        SetPixelFont(label, 11);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->adjustSize();
+    }
+    Label3->move(16, 34);
+    Label4->move(16, 61);
+
     GroupBox2 = new QGroupBox(QStringLiteral("Names"), this);
+    GroupBox2->setGeometry(216, 136, 173, 90);
+    SetPixelFont(GroupBox2, 16);
+
     Humans = new QLineEdit(QStringLiteral("0"), this);
+    Humans->setGeometry(304, 65, 60, 21);
     Computers = new QLineEdit(QStringLiteral("0"), this);
+    Computers->setGeometry(304, 92, 60, 21);
+
+    // Two empty rows until the first count arrives.
     NamesTable1 = new QTableWidget(2, 1, this);
+    NamesTable1->setGeometry(232, 169, 66, 41);
+    SetupNameGrid(NamesTable1, Qt::ScrollBarAlwaysOff);
     NamesTable2 = new QTableWidget(2, 1, this);
+    NamesTable2->setGeometry(304, 169, 65, 41);
+    SetupNameGrid(NamesTable2, Qt::ScrollBarAsNeeded);
+
     CreateGame = new QPushButton(QStringLiteral("Create"), this);
+    CreateGame->setGeometry(278, 232, 52, 25);
+
     Modus = new RadioGroup(QStringLiteral("Modus"),
                            {QStringLiteral("Server"), QStringLiteral("Client"), QStringLiteral("Watch")}, 2, this);
+    Modus->setGeometry(418, 17, 157, 68);
+    SetPixelFont(Modus, 11);
     Modus->hide();
+    Modus->setEnabled(false);
+
     Frame51 = new TFrame5(this);
+    Frame51->setGeometry(418, 91, 385, 350);
     Frame51->hide();
+
+    // Created last, so the start screen covers everything above.
     Frame41 = new TFrame4(this);
+    Frame41->setGeometry(rect().adjusted(3, 3, -3, -3));
+
+    const auto guarded = [this](void (TFrame2::*handler)()) {
+        return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(Humans, &QLineEdit::textChanged, this, guarded(&TFrame2::HumansChange));
+    connect(Computers, &QLineEdit::textChanged, this, guarded(&TFrame2::ComputersChange));
+    connect(PlayMode, &RadioGroup::clicked, this, guarded(&TFrame2::PlayModeClick));
+    connect(Modus, &RadioGroup::clicked, this, guarded(&TFrame2::ModusClick));
+    // In the set-up the OK button applies a rename instead of the start screen's own action.
+    disconnect(Frame41->ChangeNameOKButton, &QPushButton::clicked, Frame41, &TFrame4::ChangeNameOKButtonClick);
+    connect(Frame41->ChangeNameOKButton, &QPushButton::clicked, this,
+            guarded(&TFrame2::Frame41ChangeNameOKButtonClick));
+    NamesTable1->viewport()->installEventFilter(this);
+    NamesTable2->viewport()->installEventFilter(this);
 }
 
-void TFrame2::HumansChange() {}
-void TFrame2::ComputersChange() {}
-void TFrame2::NamesTable1onMouseDown(const QPoint &) {}
-void TFrame2::NamesTable2onMouseDown(const QPoint &) {}
-void TFrame2::Frame41ChangeNameOKButtonClick() {}
-void TFrame2::PlayModeClick() {}
-void TFrame2::ModusClick() {}
+void TFrame2::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    Frame41->setGeometry(rect().adjusted(3, 3, -3, -3));
+}
+
+bool TFrame2::eventFilter(QObject *watched, QEvent *event)
+{
+    // Any mouse button opens the rename view.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (watched == NamesTable1->viewport())
+            RunGuarded(this, [&] { NamesTable1onMouseDown(pos); });
+        else if (watched == NamesTable2->viewport())
+            RunGuarded(this, [&] { NamesTable2onMouseDown(pos); });
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+// ---- seat counts -------------------------------------------------------------
+
+void TFrame2::HumansChange()
+{
+    CountChange(false);
+}
+
+void TFrame2::ComputersChange()
+{
+    CountChange(true);
+}
+
+// One handler for both counts: "own" is the count that changed, "other" the
+// other one, whose grid and names are left alone.
+void TFrame2::CountChange(bool computers)
+{
+    const int humans = ReadCount(Humans->text());
+    const int comps = ReadCount(Computers->text());
+    const int own = computers ? comps : humans;
+    const int other = computers ? humans : comps;
+    QStringList &names = computers ? ComputerNames : HumanNames;
+    QTableWidget *grid = computers ? NamesTable2 : NamesTable1;
+
+    // The list follows the count so that game creation finds a name per seat;
+    // no game has more than 15 seats, so a bigger count needs no more entries.
+    names.resize(qMin(own, MaxSeats));
+
+    if (qint64(humans) + comps > MaxSeats) {
+        ShowMessage(QStringLiteral("Maximal number of players is 15!"), this);
+    } else {
+        grid->setRowCount(own + 1);
+        SetHeaderCell(grid, computers ? QStringLiteral(" Computers ") : QStringLiteral("   Humans  "));
+        if (own == 0)
+            grid->resize(65, 20);
+        else if (own == 1)
+            grid->resize(65, 40);
+        else if (20 * own > 199)
+            grid->resize(75, 220);
+        else
+            grid->resize(65, 19 * own + 21);
+        for (int i = 0; i < own; ++i) {
+            const QString shown = computers ? QStringLiteral("Comp. %1").arg(i + 1) : DefaultNames[i];
+            SetCell(grid, i + 1, shown);
+            // Computer names of a mid-sized game are kept as shown; creation centres them later.
+            const bool keepAsShown = computers && own >= 2 && own <= 9;
+            names[i] = keepAsShown ? shown : CentreText(shown);
+        }
+    }
+
+    // Counts beyond 15 are refused anyway; keeping them at 15 keeps the button on screen.
+    const int ownSeats = qMin(own, MaxSeats);
+    const int otherSeats = qMin(other, MaxSeats);
+    int top;
+    int boxHeight;
+    if (ownSeats > otherSeats) {
+        if (20 * ownSeats + 60 >= 199) {
+            top = 420;
+            boxHeight = 260;
+        } else {
+            top = 20 * ownSeats + 220;
+            boxHeight = 20 * ownSeats + 60;
+        }
+    } else {
+        top = 20 * otherSeats + 220;
+        boxHeight = 20 * otherSeats + 60;
+    }
+    CreateGame->move(CreateGame->x(), top);
+    GroupBox2->resize(GroupBox2->width(), boxHeight);
+}
+
+// ---- rename ------------------------------------------------------------------
+
+void TFrame2::NamesTable1onMouseDown(const QPoint &pos)
+{
+    NameGridMouseDown(NamesTable1, pos, false);
+}
+
+void TFrame2::NamesTable2onMouseDown(const QPoint &pos)
+{
+    NameGridMouseDown(NamesTable2, pos, true);
+}
+
+void TFrame2::NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers)
+{
+    SelectedRow = grid->columnAt(pos.x()) < 0 ? -1 : grid->rowAt(pos.y());
+    if (SelectedRow >= 1) {
+        const QTableWidgetItem *item = grid->item(SelectedRow, 0);
+        Frame41->NewName->setText(item ? item->text() : QString());
+    }
+    if (computers)
+        RenamingComputer = 1;
+    Frame41->ShowRenameView();
+    if (Frame41->NewName->isVisible())
+        Frame41->NewName->setFocus();
+}
+
+void TFrame2::Frame41ChangeNameOKButtonClick()
+{
+    const QString typed = Frame41->NewName->text();
+    if (RenamingComputer == 1) {
+        if (SelectedRow >= 1 && SelectedRow <= ComputerNames.size()) {
+            SetCell(NamesTable2, SelectedRow, typed);
+            ComputerNames[SelectedRow - 1] = typed;
+        }
+        RenamingComputer = 0;
+    } else if (SelectedRow >= 1 && SelectedRow <= HumanNames.size()) {
+        SetCell(NamesTable1, SelectedRow, typed);
+        HumanNames[SelectedRow - 1] = typed;
+    }
+    Frame41->hide();
+}
+
+// ---- play mode and network role -----------------------------------------------
+
+void TFrame2::SetSeatControlsEnabled(bool enabled)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, Humans, Computers, NamesTable1, NamesTable2, CreateGame})
+        w->setEnabled(enabled);
+}
+
+void TFrame2::PlayModeClick()
+{
+    switch (PlayMode->itemIndex()) {
+    case 0: // Local Play
+        SetSeatControlsEnabled(true);
+        Frame51->hide();
+        Modus->hide();
+        Modus->setEnabled(false);
+        break;
+    case 1: // LAN Play
+    case 2: // Internet Play: the same set-up; the address field takes any host
+        Modus->show();
+        Modus->setEnabled(true);
+        // Counts and names wait for the role: a server sets them, a client gets them.
+        SetSeatControlsEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrame2::ModusClick()
+{
+    switch (Modus->itemIndex()) {
+    case 0: // Server
+        ClientMode = 0;
+        Frame51->show();
+        Frame51->EditIP->hide();
+        Frame51->ServerStart->setText(QStringLiteral("Create"));
+        SetSeatControlsEnabled(true);
+        break;
+    case 1: // Client
+        ClientMode = 1;
+        Frame51->show();
+        if (Frame51->EditIP->isHidden()) {
+            Frame51->EditIP->show();
+            Frame51->EditNickname->show();
+        }
+        Frame51->ServerStart->setText(QStringLiteral("Connect"));
+        // A connecting machine gets its counts from the server.
+        SetSeatControlsEnabled(false);
+        break;
+    case 2: // Watch
+        ClientMode = 1;
+        Frame51->show();
+        if (Frame51->EditIP->isHidden())
+            Frame51->EditIP->show();
+        Frame51->ServerStart->setText(QStringLiteral("Watch"));
+        SetSeatControlsEnabled(false);
+        break;
+    default:
+        break;
+    }
+}

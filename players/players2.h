@@ -19,7 +19,8 @@ extern int ClientMode;
 extern const QStringList DefaultNames;
 
 // The player set-up: play mode, network role, seat counts and names. The
-// main window binds CreateGame to its game creation.
+// main window binds CreateGame to its game creation; the frame connects its
+// other handlers itself.
 class TFrame2 : public QFrame {
     Q_OBJECT
 public:
@@ -49,9 +50,20 @@ public:
 public slots:
     void HumansChange();
     void ComputersChange();
+    // pos is the pointer position in the grid's viewport.
     void NamesTable1onMouseDown(const QPoint &pos);
     void NamesTable2onMouseDown(const QPoint &pos);
     void Frame41ChangeNameOKButtonClick();
     void PlayModeClick();
     void ModusClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct SeatGrid;
+    void CountChange(bool computers);
+    void NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers);
+    void SetSeatControlsEnabled(bool enabled);
 };

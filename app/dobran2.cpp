@@ -30,9 +30,20 @@ const QString Credits = QStringLiteral("dice by Mira Dobrant & Jonas Brant");
 const int DiceTops[5] = {24, 95, 166, 237, 308};
 } // namespace
 
+static void InitResources()
+{
+    // The resources live in a static library: register them once by hand.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(dobrant);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent)
 {
+    InitResources();
     setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + Credits);
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setMinimumSize(645, 670);
@@ -43,7 +54,6 @@ TForm2::TForm2(QWidget *parent)
 
     Image326 = new ImageView(this);
     Image326->setGeometry(0, 0, 1282, 780);
-    Image326->setImage(QImage(QStringLiteral(":/background.png")));
     Label2 = new QLabel(QStringLiteral("     "), Image326);
     Label2->setGeometry(3, 3, 1276, 13);
     Label2->setAttribute(Qt::WA_TranslucentBackground);
@@ -54,13 +64,8 @@ TForm2::TForm2(QWidget *parent)
     connect(Btn_Undo, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
     ChBx_MuteON = new QCheckBox(QStringLiteral("MuteON"), Image326);
     ChBx_MuteON->setGeometry(16, 534, 97, 17);
-    ChBx_MuteON->setAutoFillBackground(true);
-    {
-        QPalette pal = ChBx_MuteON->palette();
-        pal.setColor(QPalette::Window, pal.color(QPalette::Dark));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        ChBx_MuteON->setPalette(pal);
-    }
+    // Dark shadow grey with light text, so the box reads well on the table.
+    ChBx_MuteON->setStyleSheet(QStringLiteral("QCheckBox { background-color: #404040; color: white; padding-left: 2px; }"));
 
     ThrowButton = new QPushButton(QStringLiteral("Throw"), this);
     ThrowButton->setGeometry(16, 430, 97, 67);
@@ -68,6 +73,7 @@ TForm2::TForm2(QWidget *parent)
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(208, 542, 122, 60);
+    Panel1->setAutoFillBackground(true);
     RadioGroup1 = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, Panel1);
     RadioGroup1->setGeometry(8, 0, 104, 57);
     {
@@ -152,15 +158,24 @@ TForm2::~TForm2() = default;
 
 void TForm2::FormCreate()
 {
+    gameState().NetworkGame = 0;
+    gameState().MyId = 0;
+    // The pictures come right after the window is up, so that decoding them
+    // does not hold back its first appearance.
+    QTimer::singleShot(0, this, [this] { LoadStartPictures(); });
+}
+
+void TForm2::LoadStartPictures()
+{
+    if (!Image326->image().isNull())
+        return;
+    Image326->setImage(QImage(QStringLiteral(":/background.png")));
     try {
         Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
     } catch (const std::exception &e) {
         // Start-up goes on without a mark picture; a marked die then just shows no stamp.
-        const QString text = QString::fromLocal8Bit(e.what());
-        QTimer::singleShot(0, this, [this, text] { ShowMessage(text, this); });
+        ShowMessage(QString::fromLocal8Bit(e.what()), this);
     }
-    gameState().NetworkGame = 0;
-    gameState().MyId = 0;
 }
 
 void TForm2::LayoutBottom()

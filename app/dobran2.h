@@ -115,6 +115,7 @@ protected:
 
 private:
     void FormCreate();
+    void LoadStartPictures();
     void LayoutBottom();
     void SetWindowSizeForSeats(int seats);
     void StampMark(int die);

@@ -1,16 +1,315 @@
 #include "net/internet.h"
 
+#include "platform/Messages.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+#include "rules/functions.h"
+
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+// The two speed-button glyphs, drawn here so the panel needs no picture files.
+QIcon ExitGlyph()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(2.5, 3.5, 11, 11), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 8));
+    return QIcon(pm);
+}
+
+QIcon ConnectGlyph()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(20, 130, 40), 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 5), QPointF(12, 5));
+    p.drawLine(QPointF(9, 2), QPointF(12, 5));
+    p.drawLine(QPointF(14, 11), QPointF(4, 11));
+    p.drawLine(QPointF(7, 14), QPointF(4, 11));
+    return QIcon(pm);
+}
+
+bool ReadPort(const QString &text, int *port)
+{
+    return ReadWholeNumber(text, port) && *port >= 1 && *port <= 65535;
+}
+
+} // namespace
 
 TFrame5::TFrame5(QWidget *parent)
     : QFrame(parent)
 {
+    resize(385, 350);
+
     EditNickname = new QLineEdit(QStringLiteral("Nickname"), this);
+    EditNickname->setGeometry(3, 16, 152, 21);
     EditIP = new QLineEdit(QStringLiteral("127.0.0.1"), this);
+    EditIP->setGeometry(3, 43, 152, 21);
     EditPORT = new QLineEdit(QStringLiteral("1024"), this);
+    EditPORT->setGeometry(3, 70, 153, 21);
     ServerStart = new QPushButton(QStringLiteral("Create Server"), this);
+    ServerStart->setGeometry(38, 97, 75, 25);
+
+    SB_Exit = new QToolButton(this);
+    SB_Exit->setGeometry(164, 24, 23, 22);
+    SB_Exit->setAutoRaise(true);
+    SB_Exit->setIcon(ExitGlyph());
+    SB_Exit->setAccessibleName(QStringLiteral("Close connections"));
+    SB_Connect = new QToolButton(this);
+    SB_Connect->setGeometry(193, 24, 23, 22);
+    SB_Connect->setCheckable(true);
+    SB_Connect->setIcon(ConnectGlyph());
+    SB_Connect->setToolTip(QStringLiteral("Connecting"));
+
+    TalkMemo = new QPlainTextEdit(this);
+    TalkMemo->setGeometry(3, 128, 153, 135);
+    TalkMemo->setPlainText(QString());
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    Edit1->setGeometry(3, 267, 121, 21);
+    BtnSend = new QPushButton(QStringLiteral("Send"), this);
+    BtnSend->setGeometry(3, 294, 75, 25);
+    BtnSend->setEnabled(false);
+    CheckEnableChat = new QCheckBox(QStringLiteral("Enable Chat"), this);
+    CheckEnableChat->setGeometry(84, 298, 97, 17);
+    CheckEnableChat->hide();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, height() - 19, width(), 19);
+    // Panels at fixed places: together they are wider than the panel, and the
+    // last ones are cut at its edge rather than squeezed.
+    const int widths[6] = {60, 100, 60, 100, 60, 60};
+    int left = 0;
+    for (int i = 0; i < 6; ++i) {
+        StatusPanels[i] = new QLabel(StatusBar1);
+        StatusPanels[i]->setGeometry(left, 1, widths[i] - 2, 18);
+        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        left += widths[i];
+    }
+
+    ClientSocket1 = new TClientSocket(this);
+    ServerSocket1 = new TServerSocket(this);
+
+    connect(ServerStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { StartClick(); }); });
+    connect(SB_Exit, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SB_ExitClick(); }); });
+    connect(BtnSend, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BtnSendClick(); }); });
+
+    ClientSocket1->OnConnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Connect(c); }); };
+    ClientSocket1->OnDisconnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Disconnect(c); }); };
+    ClientSocket1->OnRead = [this](TSocketConnection *c) { RunGuarded(this, [&] { SocketRead(c); }); };
+    ClientSocket1->OnError = [this](TSocketConnection *c, TErrorEvent kind, int &code) {
+        RunGuarded(this, [&] { ClientSocket1Error(c, kind, code); });
+    };
+    ServerSocket1->OnClientConnect = [this](TSocketConnection *c) {
+        RunGuarded(this, [&] { ServerSocket1ClientConnect(c); });
+    };
+    ServerSocket1->OnClientDisconnect = [this](TSocketConnection *c) {
+        RunGuarded(this, [&] { ServerSocket1ClientDisconnect(c); });
+    };
+    ServerSocket1->OnClientRead = [this](TSocketConnection *c) { RunGuarded(this, [&] { SocketRead(c); }); };
+    ServerSocket1->OnClientError = [this](TSocketConnection *c, TErrorEvent kind, int &code) {
+        RunGuarded(this, [&] { ServerSocket1ClientError(c, kind, code); });
+    };
 }
 
-void TFrame5::BroadcastDice() {}
-void TFrame5::SendAskToAll() {}
+TFrame5::~TFrame5()
+{
+    // The components outlive our widgets for a moment; let them call nothing.
+    ClientSocket1->OnConnect = nullptr;
+    ClientSocket1->OnDisconnect = nullptr;
+    ClientSocket1->OnRead = nullptr;
+    ClientSocket1->OnError = nullptr;
+    ServerSocket1->OnClientConnect = nullptr;
+    ServerSocket1->OnClientDisconnect = nullptr;
+    ServerSocket1->OnClientRead = nullptr;
+    ServerSocket1->OnClientError = nullptr;
+}
+
+QString TFrame5::PanelText(int panel) const
+{
+    return StatusPanels[panel]->text();
+}
+
+void TFrame5::SetPanel(int panel, const QString &text)
+{
+    StatusPanels[panel]->setText(text);
+}
+
+void TFrame5::AddMemoLine(const QString &line)
+{
+    TalkMemo->appendPlainText(line);
+}
+
+void TFrame5::StartClick()
+{
+    GameState &gs = gameState();
+    if (ClientMode == 0) {
+        if (ServerSocket1->Active()) {
+            // Already serving: keep the listener and the numbering, so that no
+            // two clients ever share an identifier.
+            gs.MyNickname = EditNickname->text().left(14);
+            return;
+        }
+        int port = 0;
+        if (!ReadPort(EditPORT->text(), &port)) {
+            ShowMessage(QStringLiteral("Please enter a port number from 1 to 65535!"), this);
+            return;
+        }
+        ServerSocket1->Port = port;
+        ServerSocket1->Open(); // throws with the reason when the port is taken
+        gs.IsServer = true;
+        LastClientId = 0;
+        gs.MyId = 0;
+        gs.MyNickname = EditNickname->text().left(14);
+        return;
+    }
+
+    if (ClientSocket1->Active()) {
+        // The same button disconnects; its caption stays.
+        ClientSocket1->Close();
+        ClientSocket1->Address.clear();
+        return;
+    }
+    int port = 0;
+    if (!ReadPort(EditPORT->text(), &port)) {
+        ShowMessage(QStringLiteral("Please enter a port number from 1 to 65535!"), this);
+        return;
+    }
+    ClientSocket1->Port = port;
+    ClientSocket1->Address = EditIP->text().trimmed();
+    ClientSocket1->Open();
+    gs.MyNickname = EditNickname->text().left(14);
+}
+
+void TFrame5::SB_ExitClick()
+{
+    if (ClientSocket1->Active())
+        ClientSocket1->Close();
+    if (ServerSocket1->Active()) {
+        ServerSocket1->Close();
+        // No longer serving: from now on this machine acts as a client.
+        gameState().IsServer = false;
+    }
+}
+
+void TFrame5::ClientSocket1Connect(TSocketConnection *connection)
+{
+    SetPanel(0, QStringLiteral("Connect"));
+    SetPanel(1, connection->RemoteAddress());
+    SetPanel(2, QString::number(connection->RemotePort()));
+    SetPanel(3, connection->LocalAddress());
+    SetPanel(4, QString::number(connection->LocalPort()));
+    BtnSend->setEnabled(true);
+    EditNickname->setEnabled(false);
+    CheckEnableChat->show();
+}
+
+void TFrame5::ClientSocket1Disconnect(TSocketConnection *)
+{
+    SetPanel(0, QStringLiteral("Disconnect"));
+    SetPanel(1, QString());
+    SetPanel(2, QString());
+    BtnSend->setEnabled(false);
+    CheckEnableChat->hide();
+}
+
+void TFrame5::ServerSocket1ClientConnect(TSocketConnection *connection)
+{
+    SetPanel(0, QStringLiteral("Connect"));
+    SetPanel(1, QStringLiteral("Connected: ") + QString::number(ServerSocket1->ActiveConnections()));
+    SetPanel(2, QString::number(connection->RemotePort()));
+    SetPanel(3, connection->LocalAddress());
+    SetPanel(4, QString::number(connection->LocalPort()));
+    BtnSend->setEnabled(true);
+    CheckEnableChat->show();
+
+    const TPlayInfo record = IdentifierRecord(NextClientId(), gameState().MyId);
+    Send(ServerSocket1->Connections(ServerSocket1->ActiveConnections() - 1), record);
+}
+
+void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *)
+{
+    const int count = ServerSocket1->ActiveConnections(); // the leaving one included
+    if (count == 1) {
+        SetPanel(0, QStringLiteral("Disconnect"));
+        SetPanel(1, QString());
+        SetPanel(2, QString());
+        BtnSend->setEnabled(false);
+        CheckEnableChat->hide();
+    } else {
+        SetPanel(1, QStringLiteral("Connected: ") + QString::number(count - 1));
+    }
+}
+
+void TFrame5::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)
+{
+    ShowSocketError(kind, errorCode);
+    SB_Connect->setChecked(false);
+    BtnSend->setEnabled(false);
+}
+
+void TFrame5::ServerSocket1ClientError(TSocketConnection *, TErrorEvent kind, int &errorCode)
+{
+    ShowSocketError(kind, errorCode);
+}
+
+void TFrame5::ShowSocketError(TErrorEvent kind, int &errorCode)
+{
+    QString text;
+    if (errorCode == WSAETIMEDOUT)
+        text = QStringLiteral("Time Out!");
+    else if (errorCode == WSAECONNREFUSED)
+        text = QStringLiteral("The Server don't respond!");
+    else if (errorCode == WSAEHOSTDOWN || errorCode == WSAEHOSTUNREACH)
+        text = QStringLiteral("No such Server!");
+    else {
+        switch (kind) {
+        case eeGeneral: text = QStringLiteral("General TCP error!"); break;
+        case eeSend: text = QStringLiteral("TCP send error!"); break;
+        case eeReceive: text = QStringLiteral("TCP receive error!"); break;
+        case eeConnect: text = QStringLiteral("TCP connect error!"); break;
+        case eeDisconnect: text = QStringLiteral("TCP disconnect error!"); break;
+        case eeAccept: text = QStringLiteral("TCP accept error!"); break;
+        default: text = QStringLiteral("Unknown TCP error (code = %1)").arg(errorCode); break;
+        }
+    }
+    ShowMessage(text, this);
+    errorCode = 0; // handled: the component adds no message of its own
+}
+
+int TFrame5::NextClientId()
+{
+    return ++LastClientId;
+}
+
+void TFrame5::IdentifierStep(TPlayInfo &record)
+{
+    GameState &gs = gameState();
+    if (record.CommandIs(YourIdIsCommand) || record.CommandIs(NewIdCommand)) {
+        gs.MyId = record.Id();
+        record.SetCommandBytes(QByteArray(7, ' '));
+        AddMemoLine(QString::number(record.Id()));
+    } else if (record.CommandIs(WhatIsYourIdCommand)) {
+        record.SetId(gs.MyId);
+        record.SetCommandBytes(MyIdIsCommand);
+        SendToServer(record);
+    } else if (record.CommandIs(MyIdIsCommand)) {
+        record.SetCommandBytes(QByteArray(4, ' '));
+    } else if (record.CommandIs(TheNicknameIsCommand)) {
+        record.SetCommandBytes(QByteArray(5, ' '));
+    }
+}

@@ -1,29 +1,97 @@
 #pragma once
 
-#include <QFrame>
+#include "net/PlayInfo.h"
+#include "platform/Sockets.h"
 
+#include <QFrame>
+#include <QPointer>
+#include <deque>
+
+class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
+class QStatusBar;
+class QToolButton;
 class PlayHost;
 
-// The network panel: server or client start, connection status, chat.
+// The network panel: starts a server or connects to one, shows the state of
+// the connection, hands out client identifiers, relays the game's records and
+// carries the chat. Connection set-up lives in internet.cpp, the relay and
+// chat in internet_play.cpp.
 class TFrame5 : public QFrame {
     Q_OBJECT
 public:
     explicit TFrame5(QWidget *parent = nullptr);
+    ~TFrame5() override;
 
     QLineEdit *EditNickname;
     QLineEdit *EditIP;
     QLineEdit *EditPORT;
     QPushButton *ServerStart;
+    QToolButton *SB_Exit;
+    QToolButton *SB_Connect;
+    QPlainTextEdit *TalkMemo;
+    QLineEdit *Edit1;
+    QPushButton *BtnSend;
+    QCheckBox *CheckEnableChat;
+    QStatusBar *StatusBar1;
+    QLabel *StatusPanels[6];
+
+    TClientSocket *ClientSocket1;
+    TServerSocket *ServerSocket1;
+
+    // The last identifier this server handed out.
+    int LastClientId = 0;
 
     void SetPlayHost(PlayHost *host) { m_host = host; }
 
+    // Connection set-up
+    void StartClick();
+    void SB_ExitClick();
+    void ServerSocket1ClientConnect(TSocketConnection *connection);
+    void ServerSocket1ClientDisconnect(TSocketConnection *connection);
+    void ClientSocket1Connect(TSocketConnection *connection);
+    void ClientSocket1Disconnect(TSocketConnection *connection);
+    void ClientSocket1Error(TSocketConnection *connection, TErrorEvent kind, int &errorCode);
+    void ServerSocket1ClientError(TSocketConnection *connection, TErrorEvent kind, int &errorCode);
+    void ShowSocketError(TErrorEvent kind, int &errorCode);
+    int NextClientId();
+    // First step of every received record: acts on its identifier command
+    // and replaces the command it acted on.
+    void IdentifierStep(TPlayInfo &record);
+
+    // Relay and chat
+    // Handles every whole record waiting on the connection, in order.
+    void SocketRead(TSocketConnection *connection);
+    void BtnSendClick();
+    void AskPlayerCounts();
+    void ApplyPlayerCounts(int humans, int computers);
     // Sends the current dice to the other machines of a network game.
     void BroadcastDice();
     // Game creation on a server: asks every client to fetch the seat counts.
     void SendAskToAll();
 
+    QString PanelText(int panel) const;
+
 private:
+    struct PendingRecord {
+        QPointer<TSocketConnection> from;
+        TPlayInfo record;
+    };
+
+    void SetPanel(int panel, const QString &text);
+    void AddMemoLine(const QString &line);
+    void Send(TSocketConnection *connection, const TPlayInfo &record);
+    void SendToEveryConnection(const TPlayInfo &record);
+    void SendToServer(const TPlayInfo &record);
+    void TakeWholeRecords(TSocketConnection *connection);
+    void TakeEverythingWaiting();
+    void HandleRecord(TSocketConnection *from, TPlayInfo &record);
+
     PlayHost *m_host = nullptr;
+    std::deque<PendingRecord> m_pending;
+    QList<QPointer<TSocketConnection>> m_readers;
+    bool m_dispatching = false;
 };

@@ -11,7 +11,9 @@ ImageView::ImageView(QWidget *parent)
 
 void ImageView::setImage(const QImage &image)
 {
-    m_image = image.format() == QImage::Format_ARGB32 ? image : image.convertToFormat(QImage::Format_ARGB32);
+    // Both 32-bit forms keep one 0xAARRGGBB word per pixel; opaque pictures stay RGB32.
+    const bool wordPerPixel = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
+    m_image = wordPerPixel || image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
     update();
 }
 

@@ -37,5 +37,5 @@ QImage LoadPictureFile(const QString &relativePath)
     QImage image(path);
     if (image.isNull())
         throw std::runtime_error(QStringLiteral("Cannot read picture \"%1\".").arg(relativePath).toStdString());
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32) : image.convertToFormat(QImage::Format_RGB32);
 }

@@ -58,11 +58,11 @@ void RadioGroup::layoutItems()
         return;
     const int top = fontMetrics().height() + 2;
     const int rowsPerColumn = (int(m_items.size()) + m_columns - 1) / m_columns;
-    const int columnWidth = (width() - 16) / m_columns;
+    const int columnWidth = (width() - 8) / m_columns;
     const int rowHeight = qMax(16, (height() - top - 4) / qMax(1, rowsPerColumn));
     for (int i = 0; i < m_items.size(); ++i) {
         const int col = i / rowsPerColumn;
         const int row = i % rowsPerColumn;
-        m_items[i]->setGeometry(8 + col * columnWidth, top + row * rowHeight, columnWidth, qMin(rowHeight, 20));
+        m_items[i]->setGeometry(4 + col * columnWidth, top + row * rowHeight, columnWidth, qMin(rowHeight, 20));
     }
 }

@@ -1,42 +1,30 @@
 #include "platform/Sound.h"
 
-#include <QAudioDevice>
-#include <QHash>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace {
 
-// The multimedia machinery is set up on the first sound, not at start-up.
-class QtSoundOutput final : public SoundOutput {
+// Loads the player module on the first sound. Without the module, or on a
+// machine without audio, the game is simply silent.
+class LazySoundOutput final : public SoundOutput {
 public:
     void play(const QString &name) override
     {
-        if (!m_probed) {
-            m_probed = true;
-            m_hasOutput = !QMediaDevices::audioOutputs().isEmpty();
+        if (!m_loaded) {
+            m_loaded = true;
+            QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/dobrant_sound"));
+            using Factory = SoundOutput *(*)();
+            if (auto create = reinterpret_cast<Factory>(module.resolve("dobrant_create_sound_output")))
+                m_player = create(); // the module stays loaded for the rest of the run
         }
-        if (!m_hasOutput)
-            return; // a machine without audio plays nothing and says nothing
-        const QString key = name.toLower();
-        QSoundEffect *effect = m_effects.value(key);
-        if (!effect) {
-            effect = new QSoundEffect();
-            effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(key)));
-            m_effects.insert(key, effect);
-        }
-        for (QSoundEffect *other : std::as_const(m_effects))
-            if (other != effect)
-                other->stop();
-        effect->stop();
-        effect->play();
+        if (m_player)
+            m_player->play(name);
     }
 
 private:
-    bool m_probed = false;
-    bool m_hasOutput = false;
-    QHash<QString, QSoundEffect *> m_effects; // live for the whole run
+    bool m_loaded = false;
+    SoundOutput *m_player = nullptr;
 };
 
 SoundOutput *&current()
@@ -51,7 +39,7 @@ SoundOutput &Sounds()
 {
     if (current())
         return *current();
-    static QtSoundOutput real;
+    static LazySoundOutput real;
     return real;
 }
 

@@ -238,6 +238,27 @@ private slots:
         QCOMPARE(fx.form->Frame21->Computers->text(), QString("0"));
     }
 
+    void rollUpAndStatusBar()
+    {
+        // A right press on the top strip rolls a tall window back to its minimum and leaves a normal one alone.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        QTest::mousePress(f.Label2, Qt::RightButton);
+        QTest::mouseRelease(f.Label2, Qt::RightButton);
+        QCOMPARE(f.size(), QSize(645, 670));
+        f.resize(645, 760);
+        f.WMNCRButtonDown(2);
+        QCOMPARE(f.height(), 670);
+        QCOMPARE(f.SavedClientHeight, 760);
+        f.WMNCRButtonDown(5); // not the title bar
+        QCOMPARE(f.height(), 670);
+
+        // The status bar goes when the pointer leaves the window.
+        QVERIFY(f.StatusBar2->isVisible());
+        f.StatusBar2LeaveMouse();
+        QVERIFY(!f.StatusBar2->isVisible());
+    }
+
     void createClearsLeftoverTurnState()
     {
         // An Undo at the end of one game does not stop the next game from ending.

@@ -1,0 +1,297 @@
+// Network benchmark.
+//
+//   bench_network dispatch N       dice records per second through a client's
+//                                  receive dispatch: fed from memory, and
+//                                  over loopback TCP from a raw server
+//   bench_network latency C T      a server panel and C client processes, each
+//                                  with its own panel; T throws on the server;
+//                                  prints the time from each throw to the dice
+//                                  arriving at each client
+//   bench_network client PORT      one such client (started by "latency")
+//
+// The game window behind each panel is a stand-in that only notes when the
+// dice were shown, so the figures are those of the network code.
+
+#include "net/PlayHost.h"
+#include "net/PlayInfo.h"
+#include "net/internet.h"
+#include "platform/Messages.h"
+#include "platform/SocketsMemory.h"
+#include "rules/GameState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+int ClientMode = 0; // normally the set-up frame's; the panel only reads it
+
+namespace {
+
+qint64 NowNs()
+{
+    // CLOCK_MONOTONIC on Linux: one clock for every process on the machine.
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct BenchHost : PlayHost {
+    std::vector<qint64> shown;
+    qint64 shownCount = 0;
+    bool keepTimes = false;
+    QString HumansText() const override { return QStringLiteral("2"); }
+    QString ComputersText() const override { return QStringLiteral("3"); }
+    void SetHumansText(const QString &) override {}
+    void SetComputersText(const QString &) override {}
+    void CreateGame() override {}
+    void LoadBitmaps() override
+    {
+        ++shownCount;
+        if (keepTimes)
+            shown.push_back(NowNs());
+    }
+    void TablesClick(int, int) override {}
+};
+
+void Spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template <typename Pred>
+bool SpinUntil(Pred pred, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.start(5);
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+long RssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+QByteArray DiceStream(int records, std::mt19937 &rng)
+{
+    std::uniform_int_distribution<int> face(1, 6);
+    QByteArray out;
+    out.reserve(qsizetype(records) * TPlayInfo::Size);
+    for (int i = 0; i < records; ++i) {
+        int dice[5];
+        for (int &d : dice)
+            d = face(rng);
+        out += DiceRecord(dice).ToWire();
+    }
+    return out;
+}
+
+int Dispatch(qint64 records)
+{
+    BenchHost host;
+    TFrame5 frame;
+    frame.SetPlayHost(&host);
+    SetMessageHandler([](const QString &t) { std::fprintf(stderr, "message: %s\n", qPrintable(t)); });
+    gameState().NetworkGame = 1;
+    std::mt19937 rng(7);
+
+    // From memory: a block of 1000 records, handed over in pieces that cut
+    // records anywhere, as a socket would.
+    const QByteArray block = DiceStream(1000, rng);
+    const qsizetype piece = 4001;
+    TMemoryConnection memory;
+    const long rssBefore = RssKb();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 fed = 0;
+    while (fed < records) {
+        for (qsizetype at = 0; at < block.size(); at += piece) {
+            memory.Deliver(block.constData() + at, std::min(piece, block.size() - at));
+            frame.SocketRead(&memory);
+        }
+        fed += 1000;
+    }
+    const double memorySecs = clock.nsecsElapsed() / 1e9;
+    const long rssAfter = RssKb();
+    if (host.shownCount != fed) {
+        std::fprintf(stderr, "handled %lld of %lld records\n", host.shownCount, fed);
+        return 1;
+    }
+
+    // Over loopback TCP: a raw server writes the stream, the panel is the client.
+    const int tcpRecords = int(std::min<qint64>(records, 200000));
+    QTcpServer raw;
+    raw.listen(QHostAddress::LocalHost, 0);
+    ClientMode = 1;
+    frame.EditIP->setText(QStringLiteral("127.0.0.1"));
+    frame.EditPORT->setText(QString::number(raw.serverPort()));
+    frame.StartClick();
+    if (!SpinUntil([&] { return raw.hasPendingConnections(); }, 5000))
+        return 1;
+    QTcpSocket *peer = raw.nextPendingConnection();
+    SpinUntil([&] { return frame.PanelText(0) == QLatin1String("Connect"); }, 5000);
+    const QByteArray stream = DiceStream(tcpRecords, rng);
+    host.shownCount = 0;
+    clock.restart();
+    peer->write(stream);
+    if (!SpinUntil([&] { return host.shownCount == tcpRecords; }, 60000)) {
+        std::fprintf(stderr, "loopback: handled %lld of %d records\n", host.shownCount, tcpRecords);
+        return 1;
+    }
+    const double tcpSecs = clock.nsecsElapsed() / 1e9;
+
+    std::printf("(a) client dispatch of dice records\n");
+    std::printf("    from memory:  %lld records in %.3f s = %.0f records/s (RSS %ld kB before, %ld kB after)\n",
+                fed, memorySecs, fed / memorySecs, rssBefore, rssAfter);
+    std::printf("    loopback TCP: %d records in %.3f s = %.0f records/s\n", tcpRecords, tcpSecs,
+                tcpRecords / tcpSecs);
+    return 0;
+}
+
+int Client(int port)
+{
+    BenchHost host;
+    host.keepTimes = true;
+    host.shown.reserve(100000);
+    TFrame5 frame;
+    frame.SetPlayHost(&host);
+    SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
+    ClientMode = 1;
+    frame.EditIP->setText(QStringLiteral("127.0.0.1"));
+    frame.EditPORT->setText(QString::number(port));
+    frame.StartClick();
+    bool wasConnected = false;
+    SpinUntil(
+        [&] {
+            if (frame.ClientSocket1->Socket()->Connected())
+                wasConnected = true;
+            return wasConnected && !frame.ClientSocket1->Active();
+        },
+        600000);
+    for (qint64 t : host.shown)
+        std::printf("%lld\n", t);
+    return 0;
+}
+
+int Latency(int clients, int throws)
+{
+    BenchHost host;
+    TFrame5 frame;
+    frame.SetPlayHost(&host);
+    SetMessageHandler([](const QString &t) { std::fprintf(stderr, "server message: %s\n", qPrintable(t)); });
+
+    int port = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+    }
+    ClientMode = 0;
+    frame.EditPORT->setText(QString::number(port));
+    frame.StartClick();
+
+    std::vector<QProcess *> children;
+    for (int i = 0; i < clients; ++i) {
+        auto *p = new QProcess;
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("client"), QString::number(port)});
+        children.push_back(p);
+    }
+    if (!SpinUntil([&] { return frame.ServerSocket1->ActiveConnections() == clients; }, 30000)) {
+        std::fprintf(stderr, "only %d clients connected\n", frame.ServerSocket1->ActiveConnections());
+        return 1;
+    }
+    // The real exchange: every client asks for the counts and joins the game.
+    frame.SendAskToAll();
+    Spin(1000);
+
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> face(1, 6);
+    std::vector<qint64> thrown;
+    for (int k = 0; k < throws; ++k) {
+        for (int &d : gameState().Dice)
+            d = face(rng);
+        thrown.push_back(NowNs());
+        frame.BroadcastDice();
+        Spin(15);
+    }
+    Spin(200);
+    frame.SB_ExitClick();
+
+    std::vector<double> all;
+    std::vector<double> worstPerClient;
+    for (QProcess *p : children) {
+        p->waitForFinished(30000);
+        const QList<QByteArray> lines = p->readAllStandardOutput().split('\n');
+        std::vector<qint64> arrived;
+        for (const QByteArray &l : lines)
+            if (!l.trimmed().isEmpty())
+                arrived.push_back(l.trimmed().toLongLong());
+        if (int(arrived.size()) != throws) {
+            std::fprintf(stderr, "a client saw %zu of %d throws\n", arrived.size(), throws);
+            return 1;
+        }
+        double worst = 0;
+        for (int k = 0; k < throws; ++k) {
+            const double ms = (arrived[k] - thrown[k]) / 1e6;
+            all.push_back(ms);
+            worst = std::max(worst, ms);
+        }
+        worstPerClient.push_back(worst);
+        delete p;
+    }
+    std::sort(all.begin(), all.end());
+    const auto at = [&](double q) { return all[std::min(all.size() - 1, size_t(q * all.size()))]; };
+    std::printf("(b) throw on the server to dice shown on each of %d loopback clients (%d throws, %zu deliveries)\n",
+                clients, throws, all.size());
+    std::printf("    median %.3f ms, p99 %.3f ms, worst %.3f ms, best %.3f ms\n", at(0.5), at(0.99), all.back(),
+                all.front());
+    std::printf("    worst per client (ms):");
+    for (double w : worstPerClient)
+        std::printf(" %.2f", w);
+    std::printf("\n");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("dispatch"))
+        return Dispatch(args.value(2, QStringLiteral("1000000")).toLongLong());
+    if (mode == QLatin1String("latency"))
+        return Latency(args.value(2, QStringLiteral("14")).toInt(), args.value(3, QStringLiteral("300")).toInt());
+    if (mode == QLatin1String("client"))
+        return Client(args.value(2).toInt());
+    std::fprintf(stderr, "usage: bench_network dispatch N | latency CLIENTS THROWS\n");
+    return 2;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The relay and chat half of the network panel (TFrame5::SocketRead,
+// BtnSendClick, AskPlayerCounts, ApplyPlayerCounts, BroadcastDice and
+// SendAskToAll live in internet_play.cpp).
+
+// Shown when a count answer from the server cannot be read; no game is made.
+inline const QString CountAnswerRefusedText =
+    QStringLiteral("The numbers of players from the server could not be read!");
+
+// Shown instead of sending a chat line that receivers would take for one of
+// the game's own set-up words.
+inline const QString ChatWordRefusedText =
+    QStringLiteral("This chat line cannot be sent: \"ask:\", \"HowManyPlayers\" and lines "
+                   "beginning with \"ThePlayersAre:\" are words of the game itself!");

@@ -3,14 +3,15 @@
 #include <QString>
 #include <functional>
 
-typedef void CURL;
+class FtpSession;
 
 // A small blocking FTP client on libcurl: log in, store files under absolute
 // paths without changing the server directory, log out. Data connections are
 // active (the server connects back to us); TLS is used when the server
 // offers it. Work events are raised on the calling thread from inside put().
-// File names go to the server as Windows-1252 bytes. Every failure throws std::runtime_error with a readable text that never
-// holds the password.
+// File names go to the server as Windows-1252 bytes. Every failure throws
+// std::runtime_error with a readable text that never holds the password.
+// libcurl itself lives in the module dobrant_ftp, loaded on the first connect.
 class FtpClient {
 public:
     enum class WorkMode { Read, Write };
@@ -44,11 +45,6 @@ public:
     void disconnect(); // closes the connection; harmless when not connected
 
 private:
-    QByteArray urlFor(const QString &remotePath) const;
-    void setCommonOptions();
-    void perform(const QString &what);
-
-    CURL *m_curl = nullptr;
+    FtpSession *m_session = nullptr;
     bool m_connected = false;
-    char m_error[256] = {};
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class FtpClient;
+
+// One FTP connection as the libcurl module makes it. Failures throw
+// std::runtime_error; work events go to the client's callbacks.
+class FtpSession {
+public:
+    virtual ~FtpSession() = default;
+    virtual void connect(FtpClient &client) = 0;
+    virtual void put(FtpClient &client, const QString &localPath, const QString &remotePath) = 0;
+    virtual void disconnect() = 0;
+};

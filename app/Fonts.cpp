@@ -20,3 +20,16 @@ void InstallGameFont()
     font.setPixelSize(11);
     QApplication::setFont(font);
 }
+
+#include <dlfcn.h>
+
+std::thread WarmUpFontConfiguration()
+{
+    // Qt's GUI library brings fontconfig in; look its start-up function up
+    // rather than linking it a second time.
+    using Init = int (*)();
+    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init)
+        return {};
+    return std::thread([init] { init(); });
+}

@@ -116,6 +116,7 @@ void TForm2::Frame21CreateGameClick()
     for (int j = 0; j < computers; ++j)
         seatNames[humans + j] = CentreText(Frame21->ComputerNames.value(j));
 
+    SheetView();
     Sheet->resize(n + 2, ScoreSheet::Rows);
     for (int row = 1; row < ScoreSheet::Rows; ++row) {
         Sheet->setText(0, row, SheetLabelsCol0[row - 1]);

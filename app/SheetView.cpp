@@ -120,6 +120,8 @@ void ConfigureSheetView(QTableView *view, TForm2 *)
 
 void TForm2::ShowCellHint(int x, int y)
 {
+    if (!Tables)
+        return;
     if (!m_hintsOn)
         m_hintsOn = true;
     const QModelIndex cell = Tables->indexAt(QPoint(x, y));

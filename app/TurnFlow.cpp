@@ -159,7 +159,7 @@ void TForm2::TablesClick(int x, int y)
     if (ThrowCount == 3)
         LoadBitmaps();
 
-    const QModelIndex cell = Tables->indexAt(QPoint(x, y));
+    const QModelIndex cell = Tables ? Tables->indexAt(QPoint(x, y)) : QModelIndex();
     if (!cell.isValid())
         return;
     g.ClickedCol = cell.column();
@@ -247,7 +247,8 @@ void TForm2::Btn_UndoClick()
 
 void TForm2::SetTablesEnabled(bool enabled)
 {
-    Tables->setEnabled(enabled);
+    if (Tables)
+        Tables->setEnabled(enabled);
 }
 
 // ---- input routing -------------------------------------------------------------
@@ -287,7 +288,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    if (watched == Tables->viewport()) {
+    if (Tables && watched == Tables->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
             // Select first: the entry disables the sheet, which would swallow the press.

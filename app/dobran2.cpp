@@ -45,7 +45,6 @@ TForm2::TForm2(QWidget *parent)
 {
     InitResources();
     setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + Credits);
-    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setMinimumSize(645, 670);
     resize(645, 670);
     setAutoFillBackground(true);
@@ -101,13 +100,7 @@ TForm2::TForm2(QWidget *parent)
     }
 
     Sheet = new ScoreSheet(this);
-    Tables = new QTableView(this);
-    Tables->setObjectName(QStringLiteral("Tables"));
-    Tables->setModel(Sheet);
-    Tables->setGeometry(127, 24, 232, 504);
-    Tables->hide();
-    ConfigureSheetView(Tables, this);
-    Tables->viewport()->installEventFilter(this);
+    Tables = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
     Button1 = new QPushButton(QStringLiteral("New Game"), this);
     Button1->setGeometry(127, 560, 75, 25);
@@ -169,13 +162,30 @@ void TForm2::LoadStartPictures()
 {
     if (!Image326->image().isNull())
         return;
-    Image326->setImage(QImage(QStringLiteral(":/background.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    // The felt is only ever drawn: 16 bits a pixel halve its memory.
+    Image326->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
     try {
         Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
     } catch (const std::exception &e) {
         // Start-up goes on without a mark picture; a marked die then just shows no stamp.
         ShowMessage(QString::fromLocal8Bit(e.what()), this);
     }
+}
+
+QTableView *TForm2::SheetView()
+{
+    if (!Tables) {
+        Tables = new QTableView(this);
+        Tables->setObjectName(QStringLiteral("Tables"));
+        Tables->setModel(Sheet);
+        Tables->setGeometry(127, 24, 232, 504);
+        Tables->hide();
+        Tables->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
+        ConfigureSheetView(Tables, this);
+        Tables->viewport()->installEventFilter(this);
+    }
+    return Tables;
 }
 
 void TForm2::LayoutBottom()
@@ -196,7 +206,8 @@ void TForm2::NewGameClick()
     if (choice == 0) {
         Frame21CreateGameClick();
     } else if (choice == 1) {
-        Tables->hide();
+        if (Tables)
+            Tables->hide();
         Frame21->show();
         for (ImageView *die : Image32)
             die->hide();

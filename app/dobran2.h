@@ -37,7 +37,8 @@ public:
     ImageView *Image327;        // the mark picture, hidden
     QProgressBar *ProgressBar1; // throw meter
     ImageView *Image32[5];      // Image321 .. Image325
-    QTableView *Tables;
+    QTableView *Tables;         // null until the first game is created
+    QTableView *SheetView();    // Tables, built on first use
     QPushButton *Button1;       // "New Game"
     QPushButton *Button2;       // "Close"
     TFrame2 *Frame21;

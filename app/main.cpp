@@ -6,14 +6,18 @@
 
 int main(int argc, char *argv[])
 {
+    std::thread fonts = WarmUpFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dobrant"));
     QApplication::setApplicationDisplayName(QStringLiteral("Dobrant"));
-    InstallGameFont();
-
     TForm2 form;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
+    // Fonts are first needed by the first paint, which comes after the window
+    // is mapped; registering them here keeps font loading out of the start.
+    if (fonts.joinable())
+        fonts.join();
+    InstallGameFont();
     return app.exec();
 }

@@ -12,8 +12,10 @@ ImageView::ImageView(QWidget *parent)
 void ImageView::setImage(const QImage &image)
 {
     // Both 32-bit forms keep one 0xAARRGGBB word per pixel; opaque pictures stay RGB32.
-    const bool wordPerPixel = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32;
-    m_image = wordPerPixel || image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+    // A 16-bit picture is kept as it is: such pictures are only drawn.
+    const bool keep = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
+                      || image.format() == QImage::Format_RGB16;
+    m_image = keep || image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
     update();
 }
 

@@ -56,7 +56,10 @@ void RadioGroup::layoutItems()
 {
     if (m_items.isEmpty())
         return;
-    const int top = fontMetrics().height() + 2;
+    // From the font's pixel size rather than its metrics: measuring would load
+    // the font files while the window is still being built.
+    const int pixels = font().pixelSize() > 0 ? font().pixelSize() : qRound(font().pointSizeF() * 4 / 3);
+    const int top = pixels + 7;
     const int rowsPerColumn = (int(m_items.size()) + m_columns - 1) / m_columns;
     const int columnWidth = (width() - 8) / m_columns;
     const int rowHeight = qMax(16, (height() - top - 4) / qMax(1, rowsPerColumn));

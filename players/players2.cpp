@@ -109,8 +109,8 @@ TFrame2::TFrame2(QWidget *parent)
     Label4 = new QLabel(QStringLiteral("Computers"), GroupBox1);
     for (QLabel *label : {Label3, Label4}) {
         SetPixelFont(label, 11);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->adjustSize();
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->resize(80, 16); // fixed: measuring text here would load the fonts before the window shows
     }
     Label3->move(16, 34);
     Label4->move(16, 61);

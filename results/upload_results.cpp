@@ -50,14 +50,6 @@ const QString PagePath = QStringLiteral("/dobran/dobran_data.php");
     throw std::runtime_error(text.toStdString());
 }
 
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
-
 // Eats the clicks and keys that piled up while the upload held the thread,
 // so that nothing the user did meanwhile (a second "Upload") runs afterwards.
 class InputEater : public QObject {
@@ -347,7 +339,7 @@ void TForm4::upload()
     // A control character would break the data file's lines and the FTP
     // commands: refuse it before anything is sent.
     for (int i = 0; i < n; ++i) {
-        if (sendsPicture(i) && hasControlCharacter(PictureFileName(PictureEdits[i]->text())))
+        if (sendsPicture(i) && HasControlCharacter(PictureFileName(PictureEdits[i]->text())))
             fail(QStringLiteral("The picture file name for %1 holds a control character. "
                                 "Please choose another file.")
                      .arg(UplRes_Grid->item(i, 0)->text()));

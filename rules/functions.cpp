@@ -112,6 +112,14 @@ QString RemoveBlanks(const QString &text)
     return out;
 }
 
+bool HasControlCharacter(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
 bool ReadWholeNumber(const QString &text, int *value)
 {
     const QString t = text.trimmed();

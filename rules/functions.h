@@ -36,6 +36,9 @@ QString CentreText(const QString &text);
 int ParseDigits(const QString &text); // throws ConversionError
 QString RemoveBlanks(const QString &text);
 
+// True when the text holds a control character (a line break, a tab, ...).
+bool HasControlCharacter(const QString &text);
+
 // Strict whole-number reading of a typed count or port ("12", "-3", " 7 ");
 // false for anything else, including numbers that do not fit in an int.
 bool ReadWholeNumber(const QString &text, int *value);

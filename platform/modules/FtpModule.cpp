@@ -4,6 +4,7 @@
 #include "platform/FtpSession.h"
 
 #include "net/Ansi.h"
+#include "rules/functions.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,14 +17,6 @@ namespace {
 [[noreturn]] void fail(const QString &text)
 {
     throw std::runtime_error(text.toStdString());
-}
-
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return true;
-    return false;
 }
 
 struct Transfer {
@@ -84,7 +77,7 @@ QByteArray CurlFtpSession::urlFor(const FtpClient &client, const QString &remote
     url.setPort(client.port);
     if (client.host.isEmpty() || !url.isValid())
         fail(QStringLiteral("\"%1\" is not a valid host name").arg(client.host));
-    if (hasControlCharacter(remotePath))
+    if (HasControlCharacter(remotePath))
         fail(QStringLiteral("A file name on the server must not hold control characters"));
     // The path after the host's "/" starts with another "/", so the server
     // takes it as absolute; each part is percent-encoded so that blanks, "#"

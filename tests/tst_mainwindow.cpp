@@ -2,12 +2,16 @@
 #include "GameFixture.h"
 
 #include "platform/ImageView.h"
+#include "app/sicr.h"
 #include "platform/Pictures.h"
+#include "platform/Settings.h"
 #include "platform/RadioGroup.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QImageReader>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -257,6 +261,33 @@ private slots:
         QVERIFY(f.StatusBar2->isVisible());
         f.StatusBar2LeaveMouse();
         QVERIFY(!f.StatusBar2->isVisible());
+    }
+
+    void hiddenPictureWindow()
+    {
+        // The picture window shows the GIF of the settings on its button, and reports a missing one.
+        QVERIFY(QImageReader::supportedImageFormats().contains("gif"));
+        QTemporaryDir dir;
+        Settings::SetSettingsFile(dir.filePath("Dobrant.conf"));
+        MessageRecorder messages;
+        {
+            TForm3 window;
+            QCOMPARE(window.size(), QSize(393, 371));
+            QCOMPARE(window.Image1->geometry(), QRect(24, 128, 313, 105));
+            QTest::mouseClick(window.Button1, Qt::LeftButton); // the default: our GIF beside the program
+            QVERIFY(!window.Image1->pixmap().isNull());
+            QVERIFY(messages.texts.isEmpty());
+        }
+        {
+            QSettings(dir.filePath("Dobrant.conf"), QSettings::IniFormat)
+                .setValue("HiddenPicturePath", dir.filePath("missing.gif"));
+            TForm3 window;
+            QTest::mouseClick(window.Button1, Qt::LeftButton);
+            QVERIFY(window.Image1->pixmap().isNull());
+            QCOMPARE(messages.texts.size(), 1);
+            QVERIFY(messages.texts[0].contains("missing.gif"));
+        }
+        Settings::SetSettingsFile(QString());
     }
 
     void createClearsLeftoverTurnState()

@@ -92,7 +92,7 @@ QColor SheetCellColour(int col, int row)
     return QColor(Qt::white);
 }
 
-void ConfigureSheetView(QTableView *view, TForm2 *)
+void ConfigureSheetView(QTableView *view)
 {
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();

@@ -14,10 +14,8 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QEnterEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -190,7 +188,7 @@ QTableView *TForm2::SheetView()
         Tables->setGeometry(127, 24, 232, 504);
         Tables->hide();
         Tables->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
-        ConfigureSheetView(Tables, this);
+        ConfigureSheetView(Tables);
         Tables->viewport()->installEventFilter(this);
     }
     return Tables;

@@ -43,9 +43,14 @@ QIcon ConnectGlyph()
     return QIcon(pm);
 }
 
-bool ReadPort(const QString &text, int *port)
+// Reads the port edit; a text that is no port from 1 to 65535 is reported
+// and opens nothing.
+bool ReadPort(QWidget *panel, const QString &text, int *port)
 {
-    return ReadWholeNumber(text, port) && *port >= 1 && *port <= 65535;
+    if (ReadWholeNumber(text, port) && *port >= 1 && *port <= 65535)
+        return true;
+    ShowMessage(QStringLiteral("Please enter a port number from 1 to 65535!"), panel);
+    return false;
 }
 
 } // namespace
@@ -165,10 +170,8 @@ void TFrame5::StartClick()
             return;
         }
         int port = 0;
-        if (!ReadPort(EditPORT->text(), &port)) {
-            ShowMessage(QStringLiteral("Please enter a port number from 1 to 65535!"), this);
+        if (!ReadPort(this, EditPORT->text(), &port))
             return;
-        }
         ServerSocket1->Port = port;
         ServerSocket1->Open(); // throws with the reason when the port is taken
         gs.IsServer = true;
@@ -185,10 +188,8 @@ void TFrame5::StartClick()
         return;
     }
     int port = 0;
-    if (!ReadPort(EditPORT->text(), &port)) {
-        ShowMessage(QStringLiteral("Please enter a port number from 1 to 65535!"), this);
+    if (!ReadPort(this, EditPORT->text(), &port))
         return;
-    }
     ClientSocket1->Port = port;
     ClientSocket1->Address = EditIP->text().trimmed();
     ClientSocket1->Open();

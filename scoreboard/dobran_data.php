@@ -47,8 +47,9 @@ function h(string $text): string
 
 // One line of the data file: name;score;comment; and, when the player chose a
 // picture, its file name and ";". A ";" typed into a comment makes one more
-// field, so a last field counts as the picture only when it is empty or looks
-// like a file name; otherwise it belongs to the comment.
+// field, so a last field counts as the picture only when it is empty, names a
+// picture, or looks like a file name without blanks; otherwise it belongs to
+// the comment.
 // Returns null for a line that is not a result.
 function parse_line(string $line): ?array
 {
@@ -67,7 +68,7 @@ function parse_line(string $line): ?array
     $picture = '';
     if (count($rest) >= 2) {
         $last = $rest[count($rest) - 1];
-        if ($last === '' || preg_match('/^[^ ]*\.[A-Za-z0-9]{1,5}$/', $last)) {
+        if ($last === '' || preg_match(PICTURE_PATTERN, $last) || preg_match('/^[^ ]*\.[A-Za-z0-9]{1,5}$/', $last)) {
             $picture = array_pop($rest);
         }
     }

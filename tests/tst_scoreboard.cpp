@@ -134,8 +134,8 @@ private slots:
 
     void twoGamesEndToEnd();
     void browserShowsThePage();
-    void badData_data();
-    void badData();
+    void dataFileLines_data();
+    void dataFileLines();
 
 private:
     Page fetch(const QString &path);
@@ -373,43 +373,50 @@ void TestScoreBoard::browserShowsThePage()
     QVERIFY2(pictureDots > 1000, qPrintable(QStringLiteral("the picture shows %1 dots of its colour").arg(pictureDots)));
 }
 
-void TestScoreBoard::badData_data()
+void TestScoreBoard::dataFileLines_data()
 {
-    QTest::addColumn<QByteArray>("data");    // the data file, as it might arrive
-    QTest::addColumn<QStringList>("shown");  // names the latest game shows
-    QTest::addColumn<QString>("note");       // at the foot of the page
-    QTest::addColumn<QStringList>("absent"); // never in the page
+    QTest::addColumn<QByteArray>("data");     // the data file, as it might arrive
+    QTest::addColumn<QStringList>("shown");   // names the latest game shows
+    QTest::addColumn<QString>("note");        // at the foot of the page
+    QTest::addColumn<QStringList>("present"); // in the page
+    QTest::addColumn<QStringList>("absent");  // never in the page
 
     const QByteArray good = "Good;40;fine;\r\n";
     QTest::newRow("too few fields") << good + "Short;12;" << QStringList{"Good"}
-                                    << "1 malformed line in the latest upload was skipped." << QStringList{"Short"};
-    QTest::newRow("score not a number")
+                                    << "1 malformed line in the latest upload was skipped." << QStringList{}
+                                    << QStringList{"Short"};
+    QTest::newRow("score not a whole number to 1000")
         << good + "Abc;abc;x;\r\nHuge;1001;x;" << QStringList{"Good"}
-        << "2 malformed lines in the latest upload were skipped." << QStringList{"Abc", "Huge"};
+        << "2 malformed lines in the latest upload were skipped." << QStringList{} << QStringList{"Abc", "Huge"};
     // A picture that is not a picture is never linked, even when such a file lies in the folder.
     QTest::newRow("php picture") << "Eve;50;c;x.php;\r\nSam;0;;\r\n" + good << QStringList{"Eve", "Sam", "Good"}
-                                 << QString() << QStringList{"x.php\"", "src=\"x.php", "EXECUTED"};
+                                 << QString() << QStringList{} << QStringList{"x.php\"", "src=\"x.php", "EXECUTED"};
+    // A ";" typed into a comment adds a field; a picture's name may hold blanks.
+    QTest::newRow("semicolon in comment, blank in picture name")
+        << QByteArray("Semi;7;a; b;face one.jpg;\r\nNoPic;8;c; d;") << QStringList{"Semi", "NoPic"} << QString()
+        << QStringList{">a; b</td>", "<img src=\"face%20one.jpg\"", ">c; d</td>"} << QStringList{};
     QTest::newRow("markup in name and picture name")
         << QByteArray("<i>Mal</i>;10;c;q\"><i>.png;") << QStringList{"&lt;i&gt;Mal&lt;/i&gt;"} << QString()
-        << QStringList{"<i>", "q\">"};
+        << QStringList{"<img src=\"q%22%3E%3Ci%3E.png\""} << QStringList{"<i>", "q\">"};
     QByteArray big;
     while (big.size() < 2 * 1024 * 1024)
         big += "Flood;999;" + QByteArray(100, 'f') + ";\r\n";
     QTest::newRow("2 MB data file") << big << QStringList{"&lt;i&gt;Mal&lt;/i&gt;"}
-                                    << "The uploaded data file is larger than 1 MB and was ignored."
+                                    << "The uploaded data file is larger than 1 MB and was ignored." << QStringList{}
                                     << QStringList{"Flood"};
 }
 
-void TestScoreBoard::badData()
+void TestScoreBoard::dataFileLines()
 {
-    // Lines that are not results are skipped and counted, an oversized data file is ignored, and odd names are
-    // escaped or dropped, while the page keeps answering. (The rows run in order: an ignored file leaves the
+    // Lines that are not results are skipped and counted, an oversized data file is ignored, odd names are
+    // escaped or dropped, and the page keeps answering. (The rows run in order: an ignored file leaves the
     // previous upload as the latest game.)
     QFETCH(QByteArray, data);
     QFETCH(QStringList, shown);
     QFETCH(QString, note);
+    QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    for (const char *name : {"/x.php", "/q\"><i>.png"}) {
+    for (const char *name : {"/x.php", "/q\"><i>.png", "/face one.jpg"}) {
         QFile f(folder() + QLatin1String(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<?php echo 'EXECUTED'; ?>");
@@ -424,12 +431,12 @@ void TestScoreBoard::badData()
         QVERIFY(!html.contains(QStringLiteral("class=\"note\"")));
     else
         QVERIFY2(html.contains(QStringLiteral("<p class=\"note\">") + note + QStringLiteral("</p>")), qPrintable(html.right(400)));
+    for (const QString &text : present)
+        QVERIFY2(html.contains(text), qPrintable(text));
     for (const QString &text : absent)
         QVERIFY2(!html.contains(text), qPrintable(text));
-    if (QTest::currentDataTag() == QLatin1String("markup in name and picture name"))
-        QVERIFY(html.contains(QStringLiteral("<img src=\"q%22%3E%3Ci%3E.png\"")));
 
-    // The built-in web server never runs an uploaded script.
+    // The built-in web server, like the hosted one, never runs an uploaded script.
     const Page script = fetch(QStringLiteral("/dobran/x.php"));
     QCOMPARE(script.status, 404);
 }

@@ -163,7 +163,15 @@ function record_upload(PDO $db, string $hash, array $rows): int
         $db->exec('COMMIT');
         return (int)$id;
     } catch (Throwable $e) {
-        $db->exec('ROLLBACK');
+        if ($db->inTransaction()) {
+            $db->rollBack();
+        } else {
+            try {
+                $db->exec('ROLLBACK');
+            } catch (Throwable) {
+                // nothing was begun
+            }
+        }
         throw $e;
     }
 }

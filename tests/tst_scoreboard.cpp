@@ -271,6 +271,8 @@ void TestScoreBoard::twoGamesEndToEnd()
     // Two games uploaded one after the other show on the page in upload order and by score, decoded and escaped,
     // with the picture served from the board; fetching again adds nothing.
     upload({Ziga, QStringLiteral("Ana")}, {212, 187}, {Script, QStringLiteral("gg")}, {m_picture, QString()});
+    if (QTest::currentTestFailed())
+        return;
     Page page = fetch(QStringLiteral("/dobran/dobran_data.php"));
     QCOMPARE(page.status, 200);
     QString html = page.html();
@@ -287,6 +289,8 @@ void TestScoreBoard::twoGamesEndToEnd()
     // The second game lists its lower score first: the latest game keeps the upload order.
     upload({QStringLiteral("Cy"), QStringLiteral("Bo")}, {90, 250}, {QStringLiteral("again"), QString()},
            {QString(), QString()});
+    if (QTest::currentTestFailed())
+        return;
     page = fetch(QStringLiteral("/dobran/dobran_data.php"));
     html = page.html();
     QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Cy"), QStringLiteral("Bo")}));

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
+#include "platform/ScreenFit.h"
 #include "players/players2.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -117,12 +118,7 @@ TForm2::TForm2(QWidget *parent)
     Frame21->Frame51->SetPlayHost(this);
     // The network panel reaches past the set-up's usual width: widen the
     // window when a role brings it up, so that its status panels show whole.
-    connect(Frame21->Modus, &RadioGroup::clicked, this, [this] {
-        const QWidget *panel = Frame21->Frame51;
-        const int needed = panel->geometry().right() + 4;
-        if (panel->isVisible() && width() < needed)
-            resize(needed, height());
-    });
+    Frame21->Frame51->installEventFilter(this); // widened for whenever the panel shows
     connect(Frame21->CreateGame, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
 

@@ -3,6 +3,7 @@
 #include "net/Ansi.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
+#include "platform/ScreenFit.h"
 #include "platform/Settings.h"
 #include "results/CentredPanel.h"
 #include "rules/GameState.h"
@@ -234,6 +235,7 @@ void TForm4::onCreate()
         height = qMin(height, s->availableGeometry().height() - 40);
     resize(ClientWidth, qMax(height, minimumHeight()));
     move(0, 0);
+    KeepOnScreen(this); // the available area may not start at the screen's corner
 }
 
 void TForm4::CreateRowControls(int count, int gridLeft, int gridTop)

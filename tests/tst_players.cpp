@@ -635,13 +635,14 @@ private slots:
         // The start screen's title and the rename view's "Enter New Name" draw clearly heavier strokes than the same text at regular weight.
         InstallGameFont();
         makeFrame(false);
+        // Dark pixels: the text is black on the gray of the start screen.
         const auto ink = [](QLabel *label) {
             const QImage shot = label->grab().toImage();
-            qint64 sum = 0;
+            qint64 dark = 0;
             for (int y = 0; y < shot.height(); ++y)
                 for (int x = 0; x < shot.width(); ++x)
-                    sum += 255 - qGray(shot.pixel(x, y));
-            return sum;
+                    dark += qGray(shot.pixel(x, y)) < 64;
+            return dark;
         };
         for (QLabel *label : {frame->Frame41->Label2, frame->Frame41->Label1}) {
             QVERIFY(label->font().bold());
@@ -651,11 +652,8 @@ private slots:
             regular.setFont(f);
             regular.setAlignment(label->alignment());
             regular.setPalette(label->palette());
-            regular.setAutoFillBackground(true);
             regular.resize(label->size());
-            QLabel &bold = *label;
-            bold.setAutoFillBackground(true);
-            const qint64 heavy = ink(&bold);
+            const qint64 heavy = ink(label);
             const qint64 light = ink(&regular);
             QVERIFY2(heavy > light * 23 / 20, qPrintable(QStringLiteral("%1: bold %2, regular %3").arg(label->text()).arg(heavy).arg(light)));
         }

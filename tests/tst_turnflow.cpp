@@ -482,6 +482,13 @@ private slots:
         fx.create("2", "0");
         fx.throwDice();
         fx.press(2, 16);
+        // The entry disabled the sheet: a press on it moves nothing.
+        QVERIFY(!f.Tables->isEnabled());
+        f.UndoUsed = 1;
+        fx.press(3, 5);
+        QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(16, 2));
+        QCOMPARE(f.UndoUsed, 1);
+        f.UndoUsed = 0;
         QTest::mouseClick(f.Btn_Undo, Qt::LeftButton);
         QVERIFY(!f.ThrowButton->isEnabled());
 

@@ -6,7 +6,6 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
-#include "platform/ScreenFit.h"
 #include "players/players2.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -116,9 +115,9 @@ TForm2::TForm2(QWidget *parent)
         Frame21->setPalette(pal);
     }
     Frame21->Frame51->SetPlayHost(this);
-    // The network panel reaches past the set-up's usual width: widen the
-    // window when a role brings it up, so that its status panels show whole.
-    Frame21->Frame51->installEventFilter(this); // widened for whenever the panel shows
+    // The network panel reaches past the set-up's usual width: the window
+    // widens whenever the panel shows (see eventFilter).
+    Frame21->Frame51->installEventFilter(this);
     connect(Frame21->CreateGame, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
 

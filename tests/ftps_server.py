@@ -4,8 +4,18 @@
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import TLS_FTPHandler
+from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
+
+
+class DataHandler(TLS_DTPHandler):
+    # libcurl starts TLS on a data connection before it sends the transfer
+    # command; pyftpdlib would close a data channel that is readable that
+    # early, so let the handshake run.
+    def readable(self):
+        if self._ssl_accepting:
+            return True
+        return super().readable()
 
 
 def main():
@@ -16,6 +26,7 @@ def main():
     handler.certfile = certfile
     handler.keyfile = keyfile
     handler.authorizer = authorizer
+    handler.dtp_handler = DataHandler
     # TLS is offered, not forced: a client may still log in without it.
     handler.tls_control_required = False
     handler.tls_data_required = False

@@ -707,15 +707,12 @@ void TestUpload::tlsSettings_data()
     QTest::addColumn<bool>("serverTls");
     QTest::addColumn<QString>("setting"); // the FtpTls line, or none
     QTest::addColumn<bool>("trustCertificate");
-    // Part of the message; empty: the upload goes through; "logged in": the
-    // certificate is accepted and the log-in runs over TLS. (Debian 12's
-    // libcurl 7.88 then fails to move data over TLS: curl issue 10666.)
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("try, certificate trusted") << true << "FtpTls=try" << true << "logged in";
+    QTest::addColumn<QString>("expected"); // part of the message; empty: the upload goes through
+    QTest::newRow("try, certificate trusted") << true << "FtpTls=try" << true << "";
     QTest::newRow("try, certificate unknown") << true << "FtpTls=try" << false << "FtpCaFile";
     QTest::newRow("default is try") << true << "" << false << "FtpCaFile";
     QTest::newRow("off sends plain FTP") << true << "FtpTls = off" << false << "";
-    QTest::newRow("require with TLS") << true << "FtpTls=Require" << true << "logged in";
+    QTest::newRow("require with TLS") << true << "FtpTls=Require" << true << "";
     QTest::newRow("require, server without TLS") << false << "FtpTls=require" << false << "does not offer TLS";
     QTest::newRow("try, server without TLS") << false << "FtpTls=try" << false << "";
     QTest::newRow("unknown mode") << false << "FtpTls=maybe" << false << "must be off, try or require";
@@ -762,31 +759,14 @@ void TestUpload::tlsSettings()
     conf.write(text);
     conf.close();
 
-    if (expected == QStringLiteral("logged in")) {
-        FtpClient client;
-        client.host = QStringLiteral("127.0.0.1");
-        client.port = server->port;
-        client.userName = User;
-        client.password = Password;
-        client.tls = setting.endsWith(QStringLiteral("try")) ? FtpClient::Tls::Try : FtpClient::Tls::Require;
-        client.caFile = Settings::FtpCaFile();
-        QCOMPARE(client.caFile, cert);
-        try {
-            client.connect();
-        } catch (const std::exception &e) {
-            QFAIL(e.what());
-        }
-        QVERIFY(client.connected());
-        QCOMPARE(client.lastFailure, FtpClient::Failure::None);
-        client.disconnect();
-        QTRY_COMPARE(connectionsTo(server->port), 0);
-        return;
-    }
     TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_face);
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
     if (expected.isEmpty()) {
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        QCOMPARE(server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;"));
+        QCOMPARE(server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;face one.jpg;"));
+        QCOMPARE(server->file(QStringLiteral("face one.jpg")), contents(m_face));
         QCOMPARE(m_urls.urls.size(), 1);
     } else {
         QCOMPARE(m_messages.size(), 1);

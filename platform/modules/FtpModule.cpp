@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <curl/curl.h>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -41,6 +42,13 @@ int progress(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent
             t->client->onWork(FtpClient::WorkMode::Write, sent);
     }
     return 0;
+}
+size_t replyLine(char *buffer, size_t size, size_t count, void *userData)
+{
+    const size_t length = size * count;
+    if (length >= 4 && std::memcmp(buffer, "234 ", 4) == 0)
+        *static_cast<bool *>(userData) = true;
+    return length;
 }
 
 class CurlFtpSession final : public FtpSession {
@@ -155,12 +163,23 @@ void CurlFtpSession::connect(FtpClient &client)
     curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
     // Logging in and asking for the directory only: no transfer.
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    // The server's replies tell whether it took "AUTH TLS" (reply 234).
+    bool encrypted = false;
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, replyLine);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &encrypted);
     try {
         perform(client, QStringLiteral("Cannot log in to the FTP server %1").arg(client.host));
     } catch (...) {
         disconnect();
         throw;
     }
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, nullptr);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, nullptr);
+    // libcurl 7.87 and 7.88 (Debian 12) send no data over an active data
+    // connection under TLS; once the log-in went encrypted, the server opens
+    // a passive one instead.
+    if (encrypted)
+        curl_easy_setopt(m_curl, CURLOPT_FTPPORT, nullptr);
 
 }
 

@@ -1,9 +1,11 @@
 // Game creation and the score sheet's layout.
 #include "app/dobran2.h"
 
+#include "app/SheetView.h"
 #include "net/internet.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
+#include "platform/ScreenFit.h"
 #include "players/players2.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QTableView>
 
 namespace {
@@ -56,6 +59,7 @@ void TForm2::SetWindowSizeForSeats(int seats)
 {
     // The minimum size of the window caps both figures from below.
     resize(SheetLeft + 75 * seats + 263, 10 * (seats + 1) + 620);
+    KeepOnScreen(this);
 }
 
 void TForm2::Frame21CreateGameClick()
@@ -105,6 +109,11 @@ void TForm2::Frame21CreateGameClick()
     ThrowButton->show();
     for (int &die : g.Dice)
         die = 0;
+    // Whatever path creates it (Create, New Game, a server's count answer),
+    // the first seat's turn starts with no throw made and no dice to enter.
+    ThrowCount = 0;
+    MoveMeter(-500);
+    CountFaces();
 
     QStringList &seatNames = Frame21->SeatNames;
     seatNames = QStringList();
@@ -125,7 +134,11 @@ void TForm2::Frame21CreateGameClick()
     Frame21->hide();
     const int gridWidth = 75 * (n + 2) + SheetWidthAllowance(n);
     Tables->setGeometry(SheetLeft, 24, gridWidth, 504);
+    FitSheetColumns(Tables);
     Tables->show();
+    // The grid starts with its first seat's first category current, which
+    // shows blue while the sheet does not have the focus.
+    Tables->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
     for (int col = 2; col < n + 2; ++col)
         for (int row = 1; row < ScoreSheet::Rows; ++row)
             Sheet->setText(col, row, EmptyCell);

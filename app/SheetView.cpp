@@ -98,15 +98,17 @@ void ConfigureSheetView(QTableView *view)
     view->verticalHeader()->hide();
     view->horizontalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setMinimumSectionSize(1);
-    view->horizontalHeader()->setDefaultSectionSize(75);
-    view->verticalHeader()->setDefaultSectionSize(24);
+    // Each cell carries the 1-pixel line after it, as the grid's widths and
+    // its height of 504 assume: 24 + 1 per row, 75 + 1 per column.
+    view->horizontalHeader()->setDefaultSectionSize(SheetColumnPitch);
+    view->verticalHeader()->setDefaultSectionSize(SheetRowPitch);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setShowGrid(false);
-    view->setFrameShape(QFrame::Box);
-    view->setLineWidth(1);
+    view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    view->setLineWidth(2);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -116,6 +118,20 @@ void ConfigureSheetView(QTableView *view)
     QPalette pal = view->palette();
     pal.setColor(QPalette::Base, QColor(192, 192, 192)); // silver
     view->setPalette(pal);
+}
+
+void FitSheetColumns(QTableView *view)
+{
+    // The width allowance leaves the last column's line 1 pixel short for
+    // some seat counts: that column gives up its line rather than scroll.
+    QHeaderView *header = view->horizontalHeader();
+    const int count = header->count();
+    for (int i = 0; i < count; ++i)
+        header->resizeSection(i, SheetColumnPitch);
+    if (count > 0) {
+        const int room = view->contentsRect().width() - SheetColumnPitch * (count - 1);
+        header->resizeSection(count - 1, qBound(1, room, SheetColumnPitch));
+    }
 }
 
 void TForm2::ShowCellHint(int x, int y)

@@ -4,6 +4,7 @@
 #include "net/internet.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
+#include "platform/ScreenFit.h"
 #include "players/players2.h"
 #include "results/PrintResults.h"
 #include "rules/GameState.h"
@@ -33,13 +34,10 @@ const QString Reminders[6] = {
     QStringLiteral("Oooo! I got it! You can't read!!!"),
 };
 
-int seatsOfSetUp(const TFrame2 *frame)
+// Sheet cells that hold labels and names; a press there leaves the current cell.
+bool isFixedCell(const QModelIndex &cell)
 {
-    int humans = 0;
-    int computers = 0;
-    ReadWholeNumber(frame->Humans->text(), &humans);
-    ReadWholeNumber(frame->Computers->text(), &computers);
-    return humans + computers;
+    return cell.column() < 2 || cell.row() == 0;
 }
 
 } // namespace
@@ -180,7 +178,8 @@ void TForm2::TablesClick(int x, int y)
         if (!IsCellFilled(g.ClickedCol, g.ClickedRow)) {
             entered = true;
             Sheet->setText(g.ClickedCol, g.ClickedRow, CentreText(QString::number(CategoryScore(g.ClickedRow))));
-            const int seats = seatsOfSetUp(Frame21);
+            // The running game's seats: the set-up may hold counts that were refused.
+            const int seats = g.PlayerCount;
             g.CurrentPlayer = g.CurrentPlayer < seats - 1 ? g.CurrentPlayer + 1 : 0;
             ThrowCount = 0;
             WriteColumnSums(*Sheet, g.ClickedCol);
@@ -236,7 +235,7 @@ void TForm2::Btn_UndoClick()
             g.FilledCells[g.LastRow][g.LastCol] = 0;
         Sheet->setText(g.LastCol, g.LastRow, EmptyCell);
         UndoUsed = 1;
-        const int seats = seatsOfSetUp(Frame21);
+        const int seats = g.PlayerCount;
         g.CurrentPlayer = g.CurrentPlayer > 0 ? g.CurrentPlayer - 1 : seats - 1;
         ThrowCount = 2;
         MoveMeter(300);
@@ -255,7 +254,13 @@ void TForm2::SetTablesEnabled(bool enabled)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
+    // A disabled control, or any control of a disabled window, takes no input;
+    // a throw already under way still finishes on its release.
+    const auto inputOff = [](QObject *w) { return !static_cast<QWidget *>(w)->isEnabled(); };
     if (watched == ThrowButton) {
+        if (inputOff(watched) && !(event->type() == QEvent::MouseButtonRelease && m_throwHeld)
+            && !(event->type() == QEvent::KeyRelease && m_throwHeld))
+            return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -289,20 +294,42 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         }
     }
     if (Tables && watched == Tables->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (inputOff(watched))
+            return false;
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
             // Select first: the entry disables the sheet, which would swallow the press.
             const QModelIndex cell = Tables->indexAt(at);
-            if (cell.isValid())
+            const bool fixed = cell.isValid() && isFixedCell(cell);
+            if (cell.isValid() && !fixed)
                 Tables->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
-            RunGuarded(this, [this, at] { TablesClick(at.x(), at.y()); });
-        } else if (event->type() == QEvent::MouseMove) {
-            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            if (event->type() == QEvent::MouseButtonPress)
+                RunGuarded(this, [this, at] { TablesClick(at.x(), at.y()); });
+            return fixed; // the view itself would make a fixed cell current
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const QPoint at = mouse->position().toPoint();
             ShowCellHint(at.x(), at.y());
+            // Dragging onto a label or a name does not carry the selection there.
+            const QModelIndex cell = Tables->indexAt(at);
+            return mouse->buttons() != Qt::NoButton && (!cell.isValid() || isFixedCell(cell));
+        }
+        return false;
+    }
+    if (watched == Frame21->Frame51 && event->type() == QEvent::Show) {
+        // The network panel reaches past the set-up's usual width: widen the
+        // window whenever it comes up, so that its status panels show whole.
+        const int needed = Frame21->Frame51->geometry().right() + 4;
+        if (width() < needed) {
+            resize(needed, height());
+            KeepOnScreen(this);
         }
         return false;
     }
     if (watched == Label2) {
+        if (inputOff(watched))
+            return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto *mouse = static_cast<QMouseEvent *>(event);

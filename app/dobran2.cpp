@@ -115,14 +115,9 @@ TForm2::TForm2(QWidget *parent)
         Frame21->setPalette(pal);
     }
     Frame21->Frame51->SetPlayHost(this);
-    // The network panel reaches past the set-up's usual width: widen the
-    // window when a role brings it up, so that its status panels show whole.
-    connect(Frame21->Modus, &RadioGroup::clicked, this, [this] {
-        const QWidget *panel = Frame21->Frame51;
-        const int needed = panel->geometry().right() + 4;
-        if (panel->isVisible() && width() < needed)
-            resize(needed, height());
-    });
+    // The network panel reaches past the set-up's usual width: the window
+    // widens whenever the panel shows (see eventFilter).
+    Frame21->Frame51->installEventFilter(this);
     connect(Frame21->CreateGame, &QPushButton::clicked, this,
             [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
 

@@ -1,3 +1,4 @@
+#include "app/AppSetup.h"
 #include "app/Fonts.h"
 #include "app/dobran2.h"
 
@@ -8,8 +9,7 @@ int main(int argc, char *argv[])
 {
     std::thread fonts = WarmUpFontConfiguration();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dobrant"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dobrant"));
+    ConfigureApplication();
     TForm2 form;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form.move(screen->availableGeometry().center() - form.rect().center());

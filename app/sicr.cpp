@@ -15,6 +15,7 @@ TForm3::TForm3(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_QuitOnClose, false); // closing the main window ends the program even while this one is open
     setWindowTitle(QStringLiteral("Form3"));
     setFixedSize(393, 371);
     move(0, 0);

@@ -32,6 +32,7 @@ FtpClient::~FtpClient()
 void FtpClient::connect()
 {
     disconnect();
+    lastFailure = Failure::None;
     m_session = newSession();
     try {
         m_session->connect(*this);

@@ -7,8 +7,7 @@ class FtpSession;
 
 // A small blocking FTP client on libcurl: log in, store files under absolute
 // paths without changing the server directory, log out. Data connections are
-// active (the server connects back to us); TLS is used when the server
-// offers it. Work events are raised on the calling thread from inside put().
+// active (the server connects back to us); TLS as `tls` says. Work events are raised on the calling thread from inside put().
 // File names go to the server as Windows-1252 bytes. Every failure throws
 // std::runtime_error with a readable text that never holds the password.
 // libcurl itself lives in the module dobrant_ftp, loaded on the first connect.
@@ -25,6 +24,17 @@ public:
     int port = 21;
     QString userName;
     QString password;
+
+    // Off: plain FTP. Try: TLS when the server offers it, plain FTP when it
+    // does not. Require: TLS or nothing. A certificate that fails the check
+    // ends the call in every mode; it never falls back to plain FTP.
+    enum class Tls { Off, Try, Require };
+    Tls tls = Tls::Try;
+    QString caFile; // a certificate file to trust instead of the system's list; empty: the system's
+
+    // What made the last call fail, for a message that says how to mend it.
+    enum class Failure { None, Certificate, NoTls, Other };
+    Failure lastFailure = Failure::None;
 
     // A server that does not answer or stalls ends the call with an error
     // instead of blocking for ever.

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace Settings {
@@ -31,10 +31,28 @@ void SetSettingsFile(const QString &path)
     overridePath() = path;
 }
 
+// The file is written by hand, so each value is taken exactly as it stands:
+// everything after the first "=" up to the end of its line, without the
+// blanks around it. Lines starting with "#" or ";" are comments, and section
+// lines such as "[General]" are skipped, so files in the INI shape still work.
+// Nothing is unescaped and "," or ";" inside a value are part of it.
 QVariant value(const QString &key, const QVariant &fallback)
 {
-    QSettings s(filePath(), QSettings::IniFormat);
-    return s.value(key, fallback);
+    QFile file(filePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fallback;
+    QVariant found = fallback;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))
+            || line.startsWith(QLatin1Char('[')))
+            continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || line.left(equals).trimmed() != key)
+            continue;
+        found = line.mid(equals + 1).trimmed(); // the last line for a key wins
+    }
+    return found;
 }
 
 QString ScoreBoardHost() { return value(QStringLiteral("ScoreBoardHost")).toString().trimmed(); }
@@ -47,6 +65,13 @@ int ScoreBoardFtpPort()
 }
 
 QString FtpUserName() { return value(QStringLiteral("FtpUserName")).toString(); }
+
+QString FtpTls()
+{
+    return value(QStringLiteral("FtpTls"), QStringLiteral("try")).toString().toLower();
+}
+
+QString FtpCaFile() { return value(QStringLiteral("FtpCaFile")).toString(); }
 QString FtpPassword() { return value(QStringLiteral("FtpPassword")).toString(); }
 
 QString PingHost()

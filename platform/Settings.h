@@ -4,7 +4,8 @@
 #include <QVariant>
 
 // The few values that are not fixed: score board, ping host, hidden picture.
-// Stored as INI in $XDG_CONFIG_HOME/Dobrant/Dobrant.conf. Tests point the file
+// Read from $XDG_CONFIG_HOME/Dobrant/Dobrant.conf, one "Key=value" a line,
+// each value verbatim to the end of its line. Tests point the file
 // elsewhere with SetSettingsFile().
 namespace Settings {
 
@@ -12,6 +13,8 @@ QString ScoreBoardHost();
 int ScoreBoardFtpPort();
 QString FtpUserName();
 QString FtpPassword();
+QString FtpTls();    // "off", "try" (the default) or "require", in lower case
+QString FtpCaFile(); // a certificate file to trust for the score board's TLS
 QString PingHost();
 QString HiddenPicturePath();
 

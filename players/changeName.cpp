@@ -1,5 +1,6 @@
 #include "players/changeName.h"
 
+#include "platform/BoldText.h"
 #include "platform/Messages.h"
 
 #include <QLabel>
@@ -42,7 +43,7 @@ TFrame4::TFrame4(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
-    Label1 = new QLabel(QStringLiteral("Enter New Name"), this);
+    Label1 = new BoldLabel(QStringLiteral("Enter New Name"), this);
     Label1->setGeometry(inFrame(248, 258, 145, 33));
     Label1->setAlignment(Qt::AlignCenter);
     SetFont(Label1, 16, true);
@@ -61,7 +62,7 @@ TFrame4::TFrame4(QWidget *parent)
 
     // The title and credits are wider than the window and start left of it, so
     // that their centred text lands in the middle of the start screen.
-    Label2 = new QLabel(QStringLiteral("DOBRAN"), this);
+    Label2 = new BoldLabel(QStringLiteral("DOBRAN"), this);
     Label2->setGeometry(inFrame(-70, 97, 781, 130));
     Label2->setAlignment(Qt::AlignCenter);
     SetFont(Label2, PixelSizeForCellHeight(150), true);

@@ -37,12 +37,12 @@ void SetPixelFont(QWidget *w, int pixelSize)
 
 // A count the user is still typing: anything that is not a whole number of 0
 // or more counts as no seats here. Game creation reports bad texts.
-int ReadCount(const QString &text)
+bool ReadCount(const QString &text, int *count)
 {
     int value = 0;
-    if (!ReadWholeNumber(text, &value) || value < 0)
-        return 0;
-    return value;
+    const bool ok = ReadWholeNumber(text, &value) && value >= 0;
+    *count = ok ? value : 0;
+    return ok;
 }
 
 void SetupNameGrid(QTableWidget *grid, Qt::ScrollBarPolicy verticalBar)
@@ -200,8 +200,12 @@ void TFrame2::ComputersChange()
 // other one, whose grid and names are left alone.
 void TFrame2::CountChange(bool computers)
 {
-    const int humans = ReadCount(Humans->text());
-    const int comps = ReadCount(Computers->text());
+    // Both handlers read the humans first; a bad humans text leaves the
+    // computers unread, at 0.
+    int humans = 0;
+    int comps = 0;
+    if (ReadCount(Humans->text(), &humans))
+        ReadCount(Computers->text(), &comps);
     const int own = computers ? comps : humans;
     const int other = computers ? humans : comps;
     QStringList &names = computers ? ComputerNames : HumanNames;

@@ -2,6 +2,7 @@
 
 #include "platform/IcmpEcho.h"
 #include "platform/Messages.h"
+#include "platform/ScreenFit.h"
 #include "platform/Settings.h"
 #include "results/CentredPanel.h"
 #include "results/upload_results.h"
@@ -119,6 +120,7 @@ void TForm1::ShowResults()
         height = qMin(height, s->availableGeometry().height() - 40);
     resize(ClientWidth, qMax(height, 100));
     move(0, 0);
+    KeepOnScreen(this); // the available area may not start at the screen's corner
 }
 
 void TForm1::Form1onClose()

@@ -3,6 +3,7 @@
 #include "net/Ansi.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
+#include "platform/ScreenFit.h"
 #include "platform/Settings.h"
 #include "results/CentredPanel.h"
 #include "rules/GameState.h"
@@ -234,6 +235,7 @@ void TForm4::onCreate()
         height = qMin(height, s->availableGeometry().height() - 40);
     resize(ClientWidth, qMax(height, minimumHeight()));
     move(0, 0);
+    KeepOnScreen(this); // the available area may not start at the screen's corner
 }
 
 void TForm4::CreateRowControls(int count, int gridLeft, int gridTop)
@@ -290,12 +292,35 @@ void TForm4::CheckBox1Click(int row)
     PictureEdits[row]->setText(file);
 }
 
+QString BlankControlCharacters(QString text)
+{
+    for (QChar &c : text)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = QLatin1Char(' ');
+    return text;
+}
+
+QString PictureNameRefusal(const QString &fileName)
+{
+    static const QStringList pictureEndings = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".gif"),
+                                               QStringLiteral(".png"), QStringLiteral(".bmp")};
+    const QString lower = fileName.toLower();
+    if (lower == QStringLiteral("dobran_data.php") || lower == QStringLiteral("dobran_data_file.txt"))
+        return QStringLiteral("it has the name of the score board's own file");
+    for (const QString &ending : pictureEndings)
+        if (lower.endsWith(ending) && lower.size() > ending.size())
+            return QString();
+    return QStringLiteral("only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent");
+}
+
 QString TForm4::DataLine(int row) const
 {
     QString line;
+    // A line break or another control character would start a forged line
+    // on the score board: each one becomes a blank.
     for (int c = 0; c < 3; ++c) {
         const QTableWidgetItem *item = UplRes_Grid->item(row, c);
-        line += (item ? item->text() : QString()) + QLatin1Char(';');
+        line += BlankControlCharacters(item ? item->text() : QString()) + QLatin1Char(';');
     }
     if (PictureBoxes[row]->isChecked())
         line += PictureFileName(PictureEdits[row]->text()) + QLatin1Char(';');
@@ -336,20 +361,43 @@ void TForm4::upload()
 
     const int n = IncludeBoxes.size();
     auto sendsPicture = [this](int i) { return PictureBoxes[i]->isChecked() && IncludeBoxes[i]->isChecked(); };
-    // A control character would break the data file's lines and the FTP
-    // commands: refuse it before anything is sent.
+    // Every picture is checked before anything is sent, so that a bad one
+    // never leaves the score board with a line naming a picture it lacks.
     for (int i = 0; i < n; ++i) {
-        if (sendsPicture(i) && HasControlCharacter(PictureFileName(PictureEdits[i]->text())))
-            fail(QStringLiteral("The picture file name for %1 holds a control character. "
-                                "Please choose another file.")
-                     .arg(UplRes_Grid->item(i, 0)->text()));
+        if (sendsPicture(i))
+            checkPicture(i);
     }
 
     IdFTP1.host = host;
     IdFTP1.port = Settings::ScoreBoardFtpPort();
     IdFTP1.userName = Settings::FtpUserName();
     IdFTP1.password = Settings::FtpPassword();
-    IdFTP1.connect();
+    const QString tls = Settings::FtpTls();
+    if (tls == QStringLiteral("off"))
+        IdFTP1.tls = FtpClient::Tls::Off;
+    else if (tls == QStringLiteral("require"))
+        IdFTP1.tls = FtpClient::Tls::Require;
+    else if (tls == QStringLiteral("try"))
+        IdFTP1.tls = FtpClient::Tls::Try;
+    else
+        fail(QStringLiteral("FtpTls in the settings file %1 must be off, try or require, not \"%2\".")
+                 .arg(QDir::toNativeSeparators(Settings::filePath()), tls));
+    IdFTP1.caFile = Settings::FtpCaFile();
+    try {
+        IdFTP1.connect();
+    } catch (const std::exception &e) {
+        const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
+        if (IdFTP1.lastFailure == FtpClient::Failure::Certificate)
+            fail(QStringLiteral("%1\nThe score board's TLS certificate is not trusted, so nothing was sent. "
+                                "To trust it, set FtpCaFile to its certificate file in the settings file %2; "
+                                "FtpTls=off there sends without encryption.")
+                     .arg(QString::fromUtf8(e.what()), settingsFile));
+        if (IdFTP1.lastFailure == FtpClient::Failure::NoTls)
+            fail(QStringLiteral("%1\nThe FTP server does not offer TLS, and FtpTls=require in the settings file %2 "
+                                "allows no upload without it.")
+                     .arg(QString::fromUtf8(e.what()), settingsFile));
+        throw;
+    }
 
     // A private temporary file: nothing of the user's can be overwritten,
     // and it goes when this scope ends, whatever happens.
@@ -378,15 +426,43 @@ void TForm4::upload()
             LastRowReached = true;
         if (sendsPicture(i)) {
             const QString path = PictureEdits[i]->text();
-            if (PictureFileName(path).isEmpty())
-                fail(QStringLiteral("No picture file is given for %1. Choose a picture or untick its picture box.")
-                         .arg(UplRes_Grid->item(i, 0)->text()));
             IdFTP1.put(path, RemoteFolder + PictureFileName(path)); // its work-end completes the last row
         } else {
             IdFTP1OnWorkEnd(FtpClient::WorkMode::Read);
         }
     }
     IdFTP1.disconnect();
+}
+
+void TForm4::checkPicture(int row) const
+{
+    const QString seat = UplRes_Grid->item(row, 0) ? UplRes_Grid->item(row, 0)->text() : QString();
+    const QString path = PictureEdits[row]->text();
+    const QString name = PictureFileName(path);
+    if (name.isEmpty())
+        fail(QStringLiteral("No picture file is given for %1. Choose a picture or untick its picture box. "
+                            "Nothing was sent.")
+                 .arg(seat));
+    const auto refuse = [&](const QString &why) {
+        fail(QStringLiteral("The picture \"%1\" for %2 cannot be sent: %3. Nothing was sent.")
+                 .arg(QDir::toNativeSeparators(path), seat, why));
+    };
+    // A control character would break the data file's lines and the FTP commands.
+    if (HasControlCharacter(name))
+        refuse(QStringLiteral("its file name holds a control character"));
+    const QFileInfo info(path);
+    if (!info.exists())
+        refuse(QStringLiteral("there is no such file"));
+    // Only a plain file has an end: a folder, a device or a pipe has none.
+    if (!info.isFile())
+        refuse(QStringLiteral("it is not a plain file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    // The picture lands beside the score board's page and data file.
+    const QString refusal = PictureNameRefusal(name);
+    if (!refusal.isEmpty())
+        refuse(refusal);
 }
 
 void TForm4::IdFTP1WorkBegin(FtpClient::WorkMode, qint64 total)

@@ -58,6 +58,7 @@ public:
 private:
     void placeRowControls(int gridLeft, int gridTop);
     void upload();
+    void checkPicture(int row) const; // throws with a message naming the file
     void showProgress(bool force);
 
     MainWindowLink m_link;
@@ -76,6 +77,13 @@ qint64 PictureFileSize(const QString &path);
 // The file name part of a picture path: the text after the last "/", "\"
 // or ":". This is also its name on the server.
 QString PictureFileName(const QString &path);
+
+// The text with every control character (below 32, and 127) made a blank.
+QString BlankControlCharacters(QString text);
+
+// Why a picture of this file name is not sent to the score board's folder,
+// or empty when it may be: only picture endings, never the board's own files.
+QString PictureNameRefusal(const QString &fileName);
 
 // "4.00 KB/s", "Completed in: 001.500 s", with the locale's decimal separator.
 QString FormatSpeed(double kilobytesPerSecond);

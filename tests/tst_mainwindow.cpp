@@ -1,11 +1,16 @@
 // The main window at start-up, game creation and the New Game button.
 #include "GameFixture.h"
+#include "NetTestSupport.h"
 
 #include "platform/ImageView.h"
 #include "app/sicr.h"
 #include "platform/Pictures.h"
 #include "platform/Settings.h"
 #include "platform/RadioGroup.h"
+#include "players/changeName.h"
+#include <QRadioButton>
+#include "net/internet.h"
+#include "net/PlayInfo.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -309,6 +314,127 @@ private slots:
         }
         QCOMPARE(gameState().EntryCount, 13);
         QVERIFY(fx.messages.texts.contains("The Game Is Over!"));
+    }
+
+    void clientGameFromTheServersCounts()
+    {
+        // On a client each count answer creates the game afresh with a clean first turn, and a refused answer leaves the running game's seats in charge of turns and Undo.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        f.ChBx_MuteON->setChecked(true);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QTest::mouseClick(f.Frame21->Frame41->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.Frame21->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.Frame21->Modus->item(1), Qt::LeftButton);
+        f.Frame21->Frame51->EditIP->setText("127.0.0.1");
+        f.Frame21->Frame51->EditPORT->setText(QString::number(server.serverPort()));
+        QTest::mouseClick(f.Frame21->Frame51->ServerStart, Qt::LeftButton);
+        QVERIFY(WaitFor([&] { return server.hasPendingConnections(); }));
+        std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
+        const auto answer = [&](const QString &humans, const QString &computers) {
+            SendRecord(peer.get(), AskRecord());
+            TPlayInfo request = TakeOne(peer.get());
+            for (int skipped = 0; skipped < 20 && !request.TextIs(HowManyPlayersWord); ++skipped)
+                request = TakeOne(peer.get()); // the dice of the throws so far
+            QVERIFY(request.TextIs(HowManyPlayersWord));
+            SetCountAnswer(request, humans, computers);
+            SendRecord(peer.get(), request);
+        };
+
+        answer("2", "0");
+        QVERIFY(WaitFor([&] { return f.Tables && f.Tables->isVisible(); }));
+        QCOMPARE(gameState().PlayerCount, 2);
+        fx.throwDice();
+        fx.throwDice();
+        QCOMPARE(f.ThrowCount, 2);
+
+        // The server's New Game: the same counts again.
+        f.Tables->hide();
+        answer("2", "0");
+        QVERIFY(WaitFor([&] { return f.Tables->isVisible(); }));
+        QCOMPARE(f.ThrowCount, 0);
+        QCOMPARE(f.Meter(), 0);
+        for (int die = 0; die < 5; ++die) {
+            QCOMPARE(gameState().Dice[die], 0);
+            QVERIFY(!f.Image32[die]->isVisible());
+        }
+        for (int face = 0; face < 6; ++face)
+            QCOMPARE(gameState().FaceCounts[face], 0);
+        fx.press(2, 1); // "Only one!" before any throw: refused
+        QCOMPARE(fx.cell(2, 1), EmptyCell);
+
+        // Seat 0 and seat 1 enter; then an answer of 12 + 4 is refused.
+        fx.throwDice();
+        fx.press(2, 16);
+        fx.throwDice();
+        fx.press(3, 16);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        fx.messages.take();
+        answer("12", "4");
+        QVERIFY(WaitFor([&] { return fx.messages.texts.contains("Maximal number of players is 15!"); }));
+        QCOMPARE(gameState().PlayerCount, 2);
+        fx.throwDice();
+        fx.press(2, 15);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        fx.throwDice();
+        fx.press(3, 15);
+        QCOMPARE(gameState().CurrentPlayer, 0); // not a third column that does not exist
+        QTest::mouseClick(f.Btn_Undo, Qt::LeftButton);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(fx.cell(3, 15), EmptyCell);
+        f.Frame21->Frame51->SB_ExitClick();
+    }
+
+    void networkPanelShowsWhole()
+    {
+        // The window widens for the network panel whenever the panel comes up, also back in the set-up after "New players".
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        const int needed = f.Frame21->Frame51->geometry().right() + 4;
+        QTest::mouseClick(f.Frame21->Frame41->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.Frame21->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.Frame21->Modus->item(0), Qt::LeftButton);
+        QVERIFY(f.width() >= needed);
+        fx.create("1", "0");
+        QCOMPARE(f.width(), 645);
+        QTest::mouseClick(f.RadioGroup1->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY(f.Frame21->Frame51->isVisible());
+        QVERIFY(f.width() >= needed);
+    }
+
+    void windowsStayOnScreen()
+    {
+        // A window that grows moves as little as needed to lie within the screen's available area, top-left first when larger; its size stays.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        const QRect area = f.screen()->availableGeometry();
+        const auto fits = [&](QWidget *w) {
+            const QRect frame = w->frameGeometry();
+            const bool wide = frame.width() > area.width();
+            const bool tall = frame.height() > area.height();
+            return (wide ? frame.left() == area.left() : frame.left() >= area.left() && frame.right() <= area.right())
+                && (tall ? frame.top() == area.top() : frame.top() >= area.top() && frame.bottom() <= area.bottom());
+        };
+        // Near the right edge, a one-seat game moves left just enough.
+        f.move(area.right() - f.frameGeometry().width() - 10, area.top() + 2);
+        const QPoint start = f.pos();
+        fx.create("1", "0");
+        QCOMPARE(f.size(), QSize(645, 670));
+        QVERIFY(fits(&f));
+        if (f.frameGeometry().height() <= area.height())
+            QCOMPARE(f.pos(), start);
+        fx.create("3", "2");
+        QCOMPARE(f.size(), QSize(765, 680));
+        QVERIFY2(fits(&f), qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(f.x()).arg(f.y()).arg(area.width()).arg(area.height())));
+        if (f.frameGeometry().width() <= area.width())
+            QCOMPARE(f.frameGeometry().right(), area.right());
+        QTest::mouseClick(f.RadioGroup1->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        fx.create("10", "5");
+        QCOMPARE(f.size(), QSize(1515, 780));
+        QVERIFY(fits(&f));
     }
 };
 

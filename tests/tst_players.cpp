@@ -1,4 +1,5 @@
 // The start screen with its rename view and the player set-up frame.
+#include "app/Fonts.h"
 #include "net/internet.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
@@ -601,6 +602,61 @@ private slots:
         if (item == 1)
             QVERIFY(!frame->Frame51->EditNickname->isHidden());
         setSeatControlsExpected(seatsEnabled);
+    }
+
+    void badHumansLeaveComputersUnread_data()
+    {
+        QTest::addColumn<QString>("humans");
+        QTest::addColumn<int>("computerRows"); // rows of the computers grid after typing 3 there
+        QTest::addColumn<int>("createTop");
+        QTest::newRow("humans empty") << "" << 1 << 220;
+        QTest::newRow("humans letters") << "x" << 1 << 220;
+        QTest::newRow("humans 1") << "1" << 4 << 280;
+    }
+
+    void badHumansLeaveComputersUnread()
+    {
+        // Both count handlers read the humans first: a humans text that is no number leaves the computers at 0, so typing a computer count shows no rows and leaves Create where it was.
+        QFETCH(QString, humans);
+        QFETCH(int, computerRows);
+        QFETCH(int, createTop);
+        makeFrame();
+        frame->Humans->setText(humans);
+        frame->Computers->clear();
+        QTest::keyClicks(frame->Computers, QStringLiteral("3"));
+        QCOMPARE(frame->Computers->text(), QStringLiteral("3"));
+        QCOMPARE(frame->NamesTable2->rowCount(), computerRows);
+        QCOMPARE(frame->CreateGame->y(), createTop);
+        QCOMPARE(messages, QStringList());
+    }
+
+    void boldTextsAreBold()
+    {
+        // The start screen's title and the rename view's "Enter New Name" draw clearly heavier strokes than the same text at regular weight.
+        InstallGameFont();
+        makeFrame(false);
+        // Dark pixels: the text is black on the gray of the start screen.
+        const auto ink = [](QLabel *label) {
+            const QImage shot = label->grab().toImage();
+            qint64 dark = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    dark += qGray(shot.pixel(x, y)) < 64;
+            return dark;
+        };
+        for (QLabel *label : {frame->Frame41->Label2, frame->Frame41->Label1}) {
+            QVERIFY(label->font().bold());
+            QLabel regular(label->text());
+            QFont f = label->font();
+            f.setBold(false);
+            regular.setFont(f);
+            regular.setAlignment(label->alignment());
+            regular.setPalette(label->palette());
+            regular.resize(label->size());
+            const qint64 heavy = ink(label);
+            const qint64 light = ink(&regular);
+            QVERIFY2(heavy > light * 23 / 20, qPrintable(QStringLiteral("%1: bold %2, regular %3").arg(label->text()).arg(heavy).arg(light)));
+        }
     }
 };
 

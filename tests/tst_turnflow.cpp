@@ -473,6 +473,124 @@ private slots:
             QTest::mouseClick(strip, Qt::LeftButton);
         QCOMPARE(topLevels(), 1);
     }
+
+    void disabledControlsTakeNoInput()
+    {
+        // A disabled Throw button, and the throw button, sheet and top strip of a disabled window, ignore presses: dice, throws, meter, selection and counters stay.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        fx.create("2", "0");
+        fx.throwDice();
+        fx.press(2, 16);
+        // The entry disabled the sheet: a press on it moves nothing.
+        QVERIFY(!f.Tables->isEnabled());
+        f.UndoUsed = 1;
+        fx.press(3, 5);
+        QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(16, 2));
+        QCOMPARE(f.UndoUsed, 1);
+        f.UndoUsed = 0;
+        QTest::mouseClick(f.Btn_Undo, Qt::LeftButton);
+        QVERIFY(!f.ThrowButton->isEnabled());
+
+        const auto state = [&] {
+            return QList<int>{dice() + QList<int>{f.ThrowCount, f.Meter(), f.UndoUsed, gameState().CurrentPlayer,
+                                                  f.Tables->currentIndex().row(), f.Tables->currentIndex().column()}};
+        };
+        const QList<int> afterUndo = state();
+        const qsizetype soundsAfterUndo = fx.sounds.played.size();
+        fx.throwDice();
+        fx.throwDice(Qt::RightButton);
+        QCOMPARE(state(), afterUndo);
+        QCOMPARE(fx.sounds.played.size(), soundsAfterUndo);
+
+        // The window disabled, as behind the results window, after a fresh throw.
+        fx.press(2, 16); // re-entered after the Undo
+        fx.throwDice();
+        QVERIFY(f.ThrowButton->isEnabled() && f.Tables->isEnabled());
+        f.UndoUsed = 1;
+        const QString caption = f.ThrowButton->text();
+        f.setEnabled(false);
+        const QList<int> before = state();
+        const int shakes = int(fx.sounds.played.count("shakedice"));
+        fx.throwDice();
+        fx.press(3, 1);
+        fx.press(3, 5, Qt::RightButton);
+        QTest::mousePress(f.Label2, Qt::LeftButton);
+        QVERIFY(!f.sicret_Timer1->isActive());
+        QTest::mouseRelease(f.Label2, Qt::LeftButton);
+        QCOMPARE(state(), before);
+        QCOMPARE(f.UndoUsed, 1);
+        QCOMPARE(f.ThrowButton->text(), caption);
+        QCOMPARE(fx.cell(3, 1), EmptyCell);
+        QCOMPARE(int(fx.sounds.played.count("shakedice")), shakes);
+
+        // Enabled again, the same presses work.
+        f.setEnabled(true);
+        fx.press(3, 1);
+        QVERIFY(fx.cell(3, 1) != EmptyCell);
+        QCOMPARE(f.UndoUsed, 0);
+    }
+
+    void sheetCurrentCell()
+    {
+        // A new sheet's current cell is the first seat's first category, blue while the sheet lacks the focus; a press on a label or a name does not move it.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        fx.create("2", "0");
+        f.ThrowButton->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(1, 2));
+        const auto colourAt = [&](int col, int row) {
+            const QImage shot = f.Tables->viewport()->grab().toImage();
+            const QRect r = f.Tables->visualRect(f.Sheet->index(row, col));
+            return QColor(shot.pixel(r.center().x() + 20, r.center().y() + 4));
+        };
+        QCOMPARE(colourAt(2, 1), QColor(0, 0, 255));
+        QCOMPARE(colourAt(3, 1), QColor(223, 235, 255));
+        for (const QPoint &fixed : {QPoint(1, 5), QPoint(0, 12), QPoint(3, 0), QPoint(0, 0)}) {
+            fx.press(fixed.x(), fixed.y());
+            QTest::mouseDClick(f.Tables->viewport(), Qt::LeftButton, {}, fx.cellCentre(fixed.x(), fixed.y()));
+            QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(1, 2));
+        }
+        f.ThrowButton->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(colourAt(2, 1), QColor(0, 0, 255));
+        // A seat cell still becomes current.
+        fx.press(3, 10);
+        QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(10, 3));
+    }
+
+    void sheetRowsFillTheGrid_data()
+    {
+        QTest::addColumn<QString>("humans");
+        QTest::addColumn<QString>("computers");
+        QTest::newRow("1 seat") << "1" << "0";
+        QTest::newRow("2 seats") << "1" << "1";
+        QTest::newRow("3 seats") << "3" << "0";
+        QTest::newRow("8 seats") << "4" << "4";
+        QTest::newRow("15 seats") << "10" << "5";
+    }
+
+    void sheetRowsFillTheGrid()
+    {
+        // Cells of 24 by 75 pixels with a line after each fill the 504-pixel sheet and its width allowance: no silver band below the last row or beside the last column, and no cell cut off.
+        QFETCH(QString, humans);
+        QFETCH(QString, computers);
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        fx.create(humans, computers);
+        const int columns = gameState().PlayerCount + 2;
+        const QRect inside = f.Tables->viewport()->rect();
+        const QRect first = f.Tables->visualRect(f.Sheet->index(1, 2));
+        const QRect last = f.Tables->visualRect(f.Sheet->index(19, columns - 1));
+        QCOMPARE(first.height(), 25); // 24 and its line
+        QCOMPARE(first.width(), 76);  // 75 and its line
+        QCOMPARE(last.bottom(), inside.bottom());
+        QCOMPARE(last.right(), inside.right());
+        QVERIFY(last.width() >= 75);
+        QVERIFY(inside.contains(last));
+        QCOMPARE(f.Tables->height(), 504);
+    }
 };
 
 QTEST_MAIN(TestTurnFlow)

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +37,8 @@ class FtpServer {
 public:
     QTemporaryDir root;
     int port = 0;
+    QString password = Password;
+    QString certFile, keyFile; // both set: the server offers TLS with them
 
     FtpServer()
     {
@@ -51,10 +54,15 @@ public:
         m_process = std::make_unique<QProcess>();
         m_process->setStandardOutputFile(QProcess::nullDevice());
         m_process->setStandardErrorFile(QProcess::nullDevice());
-        m_process->start(QStringLiteral("/usr/bin/python3"),
-                         {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                          QStringLiteral("-p"), QString::number(port), QStringLiteral("-d"), root.path(),
-                          QStringLiteral("-u"), User, QStringLiteral("-P"), Password, QStringLiteral("-w")});
+        if (certFile.isEmpty())
+            m_process->start(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
+                              QStringLiteral("-p"), QString::number(port), QStringLiteral("-d"), root.path(),
+                              QStringLiteral("-u"), User, QStringLiteral("-P"), password, QStringLiteral("-w")});
+        else
+            m_process->start(QStringLiteral("/usr/bin/python3"),
+                             {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftps_server.py"),
+                              QString::number(port), root.path(), User, password, certFile, keyFile});
         if (!m_process->waitForStarted(5000))
             return false;
         QElapsedTimer clock;
@@ -169,18 +177,24 @@ private slots:
     void failedUploadCanBeRetried_data();
     void failedUploadCanBeRetried();
     void controlCharacterNeverReachesTheServer();
+    void controlCharactersBecomeBlanks();
+    void tlsSettings_data();
+    void tlsSettings();
+    void settingsValuesAreVerbatim();
     void clicksDuringTheUploadAreDropped();
     void unconfiguredScoreBoard();
     void warnsAboutReadableSettings();
 
 private:
     TForm4 *newWindow(const QStringList &names, const QList<int> &totals);
-    void writeSettings(const QString &host, const QString &password, QFile::Permissions perms);
+    void writeSettings(const QString &host, const QString &password, QFile::Permissions perms,
+                       const QString &more = QString());
     QStringList leftoverDataFiles() const;
 
     QTemporaryDir m_dir;   // settings, pictures, temporary files
     QString m_tmp;
     std::unique_ptr<FtpServer> m_server;
+    std::unique_ptr<FtpServer> m_tlsServer; // offers TLS with a self-signed certificate
     UrlRecorder m_urls;
     QStringList m_messages;
     QList<TForm4 *> m_windows;
@@ -234,21 +248,24 @@ void TestUpload::cleanup()
 
 void TestUpload::cleanupTestCase()
 {
+    m_tlsServer.reset();
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     m_server.reset();
     Settings::SetSettingsFile(QString());
 }
 
-void TestUpload::writeSettings(const QString &host, const QString &password, QFile::Permissions perms)
+void TestUpload::writeSettings(const QString &host, const QString &password, QFile::Permissions perms,
+                               const QString &more)
 {
+    // Written by hand, as a user would.
     const QString path = m_dir.filePath(QStringLiteral("Dobrant.conf"));
     QFile::remove(path);
     {
-        QSettings s(path, QSettings::IniFormat);
-        s.setValue(QStringLiteral("ScoreBoardHost"), host);
-        s.setValue(QStringLiteral("ScoreBoardFtpPort"), m_server ? m_server->port : 21);
-        s.setValue(QStringLiteral("FtpUserName"), User);
-        s.setValue(QStringLiteral("FtpPassword"), password);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("ScoreBoardHost=%1\nScoreBoardFtpPort=%2\nFtpUserName=%3\nFtpPassword=%4\n%5")
+                    .arg(host, QString::number(m_server ? m_server->port : 21), User, password, more)
+                    .toUtf8());
     }
     QFile::setPermissions(path, perms);
     Settings::SetSettingsFile(path);
@@ -562,39 +579,68 @@ void TestUpload::upload()
 void TestUpload::failedUploadCanBeRetried_data()
 {
     QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("picture");  // path under the test folder put into row 2, or empty
     QTest::addColumn<QString>("expected"); // part of the one message
-    QTest::newRow("server stopped") << "stopped" << "Cannot log in to the FTP server 127.0.0.1";
-    QTest::newRow("wrong password") << "password" << "Cannot log in to the FTP server 127.0.0.1";
-    QTest::newRow("missing picture") << "missing" << "Cannot read the file";
-    QTest::newRow("empty picture path") << "empty" << "No picture file is given for Zoë";
-    QTest::newRow("picture path names a folder") << "folder" << "it is not a plain file";
+    QTest::addColumn<bool>("nothingSent"); // refused before connecting: the server's data file stays
+    QTest::newRow("server stopped") << "stopped" << "pics/face one.jpg" << "Cannot log in to the FTP server 127.0.0.1" << false;
+    QTest::newRow("wrong password") << "password" << "pics/face one.jpg" << "Cannot log in to the FTP server 127.0.0.1" << false;
+    QTest::newRow("missing picture") << "picture" << "pics/gone.jpg" << "there is no such file" << true;
+    QTest::newRow("empty picture path") << "picture" << "" << "No picture file is given for Zoë" << true;
+    QTest::newRow("picture path names a folder") << "picture" << "pics/folder.jpg" << "it is not a plain file" << true;
+    QTest::newRow("unreadable picture") << "unreadable" << "pics/locked.jpg" << "it cannot be read" << true;
+    QTest::newRow("script") << "picture" << "pics/evil.php" << "only pictures ending in" << true;
+    QTest::newRow("no ending") << "picture" << "pics/face" << "only pictures ending in" << true;
+    QTest::newRow("the score-board page") << "picture" << "pics/dobran_data.php" << "the name of the score board's own file" << true;
+    QTest::newRow("the data file") << "picture" << "pics/dobran_data_file.txt" << "the name of the score board's own file" << true;
+    QTest::newRow("bare ending") << "picture" << "pics/.png" << "only pictures ending in" << true;
 }
 
 void TestUpload::failedUploadCanBeRetried()
 {
-    // A failed upload shows one message, closes the connection, leaves no local file and sends no later rows; once mended, the same window uploads.
+    // A failed upload shows one message, closes the connection, leaves no local file and sends no later rows; a bad picture is found before anything is sent; once mended, the same window uploads.
     QFETCH(QString, cause);
+    QFETCH(QString, picture);
     QFETCH(QString, expected);
+    QFETCH(bool, nothingSent);
+    if (cause == QStringLiteral("unreadable") && geteuid() == 0)
+        QSKIP("root reads every file");
+
+    const QString path = picture.isEmpty() ? QString() : m_dir.filePath(picture);
+    if (!path.isEmpty() && !QFile::exists(path)) {
+        if (picture.contains(QStringLiteral("folder")))
+            QVERIFY(QDir().mkpath(path));
+        else if (!picture.contains(QStringLiteral("gone"))) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<?php echo 1; ?>");
+        }
+    }
+    if (cause == QStringLiteral("unreadable"))
+        QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    {
+        QFile old(m_server->folder() + QStringLiteral("/dobran_data_file.txt"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
 
     TForm4 *w = newWindow({QStringLiteral("Ana"), QStringLiteral("Zoë"), QStringLiteral("Cy")}, {3, 2, 1});
     w->PictureBoxes[1]->setChecked(true);
-    w->PictureEdits[1]->setText(m_face);
+    w->PictureEdits[1]->setText(path);
     w->PictureBoxes[2]->setChecked(true);
     w->PictureEdits[2]->setText(m_big);
     if (cause == QStringLiteral("stopped"))
         m_server->stop();
     else if (cause == QStringLiteral("password"))
         writeSettings(QStringLiteral("127.0.0.1"), QStringLiteral("wrong"), QFile::ReadOwner | QFile::WriteOwner);
-    else if (cause == QStringLiteral("missing"))
-        w->PictureEdits[1]->setText(m_dir.filePath(QStringLiteral("pics/gone.jpg")));
-    else if (cause == QStringLiteral("folder"))
-        w->PictureEdits[1]->setText(m_dir.filePath(QStringLiteral("pics")));
-    else
-        w->PictureEdits[1]->clear();
 
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(expected), qPrintable(m_messages[0]));
+    if (nothingSent) {
+        QVERIFY2(m_messages[0].contains(picture.isEmpty() ? QStringLiteral("Zoë") : path), qPrintable(m_messages[0]));
+        QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+        QCOMPARE(m_server->pictures(), QStringList{});
+    }
     QVERIFY(!w->IdFTP1.connected());
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
     QCOMPARE(leftoverDataFiles(), QStringList{});
@@ -606,8 +652,7 @@ void TestUpload::failedUploadCanBeRetried()
         QVERIFY(m_server->start());
     else if (cause == QStringLiteral("password"))
         writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner);
-    else
-        w->PictureEdits[1]->setText(m_face);
+    w->PictureEdits[1]->setText(m_face);
     m_messages.clear();
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
     QCOMPARE(m_messages, QStringList{});
@@ -618,6 +663,18 @@ void TestUpload::failedUploadCanBeRetried()
     QCOMPARE(m_urls.urls.size(), 1);
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
     QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::controlCharactersBecomeBlanks()
+{
+    // Control characters in names and comments reach the data file as blanks, so no comment can start a line of its own.
+    TForm4 *w = newWindow({QStringLiteral("An\ta"), QStringLiteral("Bo")}, {3, 2});
+    w->UplRes_Grid->item(0, 2)->setText(QStringLiteral("nice\r\nMallory;300;;"));
+    w->UplRes_Grid->item(1, 2)->setText(QStringLiteral("a\x7f" "b\x01" "c\x1f"));
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QCOMPARE(m_messages, QStringList{});
+    QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")),
+             QByteArray("An a;3;nice  Mallory;300;;;\r\nBo;2;a b c ;"));
 }
 
 void TestUpload::controlCharacterNeverReachesTheServer()
@@ -643,6 +700,114 @@ void TestUpload::controlCharacterNeverReachesTheServer()
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
     QCOMPARE(m_server->pictures(), QStringList{});
     QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::tlsSettings_data()
+{
+    QTest::addColumn<bool>("serverTls");
+    QTest::addColumn<QString>("setting"); // the FtpTls line, or none
+    QTest::addColumn<bool>("trustCertificate");
+    QTest::addColumn<QString>("expected"); // part of the message; empty: the upload goes through
+    QTest::newRow("try, certificate trusted") << true << "FtpTls=try" << true << "";
+    QTest::newRow("try, certificate unknown") << true << "FtpTls=try" << false << "FtpCaFile";
+    QTest::newRow("default is try") << true << "" << false << "FtpCaFile";
+    QTest::newRow("off sends plain FTP") << true << "FtpTls = off" << false << "";
+    QTest::newRow("require with TLS") << true << "FtpTls=Require" << true << "";
+    QTest::newRow("require, server without TLS") << false << "FtpTls=require" << false << "does not offer TLS";
+    QTest::newRow("try, server without TLS") << false << "FtpTls=try" << false << "";
+    QTest::newRow("unknown mode") << false << "FtpTls=maybe" << false << "must be off, try or require";
+}
+
+void TestUpload::tlsSettings()
+{
+    // FtpTls and FtpCaFile choose how the upload talks to a server with a self-signed certificate; a certificate failure never falls back to plain FTP and says how to mend it.
+    QFETCH(bool, serverTls);
+    QFETCH(QString, setting);
+    QFETCH(bool, trustCertificate);
+    QFETCH(QString, expected);
+
+    const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+    if (!m_tlsServer) {
+        QProcess openssl;
+        openssl.setProcessChannelMode(QProcess::MergedChannels);
+        openssl.start(QStringLiteral("openssl"),
+                                         {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                                          QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                                          QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("2"),
+                                          QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                                          QStringLiteral("subjectAltName=IP:127.0.0.1")});
+        QVERIFY2(openssl.waitForFinished(60000) && openssl.exitCode() == 0, "openssl could not make a certificate (Debian package openssl)");
+        m_tlsServer = std::make_unique<FtpServer>();
+        m_tlsServer->certFile = cert;
+        m_tlsServer->keyFile = key;
+        QVERIFY2(m_tlsServer->start(), "the TLS FTP server did not start (Debian packages python3-pyftpdlib, python3-openssl)");
+    }
+    FtpServer *server = serverTls ? m_tlsServer.get() : m_server.get();
+    server->clear();
+
+    QString more = setting + QLatin1Char('\n');
+    if (trustCertificate)
+        more += QStringLiteral("FtpCaFile=%1\n").arg(cert);
+    writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner, more);
+    QFile conf(Settings::filePath()); // the port of the server this row talks to
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    QByteArray text = conf.readAll().replace(QByteArray("ScoreBoardFtpPort=") + QByteArray::number(m_server->port),
+                                             QByteArray("ScoreBoardFtpPort=") + QByteArray::number(server->port));
+    conf.close();
+    QVERIFY(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write(text);
+    conf.close();
+
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_face);
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    if (expected.isEmpty()) {
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+        QCOMPARE(server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;face one.jpg;"));
+        QCOMPARE(server->file(QStringLiteral("face one.jpg")), contents(m_face));
+        QCOMPARE(m_urls.urls.size(), 1);
+    } else {
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(expected), qPrintable(m_messages[0]));
+        if (expected == QStringLiteral("FtpCaFile")) {
+            QVERIFY(m_messages[0].contains(QStringLiteral("FtpTls")));
+            QVERIFY(m_messages[0].contains(Settings::filePath()));
+        }
+        QCOMPARE(server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("<missing>"));
+        QVERIFY(m_urls.urls.isEmpty());
+    }
+    QTRY_COMPARE(connectionsTo(server->port), 0);
+}
+
+void TestUpload::settingsValuesAreVerbatim()
+{
+    // A settings file written by hand gives every value as it stands up to the end of its line, so a password with "," ";" "\\" quotes "=" "#" and blanks logs in.
+    const QString odd = QStringLiteral("p, w;x\\y\"z\"=1 #2 ;3");
+    FtpServer server;
+    server.password = odd;
+    QVERIFY(server.start());
+    const QString path = m_dir.filePath(QStringLiteral("Dobrant.conf"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("# the score board\n[General]\n; a comment\n"
+                               "ScoreBoardHost = 127.0.0.1\nScoreBoardFtpPort=%1\n\n"
+                               "FtpUserName=%2\nFtpPassword =  %3  \n")
+                    .arg(QString::number(server.port), User, odd)
+                    .toUtf8());
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Settings::SetSettingsFile(path);
+    QCOMPARE(Settings::FtpPassword(), odd);
+
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QCOMPARE(m_messages, QStringList{});
+    QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;"));
+    for (const QString &m : std::as_const(m_messages))
+        QVERIFY(!m.contains(odd));
 }
 
 void TestUpload::clicksDuringTheUploadAreDropped()

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <curl/curl.h>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -42,7 +43,13 @@ int progress(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent
     }
     return 0;
 }
-
+size_t replyLine(char *buffer, size_t size, size_t count, void *userData)
+{
+    const size_t length = size * count;
+    if (length >= 4 && std::memcmp(buffer, "234 ", 4) == 0)
+        *static_cast<bool *>(userData) = true;
+    return length;
+}
 
 class CurlFtpSession final : public FtpSession {
 public:
@@ -61,7 +68,7 @@ public:
 private:
     QByteArray urlFor(const FtpClient &client, const QString &remotePath) const;
     void setCommonOptions(const FtpClient &client);
-    void perform(const QString &what);
+    void perform(FtpClient &client, const QString &what);
 
     CURL *m_curl = nullptr;
     char m_error[CURL_ERROR_SIZE] = {};
@@ -102,7 +109,14 @@ void CurlFtpSession::setCommonOptions(const FtpClient &client)
     const QByteArray pass = client.password.toUtf8();
     curl_easy_setopt(m_curl, CURLOPT_USERNAME, user.constData()); // libcurl keeps its own copies
     curl_easy_setopt(m_curl, CURLOPT_PASSWORD, pass.constData());
-    curl_easy_setopt(m_curl, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    const long useSsl = client.tls == FtpClient::Tls::Off   ? long(CURLUSESSL_NONE)
+                        : client.tls == FtpClient::Tls::Try ? long(CURLUSESSL_TRY)
+                                                            : long(CURLUSESSL_ALL);
+    curl_easy_setopt(m_curl, CURLOPT_USE_SSL, useSsl);
+    if (!client.caFile.isEmpty()) {
+        const QByteArray caFile = QFile::encodeName(client.caFile);
+        curl_easy_setopt(m_curl, CURLOPT_CAINFO, caFile.constData()); // libcurl keeps its own copy
+    }
     curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-"); // active mode
     curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(client.connectTimeoutMs));
@@ -112,12 +126,26 @@ void CurlFtpSession::setCommonOptions(const FtpClient &client)
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(client.stallSeconds));
 }
 
-void CurlFtpSession::perform(const QString &what)
+void CurlFtpSession::perform(FtpClient &client, const QString &what)
 {
     m_error[0] = '\0';
     const CURLcode code = curl_easy_perform(m_curl);
     if (code == CURLE_OK)
         return;
+    switch (code) {
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        client.lastFailure = FtpClient::Failure::Certificate;
+        break;
+    case CURLE_USE_SSL_FAILED:
+        client.lastFailure = FtpClient::Failure::NoTls;
+        break;
+    default:
+        client.lastFailure = FtpClient::Failure::Other;
+        break;
+    }
     QString detail = QString::fromLocal8Bit(m_error).trimmed();
     if (detail.isEmpty())
         detail = QString::fromLatin1(curl_easy_strerror(code));
@@ -135,12 +163,24 @@ void CurlFtpSession::connect(FtpClient &client)
     curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
     // Logging in and asking for the directory only: no transfer.
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    // The server's replies tell whether it took "AUTH TLS" (reply 234).
+    bool encrypted = false;
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, replyLine);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &encrypted);
     try {
-        perform(QStringLiteral("Cannot log in to the FTP server %1").arg(client.host));
+        perform(client, QStringLiteral("Cannot log in to the FTP server %1").arg(client.host));
     } catch (...) {
         disconnect();
         throw;
     }
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, nullptr);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, nullptr);
+    // libcurl 7.87 and 7.88 (Debian 12) send no data over an active data
+    // connection under TLS; once the log-in went encrypted, the server opens
+    // a passive one instead.
+    if (encrypted)
+        curl_easy_setopt(m_curl, CURLOPT_FTPPORT, nullptr);
+
 }
 
 void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QString &remotePath)
@@ -171,7 +211,7 @@ void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QStr
     if (client.onWorkBegin)
         client.onWorkBegin(FtpClient::WorkMode::Write, size);
     try {
-        perform(QStringLiteral("Cannot store \"%1\" on the FTP server").arg(remotePath));
+        perform(client, QStringLiteral("Cannot store \"%1\" on the FTP server").arg(remotePath));
     } catch (...) {
         curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
         curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 1L);

@@ -1,0 +1,8 @@
+#include "app/AppSetup.h"
+
+#include <QApplication>
+
+void ConfigureApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Dobrant"));
+}

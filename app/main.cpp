@@ -1,4 +1,5 @@
 #include "app/Fonts.h"
+#include "app/InstallCheck.h"
 #include "app/dobran2.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && qstrcmp(argv[1], "--check-install") == 0)
+        return RunInstallCheck(argc, argv);
     std::thread fonts = WarmUpFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dobrant"));

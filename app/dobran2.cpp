@@ -1,5 +1,6 @@
 #include "app/dobran2.h"
 
+#include "app/DesktopFeatures.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
 #include "platform/ImageView.h"
@@ -151,6 +152,7 @@ TForm2::TForm2(QWidget *parent)
 
     LayoutBottom();
     FormCreate();
+    AddDesktopFeatures(this);
 }
 
 TForm2::~TForm2() = default;
@@ -190,6 +192,7 @@ QTableView *TForm2::SheetView()
         Tables->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
         ConfigureSheetView(Tables);
         Tables->viewport()->installEventFilter(this);
+        AddSheetFeatures(this, Tables);
     }
     return Tables;
 }

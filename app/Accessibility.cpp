@@ -120,14 +120,29 @@ void NameSheet(QTableView *sheet)
         QStringLiteral("Arrow keys move, Enter or Space enters the score of the dice in the current cell"));
 }
 
+namespace {
+std::function<void(QAccessibleEvent *)> &observer()
+{
+    static std::function<void(QAccessibleEvent *)> o;
+    return o;
+}
+} // namespace
+
+void SetAnnouncementObserver(std::function<void(QAccessibleEvent *)> o)
+{
+    observer() = std::move(o);
+}
+
 void AnnounceDice(TForm2 *form, int die)
 {
-    if (!QAccessible::isActive())
-        return;
+    if (!QAccessible::isActive() && !observer())
+        return; // nobody listens: no interfaces are made
     for (int i = 0; i < 5; ++i) {
         if (die >= 0 && i != die)
             continue;
         QAccessibleEvent event(form->Image32[i], QAccessible::NameChanged);
+        if (observer())
+            observer()(&event);
         QAccessible::updateAccessibility(&event);
     }
 }

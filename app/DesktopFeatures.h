@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class QAccessibleEvent;
+
 class QTableView;
 class QWidget;
 class TForm2;
@@ -15,6 +19,8 @@ void AddSheetFeatures(TForm2 *form, QTableView *sheet);
 // Tells screen readers that a die (or, with -1, every die) was thrown, marked
 // or unmarked.
 void AnnounceDice(TForm2 *form, int die = -1);
+// Sees every announcement, also where no screen reader listens (as in tests).
+void SetAnnouncementObserver(std::function<void(QAccessibleEvent *)> observer);
 
 // Keys (app/Keyboard.cpp).
 void AddKeys(TForm2 *form);

@@ -148,17 +148,23 @@ bool BestResultsStore::add(const QList<BestResult> &added, QString *notice, QStr
     }
     results += added;
 
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count;
+    // through the buffer Qt can lose it and commit a cut-off file.
     QSaveFile file(filePath());
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return false;
     }
     QByteArray bytes = Header.toUtf8() + '\n';
     for (const BestResult &r : results)
         bytes += formatLine(r).toUtf8() + '\n';
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        *error = QStringLiteral("%1 could not be written whole; is the disk full?").arg(QDir::toNativeSeparators(filePath()));
         file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = file.errorString();
         return false;
     }
     return true;

@@ -132,7 +132,9 @@ void ShowHelp(QWidget *parent)
         text->setObjectName(QStringLiteral("HelpText"));
         text->setAccessibleName(QStringLiteral("How to play"));
         text->setOpenLinks(false);
-        text->setHtml(QString::fromUtf8(HelpText));
+        // The desktop's own sans-serif: it has a bold face wherever the game's font has none.
+        text->document()->setDefaultStyleSheet(QStringLiteral("body { font-family: sans-serif; font-size: 10pt; }"));
+        text->setHtml(QStringLiteral("<body>") + QString::fromUtf8(HelpText) + QStringLiteral("</body>"));
         auto *layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(text);

@@ -106,23 +106,24 @@ public:
         return false;
     }
 
-    // The cursor of the sheet goes to the column of the seat whose turn it is.
+    // The cursor of the sheet goes to an empty category cell of the seat whose
+    // turn it is: where it was when that is one, else the first such cell.
     void placeSheetCursor()
     {
         QTableView *sheet = m_form->Tables;
         const int col = gameState().CurrentPlayer + 2;
+        const auto isOpen = [this, col](int row) {
+            return IsCategoryRow(row) && m_form->Sheet->text(col, row).trimmed().isEmpty();
+        };
         const QModelIndex current = sheet->currentIndex();
-        if (current.isValid() && current.column() == col)
+        if (current.isValid() && current.column() == col && isOpen(current.row()))
             return;
-        int row = current.isValid() && IsCategoryRow(current.row()) ? current.row() : 1;
-        if (!current.isValid() || current.column() != col) {
-            // The first empty category of the seat, so Enter does what is likely meant.
-            for (int r = 1; r < ScoreSheet::Rows; ++r)
-                if (IsCategoryRow(r) && m_form->Sheet->text(col, r).trimmed().isEmpty()) {
-                    row = r;
-                    break;
-                }
-        }
+        int row = 1;
+        for (int r = 1; r < ScoreSheet::Rows; ++r)
+            if (isOpen(r)) {
+                row = r;
+                break;
+            }
         sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);
     }
 

@@ -8,6 +8,8 @@
 
 void AddDesktopFeatures(TForm2 *form)
 {
+    if (form->findChild<QPushButton *>(QStringLiteral("HelpButton")))
+        return; // already there: the first game came before the deferred call
     // The shared row of new buttons below the game; behind the set-up frame
     // like the rest of the game, so the start screen stays as it is.
     auto *best = new QPushButton(QStringLiteral("Best Results"), form);
@@ -29,6 +31,7 @@ void AddDesktopFeatures(TForm2 *form)
 
 void AddSheetFeatures(TForm2 *form, QTableView *sheet)
 {
+    AddDesktopFeatures(form);
     AddSheetKeys(form, sheet);
     NameSheet(sheet);
 }

@@ -64,7 +64,7 @@ when one is set up (see Settings). Every player's result also goes into your
 <ol>
 <li>On every computer: Start, then choose <b>LAN Play</b>.</li>
 <li>On one computer choose the role <b>Server</b>, check the port (1024 unless you
-choose another) and press <b>Create Server</b>.</li>
+choose another) and press <b>Create</b> on the network panel.</li>
 <li>On the others choose <b>Client</b> (or <b>Watch</b> to look on), type the server's
 address and port and a nickname, and press <b>Connect</b>.</li>
 <li>When everyone is connected, the server sets the numbers of players and presses

@@ -168,11 +168,9 @@ void TForm2::FormCreate()
 
 void TForm2::LoadStartPictures()
 {
-    if (!Image326->image().isNull())
+    if (!windowIcon().isNull())
         return;
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    // The felt is only ever drawn: 16 bits a pixel halve its memory.
-    Image326->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
     try {
         Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
     } catch (const std::exception &e) {
@@ -193,6 +191,9 @@ QTableView *TForm2::SheetView()
         ConfigureSheetView(Tables);
         Tables->viewport()->installEventFilter(this);
         AddSheetFeatures(this, Tables);
+        // The felt lies behind the set-up frame until the first game: its
+        // 2 MB are decoded only now. Only ever drawn: 16 bits a pixel do.
+        Image326->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
     }
     return Tables;
 }

@@ -222,7 +222,7 @@ void TestKeyboard::helpOpensAndCloses()
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->windowTitle(), QStringLiteral("How to play"));
     const QString text = help->findChild<QTextBrowser *>("HelpText")->toPlainText();
-    for (const char *part : {"Full-House", "Small Straigth", "63", "35", "Create Server", "Ctrl+Z", "Dobrant.conf",
+    for (const char *part : {"Full-House", "Small Straigth", "63", "35", "network panel", "Ctrl+Z", "Dobrant.conf",
                              "ScoreBoardHost", "PingHost", "HiddenPicturePath"})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     activate(help);

@@ -37,7 +37,7 @@ QString die(double x, double y, double angle, double size, int value)
     const double faceWidth = size - 1.8 * inset;
     for (const QPointF &p : pips(value))
         s += QStringLiteral("    <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#1e1d26\"/>\n")
-                 .arg(p.x() * faceWidth - inset * 0.1).arg(p.y() * faceWidth - inset * 0.1).arg(pipRadius);
+                 .arg(p.x() * faceWidth + inset * 0.1).arg(p.y() * faceWidth + inset * 0.1).arg(pipRadius);
     s += QStringLiteral("  </g>\n");
     return s;
 }

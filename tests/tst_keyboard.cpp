@@ -68,7 +68,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     QVERIFY(tabTo(setUp->NamesTable1));
     QTest::keyClick(focused(), Qt::Key_F2);
     QCOMPARE(focused(), setUp->Frame41->NewName);
-    setUp->Frame41->NewName->selectAll();
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(focused(), "Zora");
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(setUp->NamesTable1->item(1, 0)->text(), QStringLiteral("Zora"));
@@ -162,7 +162,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
 
     // Ctrl+N with "Same players" chosen by keys: a fresh sheet.
     activate(form);
-    form->RadioGroup1->item(0)->setFocus();
+    QVERIFY(tabTo(form->RadioGroup1->item(0)));
     QTest::keyClick(focused(), Qt::Key_Space);
     QCOMPARE(form->RadioGroup1->itemIndex(), 0);
     QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include "results/BestResults.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -141,6 +142,9 @@ void TestKeyboard::wholeGameFromTheKeyboard()
         if (w->inherits("TForm1") && w->isVisible())
             results = w;
     QVERIFY(results);
+    // Read to a screen reader by its name too.
+    QCOMPARE(QAccessible::queryAccessibleInterface(results->findChild<QTableWidget *>())->text(QAccessible::Name),
+             QStringLiteral("Results"));
     activate(results);
     QTest::keyClick(results, Qt::Key_Escape);
     QVERIFY(!results->isVisible());

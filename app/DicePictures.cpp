@@ -1,6 +1,8 @@
 // Dice pictures and throw sounds.
 #include "app/dobran2.h"
 
+#include "app/DesktopFeatures.h"
+
 #include "platform/ImageView.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
@@ -36,6 +38,7 @@ void TForm2::LoadBitmaps()
     const GameState &g = gameState();
     for (int i = 0; i < 5; ++i)
         Image32[i]->setImage(DicePicture(g.Dice[i]));
+    AnnounceDice(this);
 }
 
 void TForm2::PlayDiceSound(const QString &name)

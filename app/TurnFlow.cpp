@@ -1,11 +1,14 @@
 // The turn: throws, marks, score entries and Undo.
 #include "app/dobran2.h"
 
+#include "app/DesktopFeatures.h"
+
 #include "net/internet.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFit.h"
 #include "players/players2.h"
+#include "results/BestResults.h"
 #include "results/PrintResults.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -122,6 +125,7 @@ void TForm2::ImageClick(int die)
             throw std::out_of_range("Range check error");
         Image32[die]->setImage(DicePicture(value));
     }
+    AnnounceDice(this, die);
 }
 
 void TForm2::StampMark(int die)
@@ -210,6 +214,9 @@ void TForm2::ShowGameOver()
 {
     ShowMessage(QStringLiteral("The Game Is Over!"), this);
     RankResults(*Sheet);
+    int humans = 0;
+    ReadWholeNumber(Frame21->Humans->text(), &humans);
+    RecordBestResults(*Sheet, humans, gameState().PlayerCount);
     MainWindowLink link;
     link.window = this;
     link.sheet = Sheet;

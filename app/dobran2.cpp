@@ -1,5 +1,6 @@
 #include "app/dobran2.h"
 
+#include "app/DesktopFeatures.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
 #include "platform/ImageView.h"
@@ -146,6 +147,7 @@ TForm2::TForm2(QWidget *parent)
 
     LayoutBottom();
     FormCreate();
+    AddDesktopFeatures(this);
 }
 
 TForm2::~TForm2() = default;
@@ -161,11 +163,9 @@ void TForm2::FormCreate()
 
 void TForm2::LoadStartPictures()
 {
-    if (!Image326->image().isNull())
+    if (!windowIcon().isNull())
         return;
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
-    // The felt is only ever drawn: 16 bits a pixel halve its memory.
-    Image326->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
     try {
         Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
     } catch (const std::exception &e) {
@@ -185,6 +185,10 @@ QTableView *TForm2::SheetView()
         Tables->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
         ConfigureSheetView(Tables);
         Tables->viewport()->installEventFilter(this);
+        AddSheetFeatures(this, Tables);
+        // The felt lies behind the set-up frame until the first game: its
+        // 2 MB are decoded only now. Only ever drawn: 16 bits a pixel do.
+        Image326->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
     }
     return Tables;
 }

@@ -1,5 +1,6 @@
 #include "app/AppSetup.h"
 #include "app/Fonts.h"
+#include "app/InstallCheck.h"
 #include "app/dobran2.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && qstrcmp(argv[1], "--check-install") == 0)
+        return RunInstallCheck(argc, argv);
     std::thread fonts = WarmUpFontConfiguration();
     QApplication app(argc, argv);
     ConfigureApplication();

@@ -2,6 +2,8 @@
 
 #include "platform/FtpSession.h"
 
+#include "platform/InstallPaths.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <stdexcept>
@@ -11,7 +13,7 @@ namespace {
 FtpSession *newSession()
 {
     // Loaded once and kept: the module holds libcurl for the rest of the run.
-    static QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/dobrant_ftp"));
+    static QLibrary module(ModulePath(QStringLiteral("dobrant_ftp")));
     using Factory = FtpSession *(*)();
     auto create = reinterpret_cast<Factory>(module.resolve("dobrant_create_ftp_session"));
     if (!create)

@@ -1,5 +1,7 @@
 #include "platform/Pictures.h"
 
+#include "platform/InstallPaths.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <stdexcept>
@@ -21,10 +23,12 @@ QString FindPictureFile(const QString &relativePath)
 {
     if (QFileInfo::exists(relativePath))
         return relativePath;
-    const QString folder = fallbackFolder().isEmpty() ? QCoreApplication::applicationDirPath() : fallbackFolder();
-    const QString beside = folder + QLatin1Char('/') + relativePath;
-    if (QFileInfo::exists(beside))
-        return beside;
+    const QStringList folders = fallbackFolder().isEmpty() ? DataFolders() : QStringList{fallbackFolder()};
+    for (const QString &folder : folders) {
+        const QString candidate = folder + QLatin1Char('/') + relativePath;
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
     return relativePath;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include "platform/Pictures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -81,7 +83,7 @@ QString PingHost()
 
 QString HiddenPicturePath()
 {
-    const QString fallback = QCoreApplication::applicationDirPath() + QStringLiteral("/images/hidden.gif");
+    const QString fallback = FindPictureFile(QStringLiteral("images/hidden.gif"));
     return value(QStringLiteral("HiddenPicturePath"), fallback).toString();
 }
 

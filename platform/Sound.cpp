@@ -1,5 +1,7 @@
 #include "platform/Sound.h"
 
+#include "platform/InstallPaths.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -13,7 +15,7 @@ public:
     {
         if (!m_loaded) {
             m_loaded = true;
-            QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/dobrant_sound"));
+            QLibrary module(ModulePath(QStringLiteral("dobrant_sound")));
             using Factory = SoundOutput *(*)();
             if (auto create = reinterpret_cast<Factory>(module.resolve("dobrant_create_sound_output")))
                 m_player = create(); // the module stays loaded for the rest of the run

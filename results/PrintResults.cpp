@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/ScreenFit.h"
 #include "platform/Settings.h"
+#include "platform/WindowKeys.h"
 #include "results/CentredPanel.h"
 #include "results/upload_results.h"
 #include "rules/GameState.h"
@@ -80,6 +81,8 @@ TForm1::TForm1(const MainWindowLink &link, QWidget *parent)
     connect(OKButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OKButtonClick(); }); });
     connect(Btn_UplRes, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UplResClick(); }); });
 
+    PrintResults_Grid->setAccessibleName(QStringLiteral("Results"));
+    CloseOnEscape(this);
     ShowResults();
 }
 

@@ -1,5 +1,7 @@
 #include "results/upload_results.h"
 
+#include "platform/WindowKeys.h"
+
 #include "net/Ansi.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
@@ -136,6 +138,8 @@ TForm4::TForm4(const MainWindowLink &link, QWidget *parent)
     m_panel = new CentredPanel(QSize(ClientWidth, BodyHeight));
     Btn_Upload = new QPushButton(QStringLiteral("Upload"), m_panel);
     UplRes_Grid = new QTableWidget(m_panel);
+    UplRes_Grid->setAccessibleName(QStringLiteral("Results to upload"));
+    CloseOnEscape(this);
 
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setFixedHeight(17);

@@ -59,3 +59,12 @@ QVariant ScoreSheet::data(const QModelIndex &index, int role) const
         return text(index.column(), index.row());
     return {};
 }
+
+QVariant ScoreSheet::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 2 ? text(section, 0).trimmed() : QString();
+    return (text(0, section).trimmed() + QLatin1Char(' ') + text(1, section).trimmed()).trimmed();
+}

@@ -2,10 +2,12 @@
 // `ninja artwork` (or `make_artwork <source folder>`); the output is committed,
 // so the game itself never needs this program.
 #include "ArtFiles.h"
+#include "ArtIcons.h"
 #include "ArtPictures.h"
 #include "ArtSounds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -47,6 +49,19 @@ int main(int argc, char *argv[])
 
     const QString iconPath = root.filePath(QStringLiteral("resources/icon.png"));
     ok &= check(MakeIcon(128).save(iconPath, "PNG", 9), iconPath);
+
+    // The desktop's icon theme wants the icon at several sizes, and as SVG.
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = root.filePath(QStringLiteral("dist/icons/%1x%1").arg(size));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/dobrant.png");
+        ok &= check(MakeIcon(size).save(path, "PNG", 9), path);
+    }
+    const QString svgPath = root.filePath(QStringLiteral("dist/icons/scalable/dobrant.svg"));
+    QDir().mkpath(root.filePath(QStringLiteral("dist/icons/scalable")));
+    QFile svg(svgPath);
+    ok &= check(svg.open(QIODevice::WriteOnly | QIODevice::Truncate) && svg.write(MakeIconSvg().toUtf8()) > 0, svgPath);
+    svg.close();
 
     const QString gifPath = root.filePath(QStringLiteral("images/hidden.gif"));
     ok &= check(WriteGif(QuantizeTo256(MakeBanner(300, 100, felt)), gifPath), gifPath);

@@ -1,0 +1,148 @@
+// Names for screen readers. Standard controls read their own texts; the
+// others get a name here, and the dice an interface of their own whose name
+// follows the game ("Die 1: 4, marked").
+#include "app/DesktopFeatures.h"
+
+#include "app/dobran2.h"
+#include "platform/ImageView.h"
+#include "platform/RadioGroup.h"
+#include "players/changeName.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+const char DieProperty[] = "dobrantDie"; // 1..5 on the five dice pictures
+
+QString dieName(const ImageView *view, int die)
+{
+    const GameState &g = gameState();
+    const int value = g.Dice[die - 1];
+    const bool shown = view->isVisible() && !view->image().isNull();
+    if (!shown || value < 1 || value > 6)
+        return QStringLiteral("Die %1: not thrown").arg(die);
+    if (g.MarkedDice[die - 1] == 1)
+        return QStringLiteral("Die %1: %2, marked").arg(die).arg(value);
+    return QStringLiteral("Die %1: %2").arg(die).arg(value);
+}
+
+// A die reads as a button: pressing it marks or unmarks, as a click does.
+class DieAccessible : public QAccessibleWidget {
+public:
+    DieAccessible(ImageView *view, int die)
+        : QAccessibleWidget(view, QAccessible::Button)
+        , m_die(die)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return dieName(static_cast<const ImageView *>(widget()), m_die);
+        if (t == QAccessible::Description)
+            return QStringLiteral("Marked dice are thrown again; press %1 to mark or unmark").arg(m_die);
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = gameState().MarkedDice[m_die - 1] == 1;
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            emit static_cast<ImageView *>(widget())->clicked();
+    }
+
+private:
+    int m_die;
+};
+
+QAccessibleInterface *dieFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("ImageView"))
+        return nullptr;
+    const int die = object->property(DieProperty).toInt();
+    if (die < 1 || die > 5)
+        return nullptr;
+    return new DieAccessible(static_cast<ImageView *>(object), die);
+}
+
+} // namespace
+
+void NameControls(TForm2 *form)
+{
+    static const bool factory = [] {
+        QAccessible::installFactory(dieFactory);
+        return true;
+    }();
+    Q_UNUSED(factory);
+    for (int i = 0; i < 5; ++i)
+        form->Image32[i]->setProperty(DieProperty, i + 1);
+
+    form->ProgressBar1->setAccessibleName(QStringLiteral("Throw meter"));
+    form->ProgressBar1->setAccessibleDescription(QStringLiteral("100 for each throw of the turn"));
+    form->ThrowButton->setAccessibleDescription(QStringLiteral("Throw the dice; hold Space to keep shaking"));
+    form->RadioGroup1->setAccessibleName(QStringLiteral("New Game with"));
+    form->StatusBar2->setAccessibleName(QStringLiteral("Status"));
+
+    TFrame2 *setUp = form->Frame21;
+    // The count edits are named by the labels beside them.
+    setUp->Humans->setAccessibleName(setUp->Label3->text());
+    setUp->Computers->setAccessibleName(setUp->Label4->text());
+    setUp->NamesTable1->setAccessibleName(QStringLiteral("Names of the humans"));
+    setUp->NamesTable2->setAccessibleName(QStringLiteral("Names of the computers"));
+    setUp->NamesTable1->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
+    setUp->NamesTable2->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
+    setUp->Frame41->NewName->setAccessibleName(setUp->Frame41->Label1->text());
+}
+
+void NameSheet(QTableView *sheet)
+{
+    sheet->setAccessibleName(QStringLiteral("Score sheet"));
+    sheet->setAccessibleDescription(
+        QStringLiteral("Arrow keys move, Enter or Space enters the score of the dice in the current cell"));
+}
+
+namespace {
+std::function<void(QAccessibleEvent *)> &observer()
+{
+    static std::function<void(QAccessibleEvent *)> o;
+    return o;
+}
+} // namespace
+
+void SetAnnouncementObserver(std::function<void(QAccessibleEvent *)> o)
+{
+    observer() = std::move(o);
+}
+
+void AnnounceDice(TForm2 *form, int die)
+{
+    if (!QAccessible::isActive() && !observer())
+        return; // nobody listens: no interfaces are made
+    for (int i = 0; i < 5; ++i) {
+        if (die >= 0 && i != die)
+            continue;
+        QAccessibleEvent event(form->Image32[i], QAccessible::NameChanged);
+        if (observer())
+            observer()(&event);
+        QAccessible::updateAccessibility(&event);
+    }
+}

@@ -1,0 +1,240 @@
+// Keys for everything the mouse does. Each key reaches the same handler as
+// the mouse (often by handing the control the same click or press), so the
+// rules of a turn cannot differ between the two, and a control that is
+// hidden or disabled takes no key either.
+#include "app/DesktopFeatures.h"
+
+#include "app/dobran2.h"
+#include "platform/ImageView.h"
+#include "platform/Messages.h"
+#include "platform/RadioGroup.h"
+#include "players/changeName.h"
+#include "players/players2.h"
+#include "results/BestResultsWindow.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+bool isReturn(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A left press and release at a point of a view's viewport, as the mouse makes them.
+void pressAt(QWidget *viewport, const QPoint &at)
+{
+    const QPointF local(at);
+    const QPointF global(viewport->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+}
+
+bool usable(const QWidget *w)
+{
+    return w && w->isVisible() && w->isEnabled();
+}
+
+// The game's controls lie behind the set-up frame until a game is created.
+bool gameInFront(const TForm2 *form)
+{
+    return !form->Frame21->isVisible();
+}
+
+class KeyRouter : public QObject {
+public:
+    explicit KeyRouter(TForm2 *form)
+        : QObject(form)
+        , m_form(form)
+    {
+        setObjectName(QStringLiteral("KeyRouter"));
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched == m_form->Tables) {
+            placeSheetCursor();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->isAutoRepeat() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        if (watched == m_form->ThrowButton && isReturn(key->key())) {
+            // Enter is a quick throw; Space (held for shaking) goes its own way.
+            RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseDown(); });
+            RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseUp(); });
+            return true;
+        }
+        if (watched == m_form->Tables && (isReturn(key->key()) || key->key() == Qt::Key_Space)) {
+            const QModelIndex cell = m_form->Tables->currentIndex();
+            if (cell.isValid())
+                pressAt(m_form->Tables->viewport(), m_form->Tables->visualRect(cell).center());
+            // An entry closes the sheet until the next throw: the keys go to Throw.
+            if (m_form->Tables && !m_form->Tables->isEnabled() && usable(m_form->ThrowButton))
+                m_form->ThrowButton->setFocus();
+            return true;
+        }
+        auto *grid = qobject_cast<QTableWidget *>(watched);
+        if (grid && (grid == m_form->Frame21->NamesTable1 || grid == m_form->Frame21->NamesTable2)
+            && (isReturn(key->key()) || key->key() == Qt::Key_F2)) {
+            QModelIndex cell = grid->currentIndex();
+            if (!cell.isValid() || cell.row() < 1)
+                cell = grid->model()->index(1, 0);
+            if (cell.isValid()) {
+                m_renamingFrom = grid;
+                pressAt(grid->viewport(), grid->visualRect(cell).center());
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // The cursor of the sheet goes to an empty category cell of the seat whose
+    // turn it is: where it was when that is one, else the first such cell.
+    void placeSheetCursor()
+    {
+        QTableView *sheet = m_form->Tables;
+        const int col = gameState().CurrentPlayer + 2;
+        const auto isOpen = [this, col](int row) {
+            return IsCategoryRow(row) && m_form->Sheet->text(col, row).trimmed().isEmpty();
+        };
+        const QModelIndex current = sheet->currentIndex();
+        if (current.isValid() && current.column() == col && isOpen(current.row()))
+            return;
+        int row = 1;
+        for (int r = 1; r < ScoreSheet::Rows; ++r)
+            if (isOpen(r)) {
+                row = r;
+                break;
+            }
+        sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);
+    }
+
+    // After a rename the keys go back to the names.
+    void renameDone()
+    {
+        if (m_renamingFrom && m_renamingFrom->isVisible())
+            m_renamingFrom->setFocus();
+        m_renamingFrom = nullptr;
+    }
+
+private:
+    TForm2 *m_form;
+    QTableWidget *m_renamingFrom = nullptr;
+};
+
+void shortcut(TForm2 *form, const QKeySequence &keys, const std::function<void()> &action)
+{
+    auto *s = new QShortcut(keys, form);
+    s->setContext(Qt::WindowShortcut);
+    QObject::connect(s, &QShortcut::activated, form, action);
+}
+
+KeyRouter *routerOf(TForm2 *form)
+{
+    // Found by name: the router has no meta-object of its own to cast by.
+    return static_cast<KeyRouter *>(form->findChild<QObject *>(QStringLiteral("KeyRouter"), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void AddKeys(TForm2 *form)
+{
+    auto *router = new KeyRouter(form);
+    form->ThrowButton->installEventFilter(router);
+    TFrame2 *setUp = form->Frame21;
+    for (QTableWidget *names : {setUp->NamesTable1, setUp->NamesTable2}) {
+        names->installEventFilter(router);
+        names->setTabKeyNavigation(false); // Tab goes on to the next control
+    }
+
+    shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_N), [form] {
+        if (gameInFront(form) && usable(form->Button1))
+            form->Button1->click();
+    });
+    shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Z), [form] {
+        if (gameInFront(form) && usable(form->Btn_Undo))
+            form->Btn_Undo->click();
+    });
+    shortcut(form, QKeySequence(Qt::Key_F1), [form] { ShowHelp(form); });
+    shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_B), [form] { ShowBestResults(form); });
+    for (int die = 0; die < 5; ++die) {
+        shortcut(form, QKeySequence(Qt::Key_1 + die), [form, die] {
+            ImageView *view = form->Image32[die];
+            if (gameInFront(form) && usable(view))
+                emit view->clicked();
+        });
+    }
+
+    // The way through the set-up: Start, the counts, the names, Create, then Throw.
+    TFrame4 *start = setUp->Frame41;
+    QObject::connect(start->Button1, &QPushButton::clicked, form, [setUp] {
+        if (setUp->Humans->isVisible()) {
+            setUp->Humans->setFocus();
+            setUp->Humans->selectAll();
+        }
+    });
+    QObject::connect(start->NewName, &QLineEdit::returnPressed, form, [start, router] {
+        if (usable(start->ChangeNameOKButton)) {
+            start->ChangeNameOKButton->click();
+            router->renameDone();
+        }
+    });
+    QObject::connect(setUp->CreateGame, &QPushButton::clicked, form, [form] {
+        if (gameInFront(form) && usable(form->ThrowButton))
+            form->ThrowButton->setFocus();
+    });
+    QObject::connect(form->Button1, &QPushButton::clicked, form, [setUp] {
+        if (setUp->isVisible() && setUp->Humans->isVisible()) {
+            setUp->Humans->setFocus();
+            setUp->Humans->selectAll();
+        }
+    });
+
+    // Tab follows the screen: the column left of the sheet top to bottom, the
+    // sheet, then the buttons below from left to right.
+    QWidget::setTabOrder(form->ThrowButton, form->Btn_Undo);
+    QWidget::setTabOrder(form->Btn_Undo, form->ChBx_MuteON);
+    QWidget::setTabOrder(form->ChBx_MuteON, form->Button1);
+    QWidget *previous = form->Button1;
+    for (int i = 0; i < form->RadioGroup1->count(); ++i) {
+        QWidget::setTabOrder(previous, form->RadioGroup1->item(i));
+        previous = form->RadioGroup1->item(i);
+    }
+    QWidget::setTabOrder(previous, form->Button2);
+    previous = form->Button2;
+    for (const char *name : {"BestResultsButton", "HelpButton"}) {
+        if (QWidget *w = form->findChild<QWidget *>(QLatin1String(name))) {
+            QWidget::setTabOrder(previous, w);
+            previous = w;
+        }
+    }
+    start->Button1->setFocus();
+}
+
+void AddSheetKeys(TForm2 *form, QTableView *sheet)
+{
+    KeyRouter *router = routerOf(form);
+    sheet->installEventFilter(router);
+    sheet->setFocusPolicy(Qt::StrongFocus);
+    sheet->setTabKeyNavigation(false); // Tab leaves the sheet; the arrows move in it
+    QWidget::setTabOrder(form->ChBx_MuteON, sheet);
+    QWidget::setTabOrder(sheet, form->Button1);
+}

@@ -1,0 +1,34 @@
+#include "platform/InstallPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+// Set by the build from the install layout, relative to the program's folder.
+#ifndef DOBRANT_RELATIVE_DATADIR
+#define DOBRANT_RELATIVE_DATADIR "../share/dobrant"
+#endif
+#ifndef DOBRANT_RELATIVE_MODULEDIR
+#define DOBRANT_RELATIVE_MODULEDIR "../lib/dobrant"
+#endif
+
+namespace {
+QString besideProgram(const char *relative)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(relative));
+}
+} // namespace
+
+QStringList DataFolders()
+{
+    return {QCoreApplication::applicationDirPath(), besideProgram(DOBRANT_RELATIVE_DATADIR)};
+}
+
+QString ModulePath(const QString &name)
+{
+    const QString file = name + QStringLiteral(".so");
+    const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
+    if (QFileInfo::exists(beside))
+        return beside;
+    return besideProgram(DOBRANT_RELATIVE_MODULEDIR) + QLatin1Char('/') + file;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where an installed Dobrant keeps its parts. The program may run from its
+// build folder (everything beside it) or from an install prefix P
+// (P/bin, P/lib/dobrant, P/share/dobrant), wherever P is: the installed
+// folders are found relative to the program, so a package unpacked into any
+// folder works too.
+
+// Folders to look in for "images/...", after the current folder.
+QStringList DataFolders();
+
+// The full path of a loadable module (dobrant_sound, dobrant_ftp): beside the
+// program when it is there, else in the installed module folder.
+QString ModulePath(const QString &name);

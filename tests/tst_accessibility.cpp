@@ -1,0 +1,110 @@
+// What a screen reader gets from the main window, read through Qt's
+// accessibility interfaces as an assistive tool would.
+#include "GameFixture.h"
+
+#include "app/DesktopFeatures.h"
+
+#include "platform/ImageView.h"
+
+#include <QAccessible>
+#include <QProgressBar>
+#include <QTableWidget>
+
+namespace {
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void diceNamesFollowThrowsAndMarks();
+    void controlsAreNamed();
+    void sheetCellsReadWithTheirHeaders();
+};
+
+void TestAccessibility::diceNamesFollowThrowsAndMarks()
+{
+    // A die reads "not thrown" until thrown, then its value, then "marked";
+    // each change is announced.
+    GameFixture fx;
+    fx.create("1", "0");
+    ImageView *die1 = fx.form->Image32[0];
+    QCOMPARE(nameOf(die1), QStringLiteral("Die 1: not thrown"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(die1)->role(), QAccessible::Button);
+
+    // What would go to a screen reader (none listens in a headless test).
+    QList<QObject *> events;
+    SetAnnouncementObserver([&events](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::NameChanged)
+            events << e->object();
+    });
+    fx.throwDice();
+    const int value = gameState().Dice[0];
+    QCOMPARE(nameOf(die1), QStringLiteral("Die 1: %1").arg(value));
+    QVERIFY(events.contains(die1));
+
+    events.clear();
+    QTest::mouseClick(die1, Qt::LeftButton);
+    QCOMPARE(nameOf(die1), QStringLiteral("Die 1: %1, marked").arg(value));
+    QVERIFY(QAccessible::queryAccessibleInterface(die1)->state().checked);
+    QCOMPARE(events, QList<QObject *>{die1});
+    QCOMPARE(nameOf(fx.form->Image32[1]), QStringLiteral("Die 2: %1").arg(gameState().Dice[1]));
+
+    // The screen reader's press is the click: it unmarks again.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(die1);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(nameOf(die1), QStringLiteral("Die 1: %1").arg(value));
+
+    SetAnnouncementObserver(nullptr);
+}
+
+void TestAccessibility::controlsAreNamed()
+{
+    // Edits are named by their labels, grids and the meter by what they are.
+    GameFixture fx;
+    TFrame2 *setUp = fx.form->Frame21;
+    QCOMPARE(nameOf(setUp->Humans), QStringLiteral("Humans"));
+    QCOMPARE(nameOf(setUp->Computers), QStringLiteral("Computers"));
+    QCOMPARE(nameOf(setUp->NamesTable1), QStringLiteral("Names of the humans"));
+    QCOMPARE(nameOf(setUp->NamesTable2), QStringLiteral("Names of the computers"));
+    fx.create("1", "0");
+    QCOMPARE(nameOf(fx.form->Tables), QStringLiteral("Score sheet"));
+    QCOMPARE(nameOf(fx.form->ProgressBar1), QStringLiteral("Throw meter"));
+    fx.throwDice();
+    QAccessibleInterface *meter = QAccessible::queryAccessibleInterface(fx.form->ProgressBar1);
+    QVERIFY(meter->valueInterface());
+    QCOMPARE(meter->valueInterface()->currentValue().toInt(), 100);
+    QCOMPARE(nameOf(fx.form->ThrowButton), fx.form->ThrowButton->text());
+}
+
+void TestAccessibility::sheetCellsReadWithTheirHeaders()
+{
+    // A cell reads as its text, with its category and its seat as headers.
+    GameFixture fx;
+    fx.create("2", "0");
+    fx.throwDice();
+    fx.press(2, 10);
+    QAccessibleInterface *sheet = QAccessible::queryAccessibleInterface(fx.form->Tables);
+    QVERIFY(sheet && sheet->tableInterface());
+    QAccessibleInterface *cell = sheet->tableInterface()->cellAt(10, 2);
+    QVERIFY(cell && cell->tableCellInterface());
+    QCOMPARE(cell->text(QAccessible::Name).trimmed(), QString::number(CategoryScore(10)));
+    const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
+    const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(rowHeaders.size(), 1);
+    QCOMPARE(columnHeaders.size(), 1);
+    QCOMPARE(rowHeaders[0]->text(QAccessible::Name), QStringLiteral("3 the Same All"));
+    QCOMPARE(columnHeaders[0]->text(QAccessible::Name), fx.cell(2, 0).trimmed());
+    QCOMPARE(sheet->tableInterface()->cellAt(19, 3)->tableCellInterface()->rowHeaderCells()[0]->text(QAccessible::Name),
+             QStringLiteral("Total"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,163 @@
+// The game as a user gets it: installed into a prefix, or unpacked from its
+// Debian package, and started from some other folder.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString sourceDir() { return qEnvironmentVariable("DOBRANT_SOURCE_DIR"); }
+QString buildDir() { return QCoreApplication::applicationDirPath(); }
+
+struct Run {
+    int code = -1;
+    QString out;
+};
+
+Run run(const QString &program, const QStringList &args, const QString &folder = QString(), int timeoutMs = 240000)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        p.setWorkingDirectory(folder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    Run r;
+    if (!p.waitForStarted(10000)) {
+        r.out = program + QStringLiteral(": ") + p.errorString();
+        return r;
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        r.out = program + QStringLiteral(" timed out\n") + QString::fromLocal8Bit(p.readAll());
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAll());
+    return r;
+}
+
+#define RUN_OK(r) QVERIFY2((r).code == 0, qPrintable((r).out))
+
+// What an install must hold, relative to its prefix.
+const char *const InstalledFiles[] = {
+    "bin/dobrant",
+    "lib/dobrant/dobrant_sound.so",
+    "lib/dobrant/dobrant_ftp.so",
+    "share/dobrant/images/1.bmp",
+    "share/dobrant/images/6.bmp",
+    "share/dobrant/images/question.bmp",
+    "share/applications/org.dobrant.Dobrant.desktop",
+    "share/metainfo/org.dobrant.Dobrant.metainfo.xml",
+    "share/icons/hicolor/16x16/apps/dobrant.png",
+    "share/icons/hicolor/32x32/apps/dobrant.png",
+    "share/icons/hicolor/48x48/apps/dobrant.png",
+    "share/icons/hicolor/64x64/apps/dobrant.png",
+    "share/icons/hicolor/128x128/apps/dobrant.png",
+    "share/icons/hicolor/256x256/apps/dobrant.png",
+    "share/icons/hicolor/scalable/apps/dobrant.svg",
+    "share/man/man6/dobrant.6",
+};
+
+// Starts the installed program from an empty folder, so that nothing is found
+// by the current folder, and checks that pictures and modules come from the prefix.
+void checkStartsFrom(const QString &prefix)
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const Run r = run(prefix + QStringLiteral("/bin/dobrant"), {QStringLiteral("--check-install")}, elsewhere.path());
+    RUN_OK(r);
+    const QString canonical = QDir(prefix).canonicalPath();
+    QVERIFY2(r.out.contains(QStringLiteral("picture images/1.bmp: ") + canonical + QStringLiteral("/share/dobrant/images/1.bmp")),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("module dobrant_sound: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_sound.so")),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("module dobrant_ftp: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_ftp.so")),
+             qPrintable(r.out));
+}
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+private slots:
+    void desktopFilesValidate_data();
+    void desktopFilesValidate();
+    void installedProgramFindsItsParts();
+    void debianPackage();
+};
+
+void TestInstall::desktopFilesValidate_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("desktop entry") << "desktop-file-validate"
+                                   << QStringList{sourceDir() + "/dist/org.dobrant.Dobrant.desktop"};
+    QTest::newRow("metainfo") << "appstreamcli"
+                              << QStringList{"validate", "--no-net", sourceDir() + "/dist/org.dobrant.Dobrant.metainfo.xml"};
+    QTest::newRow("manual page") << "man"
+                                 << QStringList{"--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z",
+                                                sourceDir() + "/dist/dobrant.6"};
+}
+
+void TestInstall::desktopFilesValidate()
+{
+    // The desktop's own checkers accept the desktop entry, the metainfo and the manual page.
+    QFETCH(QString, tool);
+    QFETCH(QStringList, args);
+    const Run r = run(tool, args);
+    RUN_OK(r);
+    QVERIFY2(!r.out.contains(QStringLiteral("warning"), Qt::CaseInsensitive), qPrintable(r.out));
+}
+
+void TestInstall::installedProgramFindsItsParts()
+{
+    // cmake --install puts every part in its place, and the installed program
+    // started from another folder finds its pictures and modules there.
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    RUN_OK(run(QStringLiteral("cmake"), {"--install", buildDir(), "--prefix", prefix.path()}));
+    for (const char *file : InstalledFiles)
+        QVERIFY2(QFile::exists(prefix.filePath(QString::fromLatin1(file))), file);
+    checkStartsFrom(prefix.path());
+}
+
+void TestInstall::debianPackage()
+{
+    // cpack makes a .deb of section games whose dependencies come from the
+    // libraries the program links; unpacked anywhere, the program runs from it.
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Run packed = run(QStringLiteral("cpack"), {"-G", "DEB", "--config", buildDir() + "/CPackConfig.cmake",
+                                                     "-B", out.path()}, buildDir(), 600000);
+    RUN_OK(packed);
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    const QString deb = out.filePath(debs.first());
+
+    const Run info = run(QStringLiteral("dpkg-deb"), {"--info", deb});
+    RUN_OK(info);
+    QVERIFY2(info.out.contains(QStringLiteral("Section: games")), qPrintable(info.out));
+    QVERIFY2(info.out.contains(QStringLiteral("Description: dice game")), qPrintable(info.out));
+    const QString depends = info.out.section(QStringLiteral("Depends:"), 1).section(QLatin1Char('\n'), 0, 0);
+    for (const char *library : {"libqt6widgets6", "libqt6network6", "libqt6multimedia6", "libcurl4", "libc6"})
+        QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(QStringLiteral("Depends:") + depends));
+
+    const Run contents = run(QStringLiteral("dpkg-deb"), {"--contents", deb});
+    RUN_OK(contents);
+    for (const char *file : InstalledFiles)
+        QVERIFY2(contents.out.contains(QStringLiteral("./usr/") + QLatin1String(file)), file);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    RUN_OK(run(QStringLiteral("dpkg-deb"), {"-x", deb, root.path()}));
+    checkStartsFrom(root.filePath(QStringLiteral("usr")));
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"

@@ -1,0 +1,247 @@
+// The game played from the keyboard alone, on the real main window.
+#include "GameFixture.h"
+
+#include "players/changeName.h"
+#include "platform/ImageView.h"
+#include "platform/RadioGroup.h"
+#include <QRadioButton>
+#include "results/BestResults.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+namespace {
+
+QWidget *focused() { return QApplication::focusWidget(); }
+
+// Presses Tab until the focus is on target; false when it never gets there.
+bool tabTo(QWidget *target, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    for (int i = 0; i < 40 && focused() != target; ++i)
+        QTest::keyClick(focused(), Qt::Key_Tab, mods);
+    return focused() == target;
+}
+
+void activate(QWidget *w)
+{
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+int number(const QString &cell) { return cell.trimmed().toInt(); }
+
+QWidget *topLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QDir(qEnvironmentVariable("XDG_DATA_HOME") + "/Dobrant").removeRecursively(); }
+    void wholeGameFromTheKeyboard();
+    void keysFollowTheRulesOfTheirControls();
+    void helpOpensAndCloses();
+};
+
+void TestKeyboard::wholeGameFromTheKeyboard()
+{
+    // Start, count, rename, create, thirteen turns with marks, arrows, Enter
+    // and one Undo, then the results and best results, without a mouse.
+    GameFixture fx;
+    TForm2 *form = fx.form.get();
+    activate(form);
+    TFrame2 *setUp = form->Frame21;
+
+    QCOMPARE(focused(), setUp->Frame41->Button1); // Start
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QCOMPARE(focused(), setUp->Humans);
+    QTest::keyClicks(focused(), "1");
+    QCOMPARE(setUp->Humans->text(), QStringLiteral("1"));
+
+    QVERIFY(tabTo(setUp->NamesTable1));
+    QTest::keyClick(focused(), Qt::Key_F2);
+    QCOMPARE(focused(), setUp->Frame41->NewName);
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused(), "Zora");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(setUp->NamesTable1->item(1, 0)->text(), QStringLiteral("Zora"));
+    QCOMPARE(focused(), setUp->NamesTable1);
+
+    QVERIFY(tabTo(setUp->CreateGame));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QVERIFY(!setUp->isVisible());
+    QCOMPARE(focused(), form->ThrowButton);
+
+    const QList<int> order = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+    for (int turn = 0; turn < 13; ++turn) {
+        QCOMPARE(focused(), form->ThrowButton);
+        QTest::keyClick(focused(), turn % 2 ? Qt::Key_Return : Qt::Key_Space);
+        QCOMPARE(form->ThrowCount, 1);
+        if (turn == 0) {
+            // Keys 1 and 3 mark; the next throw takes only those.
+            const int kept[3] = {gameState().Dice[1], gameState().Dice[3], gameState().Dice[4]};
+            QTest::keyClick(focused(), Qt::Key_1);
+            QTest::keyClick(focused(), Qt::Key_3);
+            QTest::keyClick(focused(), Qt::Key_3);
+            QTest::keyClick(focused(), Qt::Key_3);
+            QCOMPARE(gameState().MarkedDice[0], 1);
+            QCOMPARE(gameState().MarkedDice[2], 1);
+            QCOMPARE(gameState().MarkedDice[1], 0);
+            QTest::keyClick(focused(), Qt::Key_Space);
+            QCOMPARE(form->ThrowCount, 2);
+            QCOMPARE(gameState().Dice[1], kept[0]);
+            QCOMPARE(gameState().Dice[3], kept[1]);
+            QCOMPARE(gameState().Dice[4], kept[2]);
+        }
+        QVERIFY(tabTo(form->Tables));
+        // The cursor comes to this seat's column; the arrows take it to the row.
+        QCOMPARE(form->Tables->currentIndex().column(), 2);
+        const int target = order[turn];
+        while (form->Tables->currentIndex().row() < target)
+            QTest::keyClick(focused(), Qt::Key_Down);
+        while (form->Tables->currentIndex().row() > target)
+            QTest::keyClick(focused(), Qt::Key_Up);
+        const QString expected = QString::number(CategoryScore(target));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(fx.cell(2, target).trimmed(), expected);
+
+        if (turn == 4) {
+            // Ctrl+Z takes the entry back; Space on the sheet enters it again.
+            QVERIFY(form->Btn_Undo->isEnabled());
+            QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(fx.cell(2, target), EmptyCell);
+            QVERIFY(tabTo(form->Tables));
+            QCOMPARE(form->Tables->currentIndex().row(), target);
+            QTest::keyClick(focused(), Qt::Key_Space);
+            QCOMPARE(fx.cell(2, target).trimmed(), expected);
+        }
+    }
+
+    QVERIFY(fx.messages.texts.contains(QStringLiteral("The Game Is Over!")));
+    int upper = 0;
+    int lower = 0;
+    for (int row : order)
+        (row <= 6 ? upper : lower) += number(fx.cell(2, row));
+    const int bonus = upper >= 63 ? 35 : 0;
+    QCOMPARE(number(fx.cell(2, 7)), upper);
+    QCOMPARE(number(fx.cell(2, 9)), upper + bonus);
+    QCOMPARE(number(fx.cell(2, 17)), lower);
+    QCOMPARE(number(fx.cell(2, 19)), upper + bonus + lower);
+
+    // Escape closes the results window; the main window takes keys again.
+    QWidget *results = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("TForm1") && w->isVisible())
+            results = w;
+    QVERIFY(results);
+    // Read to a screen reader by its name too.
+    QCOMPARE(QAccessible::queryAccessibleInterface(results->findChild<QTableWidget *>())->text(QAccessible::Name),
+             QStringLiteral("Results"));
+    activate(results);
+    QTest::keyClick(results, Qt::Key_Escape);
+    QVERIFY(!results->isVisible());
+    QVERIFY(form->isEnabled());
+
+    // The game is in the best results, highlighted.
+    activate(form);
+    QTest::keyClick(form, Qt::Key_B, Qt::ControlModifier);
+    QWidget *best = topLevel("BestResultsWindow");
+    QVERIFY(best && best->isVisible());
+    auto *table = best->findChild<QTableWidget *>("BestResultsTable");
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Zora"));
+    QCOMPARE(table->item(0, 2)->text().toInt(), upper + bonus + lower);
+    QVERIFY(table->item(0, 1)->font().bold());
+    activate(best);
+    QTest::keyClick(best, Qt::Key_Escape);
+    QVERIFY(!best->isVisible());
+
+    // Ctrl+N with "Same players" chosen by keys: a fresh sheet.
+    activate(form);
+    QVERIFY(tabTo(form->RadioGroup1->item(0)));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QCOMPARE(form->RadioGroup1->itemIndex(), 0);
+    QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(fx.cell(2, 1), EmptyCell);
+}
+
+void TestKeyboard::keysFollowTheRulesOfTheirControls()
+{
+    // A key does what a click on its control does, and nothing where the
+    // control is hidden or disabled.
+    GameFixture fx;
+    TForm2 *form = fx.form.get();
+    activate(form);
+    // The set-up is in front: New Game and the dice take no keys.
+    QTest::keyClick(form, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(form->Frame21->isVisible());
+    fx.create("2", "0");
+    activate(form);
+    // Before the first throw a die cannot be marked, by key as by click.
+    QTest::keyClick(form, Qt::Key_2);
+    QCOMPARE(gameState().MarkedDice[1], 0);
+    // Undo is disabled: Ctrl+Z does nothing.
+    QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(gameState().UndoPending, 0);
+    // A disabled Throw gives up the focus, so its keys cannot reach it.
+    form->ThrowButton->setFocus();
+    form->ThrowButton->setEnabled(false);
+    QVERIFY(focused() != form->ThrowButton);
+    QCOMPARE(form->ThrowCount, 0);
+    form->ThrowButton->setEnabled(true);
+    form->ThrowButton->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Space);
+    QCOMPARE(form->ThrowCount, 1);
+    // Enter on the other seat's column is refused as a press there would be.
+    QVERIFY(tabTo(form->Tables));
+    form->Tables->setCurrentIndex(form->Sheet->index(1, 3));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(fx.cell(3, 1), EmptyCell);
+    QCOMPARE(fx.cell(2, 1), EmptyCell);
+    // Holding Space keeps shaking, as holding the button does.
+    form->ThrowButton->setFocus();
+    QTest::keyPress(form->ThrowButton, Qt::Key_Space);
+    QVERIFY(form->Shake_Timer->isActive());
+    QTest::keyRelease(form->ThrowButton, Qt::Key_Space);
+    QVERIFY(!form->Shake_Timer->isActive());
+    QCOMPARE(form->ThrowCount, 2);
+}
+
+void TestKeyboard::helpOpensAndCloses()
+{
+    // F1 and the "?" button open "How to play"; Escape closes it.
+    GameFixture fx;
+    TForm2 *form = fx.form.get();
+    activate(form);
+    QTest::keyClick(form, Qt::Key_F1);
+    QWidget *help = topLevel("HelpWindow");
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("How to play"));
+    const QString text = help->findChild<QTextBrowser *>("HelpText")->toPlainText();
+    for (const char *part : {"Full-House", "Small Straigth", "63", "35", "network panel", "Ctrl+Z", "Dobrant.conf",
+                             "ScoreBoardHost", "PingHost", "HiddenPicturePath"})
+        QVERIFY2(text.contains(QLatin1String(part)), part);
+    activate(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+
+    fx.create("1", "0");
+    auto *button = form->findChild<QPushButton *>("HelpButton");
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->geometry(), QRect(471, 608, 30, 25));
+    QCOMPARE(form->findChild<QPushButton *>("BestResultsButton")->geometry(), QRect(370, 608, 95, 25));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(help->isVisible());
+    help->close();
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -72,7 +72,7 @@ public:
     void Shake_TimerON();
     void ThrowButtonOnClick();
     void ImageClick(int die); // Image321Click .. Image325Click
-    void TablesClick(int x, int y) override;
+    void TablesClick(int x, int y);
     void Btn_UndoClick();
 
     // Dice pictures and sounds

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class ChatButton;
 class ImageView;
 class QCheckBox;
 class QLabel;
@@ -42,6 +43,7 @@ public:
     QPushButton *Button1;       // "New Game"
     QPushButton *Button2;       // "Close"
     TFrame2 *Frame21;
+    ChatButton *ChatButton1;    // the chat during a network game
     QStatusBar *StatusBar2;
     QLabel *StatusPanels[6];
     QTimer *sicret_Timer1;

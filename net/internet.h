@@ -68,8 +68,9 @@ public:
     // Handles every whole record waiting on the connection, in order.
     void SocketRead(TSocketConnection *connection);
     void BtnSendClick();
-    // Sends a chat line as Send does with the text of Edit1.
-    void SendChatLine(const QString &text);
+    // Sends a chat line as Send does with the text of Edit1; false when it
+    // was refused.
+    bool SendChatLine(const QString &text);
     void AskPlayerCounts();
     void ApplyPlayerCounts(int humans, int computers);
     // Sends the current dice to the other machines of a network game.

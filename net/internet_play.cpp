@@ -165,7 +165,7 @@ void TFrame5::BtnSendClick()
     SendChatLine(Edit1->text());
 }
 
-void TFrame5::SendChatLine(const QString &text)
+bool TFrame5::SendChatLine(const QString &text)
 {
     const GameState &gs = gameState();
     const TPlayInfo record = gs.IsServer ? ServerChatRecord(text, gs.MyNickname)
@@ -174,11 +174,12 @@ void TFrame5::SendChatLine(const QString &text)
     // make every client start a game or wipe its sheet.
     if (IsSetupWord(record.TextBytes())) {
         ShowMessage(ChatWordRefusedText, this);
-        return;
+        return false;
     }
     if (gs.IsServer)
         SendToEveryConnection(record);
     else
         SendToServer(record);
     AddMemoLine(gs.MyNickname + QLatin1Char('-') + QString::number(gs.MyId) + QStringLiteral(": ") + record.Text());
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "NetTestSupport.h"
 
 #include "net/internet.h"
+#include "net/internet_play.h"
 #include "platform/RadioGroup.h"
 
 #include <QPlainTextEdit>
@@ -153,6 +154,8 @@ int RunPeer(const QString &mode, int port, qint64 total)
     const int listener = Listen(port);
     if (listener < 0)
         return 4;
+    std::printf("listening\n");
+    std::fflush(stdout);
     auto next = [listener] {
         pollfd p{listener, POLLIN, 0};
         return poll(&p, 1, 20000) > 0 ? accept(listener, nullptr, nullptr) : -1;
@@ -161,6 +164,15 @@ int RunPeer(const QString &mode, int port, qint64 total)
         return Flood(Repeat({DiceRecord(dice), chat, AskRecord()}, 40), total, true, next);
     if (mode == QLatin1String("serve-deaf"))
         return Flood(Repeat({AskRecord()}, 100), total, false, next);
+    if (mode == QLatin1String("serve-numbered")) {
+        // An answer that opens a box, then numbered chat lines, once.
+        TPlayInfo bad;
+        bad.SetTextBytes("ThePlayersAre:x");
+        QByteArray all = bad.ToWire();
+        for (int i = 1; all.size() < total; ++i)
+            all += ChatFrom(QStringLiteral("n"), QString::number(i), 99).ToWire();
+        return Flood(all, all.size(), true, next);
+    }
     return 5;
 }
 
@@ -175,13 +187,21 @@ struct PeerProcess {
                        {QStringLiteral("--flood-peer"), mode, QString::number(port), QString::number(bytes)});
     }
     bool Done() const { return process->state() == QProcess::NotRunning; }
+    // For a peer that serves: waits until it listens.
+    bool Listening()
+    {
+        return WaitFor([&] {
+            output += process->readAllStandardOutput();
+            return output.startsWith("listening\n") || Done();
+        }, 30000) && !Done();
+    }
     // Bytes it sent and times its connection was closed; -1 if it failed.
     QPair<qint64, int> Result() const
     {
         if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
             return {-1, process->exitCode()};
         output += process->readAllStandardOutput();
-        const QList<QByteArray> parts = output.trimmed().split(' ');
+        const QList<QByteArray> parts = output.trimmed().split('\n').last().split(' ');
         return {parts.value(0).toLongLong(), parts.value(1).toInt()};
     }
 };
@@ -306,6 +326,45 @@ private slots:
         QVERIFY(good.state() == QAbstractSocket::ConnectedState);
     }
 
+    void recordsWaitInTheSocketWhileABoxIsOpen()
+    {
+        // While a record's message box stays open a server sends 16 MB more: memory stays put, the sender is held back, and once the box closes every record is handled in order.
+        const int port = FreePort();
+        const qint64 total = 16 * MiB;
+        std::vector<PeerProcess> peers(1);
+        peers[0].Start(QStringLiteral("serve-numbered"), port, total);
+        ChooseRole(1);
+        Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
+        Panel()->EditPORT->setText(QString::number(port));
+        Panel()->CheckEnableChat->setChecked(true);
+        QVERIFY(peers[0].Listening());
+
+        RssWatch rss;
+        int boxes = 0;
+        qint64 growthWithBoxOpen = 0;
+        SetMessageHandler([&](const QString &text) {
+            QCOMPARE(text, CountAnswerRefusedText);
+            ++boxes;
+            QTest::qWait(1500); // the user reads the box for a while
+            growthWithBoxOpen = rss.Growth();
+            QVERIFY(!peers[0].Done()); // held back
+        });
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        QVERIFY(RunUntilDone(peers, [] {}));
+        const auto result = peers[0].Result();
+        QVERIFY2(result.first >= 0, qPrintable(QStringLiteral("peer failed with %1").arg(result.second)));
+        const int records = int(total / TPlayInfo::Size);
+        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("n: %1").arg(records)); }));
+        Report("client, box open", rss, result.first);
+        QCOMPARE(boxes, 1);
+        QVERIFY2(growthWithBoxOpen < AllowedGrowth, qPrintable(QString::number(growthWithBoxOpen / double(MiB))));
+        QVERIFY2(rss.Growth() < AllowedGrowth, qPrintable(QString::number(rss.Growth() / double(MiB))));
+        const QStringList lines = Panel()->TalkMemo->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), TFrame5::MaxMemoLines);
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i], QStringLiteral("n: %1").arg(records - TFrame5::MaxMemoLines + 1 + i));
+    }
+
     void clientStaysBoundedUnderFlood_data()
     {
         QTest::addColumn<QString>("mode");
@@ -327,7 +386,7 @@ private slots:
         Panel()->EditPORT->setText(QString::number(port));
         Panel()->CheckEnableChat->setChecked(true);
         gameState().NetworkGame = 1;
-        QTest::qWait(100);
+        QVERIFY(peers[0].Listening());
         RssWatch rss;
         int connects = 0;
         QVERIFY(RunUntilDone(peers, [&] {

@@ -84,7 +84,7 @@ public:
     bool HasConnection() const;
 
     // Most lines the chat memo keeps; the oldest go first.
-    static constexpr int MaxMemoLines = 3000;
+    static constexpr int MaxMemoLines = 2000;
 
 signals:
     // A line went into TalkMemo.

@@ -28,7 +28,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back for a while (256 MiB by default)
 // to catch late uses; that would be counted here as memory the window keeps.
-extern "C" const char *__asan_default_options() { return "quarantine_size_mb=8"; }
+extern "C" const char *__asan_default_options() { return "quarantine_size_mb=1"; }
 #endif
 
 namespace {
@@ -387,12 +387,18 @@ private slots:
         Panel()->CheckEnableChat->setChecked(true);
         gameState().NetworkGame = 1;
         QVERIFY(peers[0].Listening());
+        int closes = 0;
+        connect(Panel(), &TFrame5::MemoLineAdded, this, [&](const QString &line) {
+            closes += line.endsWith(QStringLiteral(": it does not read what is sent to it"));
+        });
         RssWatch rss;
-        int connects = 0;
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        int reconnects = 0;
         QVERIFY(RunUntilDone(peers, [&] {
-            if (!Panel()->ClientSocket1->Active() && !peers[0].Done()) {
+            // The user connects again after each close.
+            if (reconnects < closes && !Panel()->ClientSocket1->Active()) {
                 QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-                ++connects;
+                ++reconnects;
             }
         }));
         const auto result = peers[0].Result();
@@ -401,12 +407,12 @@ private slots:
         QVERIFY(result.first >= 200 * MiB);
         QVERIFY2(rss.Growth() < AllowedGrowth, qPrintable(QString::number(rss.Growth() / double(MiB))));
         if (reads) {
-            QCOMPARE(connects, 1);
+            QCOMPARE(closes, 0);
             QCOMPARE(std::vector<int>(gameState().Dice, gameState().Dice + 5), (std::vector<int>{2, 3, 4, 5, 6}));
             QCOMPARE(Panel()->TalkMemo->blockCount(), TFrame5::MaxMemoLines);
         } else {
-            QVERIFY(result.second > 0);
-            QVERIFY(Panel()->TalkMemo->toPlainText().contains(QStringLiteral(": it does not read what is sent to it")));
+            QVERIFY(closes > 0);
+            QCOMPARE(result.second, closes);
         }
         QCOMPARE(fx->messages.texts, QStringList());
     }

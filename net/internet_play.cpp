@@ -68,6 +68,8 @@ void TFrame5::SocketRead(TSocketConnection *connection)
         return;
     m_dispatching = true;
     const auto done = qScopeGuard([this] { m_dispatching = false; });
+    if (connection)
+        TakeWholeRecords(connection);
     for (;;) {
         // Bytes that came during a box raise no new read event: fetch them.
         if (m_pending.empty())

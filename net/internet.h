@@ -102,6 +102,8 @@ private:
     void SetPanel(int panel, const QString &text);
     void AddMemoLine(const QString &line);
     void Send(TSocketConnection *connection, const TPlayInfo &record);
+    void Put(TSocketConnection *connection, const QByteArray &wire);
+    void FlushQueued();
     void SendToEveryConnection(const TPlayInfo &record);
     void SendToServer(const TPlayInfo &record);
     void TakeWholeRecords(TSocketConnection *connection);
@@ -112,6 +114,7 @@ private:
     PlayHost *m_host = nullptr;
     std::deque<PendingRecord> m_pending;
     QList<QPointer<TSocketConnection>> m_readers;
+    QList<QPointer<TSocketConnection>> m_toFlush;
     bool m_dispatching = false;
     int m_serverConnections = 0; // the server's clients, the leaving one no longer counted
 };

@@ -9,11 +9,32 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <utility>
 
 void TFrame5::Send(TSocketConnection *connection, const TPlayInfo &record)
 {
     if (connection)
-        connection->SendBuf(record.ToWire().constData(), TPlayInfo::Size);
+        Put(connection, record.ToWire());
+}
+
+void TFrame5::Put(TSocketConnection *connection, const QByteArray &wire)
+{
+    // Answers and relays made while dispatching leave together once the
+    // records at hand are handled: one write for many records.
+    if (!m_dispatching) {
+        connection->SendBuf(wire.constData(), TPlayInfo::Size);
+        return;
+    }
+    if (connection->QueueBuf(wire.constData(), TPlayInfo::Size) > 0 && !m_toFlush.contains(connection))
+        m_toFlush.append(connection);
+}
+
+void TFrame5::FlushQueued()
+{
+    const auto targets = std::exchange(m_toFlush, {});
+    for (const auto &target : targets)
+        if (target)
+            target->Flush();
 }
 
 void TFrame5::SendToEveryConnection(const TPlayInfo &record)
@@ -25,7 +46,7 @@ void TFrame5::SendToEveryConnection(const TPlayInfo &record)
     const QByteArray wire = record.ToWire();
     for (const auto &target : targets)
         if (target)
-            target->SendBuf(wire.constData(), TPlayInfo::Size);
+            Put(target, wire);
 }
 
 void TFrame5::SendToServer(const TPlayInfo &record)
@@ -72,8 +93,10 @@ void TFrame5::SocketRead(TSocketConnection *connection)
         TakeWholeRecords(connection);
     for (;;) {
         // Bytes that came during a box raise no new read event: fetch them.
-        if (m_pending.empty())
+        if (m_pending.empty()) {
+            FlushQueued();
             TakeEverythingWaiting();
+        }
         if (m_pending.empty())
             break;
         PendingRecord next = std::move(m_pending.front());

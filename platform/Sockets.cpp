@@ -74,6 +74,22 @@ TTcpConnection::TTcpConnection(QTcpSocket *socket, QObject *parent)
 
 int TTcpConnection::SendBuf(const char *buffer, int count)
 {
+    const int n = QueueBuf(buffer, count);
+    // Hand the bytes to the system now rather than on the next loop turn:
+    // dice should reach the other machines without waiting for us.
+    if (n > 0)
+        m_socket->flush();
+    return n;
+}
+
+void TTcpConnection::Flush()
+{
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->flush();
+}
+
+int TTcpConnection::QueueBuf(const char *buffer, int count)
+{
     if (m_socket->state() != QAbstractSocket::ConnectedState)
         return 0;
     if (m_socket->bytesToWrite() + count > MaxQueuedBytes) {
@@ -85,9 +101,6 @@ int TTcpConnection::SendBuf(const char *buffer, int count)
         return 0;
     }
     const qint64 n = m_socket->write(buffer, count);
-    // Hand the bytes to the system now rather than on the next loop turn:
-    // dice should reach the other machines without waiting for us.
-    m_socket->flush();
     return n < 0 ? 0 : int(n);
 }
 

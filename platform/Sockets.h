@@ -61,6 +61,10 @@ public:
     // MaxQueuedBytes close the connection instead (OnOverflow, then the
     // disconnect event) and 0 is returned.
     virtual int SendBuf(const char *buffer, int count) = 0;
+    // As SendBuf, but the bytes may wait in the queue until Flush or the next
+    // turn of the event loop: many records then leave in one write.
+    virtual int QueueBuf(const char *buffer, int count) { return SendBuf(buffer, count); }
+    virtual void Flush() {}
     // Takes at most count waiting bytes; returns how many (0 when none wait).
     virtual int ReceiveBuf(char *buffer, int count) = 0;
     virtual qint64 ReceiveLength() const = 0;
@@ -82,6 +86,8 @@ public:
     explicit TTcpConnection(QTcpSocket *socket, QObject *parent = nullptr);
 
     int SendBuf(const char *buffer, int count) override;
+    int QueueBuf(const char *buffer, int count) override;
+    void Flush() override;
     int ReceiveBuf(char *buffer, int count) override;
     qint64 ReceiveLength() const override;
     bool Connected() const override;

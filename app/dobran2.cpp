@@ -1,5 +1,6 @@
 #include "app/dobran2.h"
 
+#include "app/ChatButton.h"
 #include "app/DesktopFeatures.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
@@ -144,6 +145,8 @@ TForm2::TForm2(QWidget *parent)
     Shake_Timer = new QTimer(this);
     Shake_Timer->setInterval(1000);
     connect(Shake_Timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
+
+    ChatButton1 = new ChatButton(this, Frame21, Frame21->Frame51);
 
     LayoutBottom();
     FormCreate();

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class ChatButton;
 class ImageView;
 class QCheckBox;
 class QLabel;
@@ -42,6 +43,7 @@ public:
     QPushButton *Button1;       // "New Game"
     QPushButton *Button2;       // "Close"
     TFrame2 *Frame21;
+    ChatButton *ChatButton1;    // the chat during a network game
     QStatusBar *StatusBar2;
     QLabel *StatusPanels[6];
     QTimer *sicret_Timer1;
@@ -72,7 +74,7 @@ public:
     void Shake_TimerON();
     void ThrowButtonOnClick();
     void ImageClick(int die); // Image321Click .. Image325Click
-    void TablesClick(int x, int y) override;
+    void TablesClick(int x, int y);
     void Btn_UndoClick();
 
     // Dice pictures and sounds

@@ -1,7 +1,8 @@
 // Feeds arbitrary byte streams to the network panel's receive dispatch, in
 // arbitrary pieces, with more bytes arriving while a record's message box is
 // open. Checks that every whole record is taken, that only whole records go
-// out, and that the dice stay faces.
+// out, that the dice stay faces, that a server keeps its identifier and that
+// the memo stays bounded.
 //
 // Input: byte 0 sets the machine's state, byte 1 the piece sizes and the seat
 // counts the host reports, the rest is the stream.
@@ -27,14 +28,12 @@ struct FuzzHost : PlayHost {
     QString humans = QStringLiteral("2");
     QString computers = QStringLiteral("3");
     int games = 0;
-    int clicks = 0;
     QString HumansText() const override { return humans; }
     QString ComputersText() const override { return computers; }
     void SetHumansText(const QString &t) override { humans = t; }
     void SetComputersText(const QString &t) override { computers = t; }
     void CreateGame() override { ++games; }
     void LoadBitmaps() override {}
-    void TablesClick(int, int) override { ++clicks; }
 };
 
 const char *const CountTexts[8] = {"0", "3", "9", "10", "15", "16", "abc", ""};
@@ -98,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     gs.IsServer = state & 1;
     gs.NetworkGame = (state >> 1) & 1;
     gs.MyId = (state >> 3) & 3;
+    const int myIdBefore = gs.MyId;
     frame->CheckEnableChat->setChecked(state & 4);
     frame->TalkMemo->clear();
     host->humans = QString::fromLatin1(CountTexts[shape & 7]);
@@ -126,6 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int count : gs.FaceCounts)
         faces += count;
     Check(faces == 0 || faces == 5);
+    // A server takes no identifier from its clients, and the memo is bounded.
+    Check(!gs.IsServer || gs.MyId == myIdBefore);
+    Check(frame->TalkMemo->blockCount() <= TFrame5::MaxMemoLines);
 
     delete connection;
     connection = nullptr;

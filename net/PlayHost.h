@@ -3,7 +3,7 @@
 #include <QString>
 
 // What the network panel needs from the game window: the seat counts of the
-// set-up, game creation, the dice pictures and a press on the sheet. The main
+// set-up, game creation and the dice pictures. The main
 // window implements it; tests use a fake.
 class PlayHost {
 public:
@@ -14,5 +14,4 @@ public:
     virtual void SetComputersText(const QString &text) = 0; // runs the count handler
     virtual void CreateGame() = 0;                          // as if Create was pressed
     virtual void LoadBitmaps() = 0;                         // shows gameState().Dice
-    virtual void TablesClick(int x, int y) = 0;             // a left press on the sheet
 };

@@ -83,6 +83,7 @@ TFrame5::TFrame5(QWidget *parent)
     TalkMemo = new QPlainTextEdit(this);
     TalkMemo->setGeometry(3, 128, 153, 135);
     TalkMemo->setPlainText(QString());
+    TalkMemo->setMaximumBlockCount(MaxMemoLines);
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
     Edit1->setGeometry(3, 267, 121, 21);
     BtnSend = new QPushButton(QStringLiteral("Send"), this);
@@ -129,6 +130,8 @@ TFrame5::TFrame5(QWidget *parent)
     ServerSocket1->OnClientError = [this](TSocketConnection *c, TErrorEvent kind, int &code) {
         RunGuarded(this, [&] { ServerSocket1ClientError(c, kind, code); });
     };
+    ClientSocket1->OnOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
+    ServerSocket1->OnClientOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
 }
 
 TFrame5::~TFrame5()
@@ -138,10 +141,12 @@ TFrame5::~TFrame5()
     ClientSocket1->OnDisconnect = nullptr;
     ClientSocket1->OnRead = nullptr;
     ClientSocket1->OnError = nullptr;
+    ClientSocket1->OnOverflow = nullptr;
     ServerSocket1->OnClientConnect = nullptr;
     ServerSocket1->OnClientDisconnect = nullptr;
     ServerSocket1->OnClientRead = nullptr;
     ServerSocket1->OnClientError = nullptr;
+    ServerSocket1->OnClientOverflow = nullptr;
 }
 
 QString TFrame5::PanelText(int panel) const
@@ -157,6 +162,19 @@ void TFrame5::SetPanel(int panel, const QString &text)
 void TFrame5::AddMemoLine(const QString &line)
 {
     TalkMemo->appendPlainText(line);
+    emit MemoLineAdded(line);
+}
+
+bool TFrame5::HasConnection() const
+{
+    return m_serverConnections > 0 || ClientSocket1->Socket()->Connected();
+}
+
+void TFrame5::ReportOverflow(TSocketConnection *connection)
+{
+    AddMemoLine(QStringLiteral("Closed %1:%2: it does not read what is sent to it")
+                    .arg(connection->RemoteAddress())
+                    .arg(connection->RemotePort()));
 }
 
 void TFrame5::StartClick()
@@ -217,6 +235,7 @@ void TFrame5::ClientSocket1Connect(TSocketConnection *connection)
     BtnSend->setEnabled(true);
     EditNickname->setEnabled(false);
     CheckEnableChat->show();
+    emit ConnectionsChanged();
 }
 
 void TFrame5::ClientSocket1Disconnect(TSocketConnection *)
@@ -226,6 +245,7 @@ void TFrame5::ClientSocket1Disconnect(TSocketConnection *)
     SetPanel(2, QString());
     BtnSend->setEnabled(false);
     CheckEnableChat->hide();
+    emit ConnectionsChanged();
 }
 
 void TFrame5::ServerSocket1ClientConnect(TSocketConnection *connection)
@@ -237,6 +257,9 @@ void TFrame5::ServerSocket1ClientConnect(TSocketConnection *connection)
     SetPanel(4, QString::number(connection->LocalPort()));
     BtnSend->setEnabled(true);
     CheckEnableChat->show();
+
+    m_serverConnections = ServerSocket1->ActiveConnections();
+    emit ConnectionsChanged();
 
     const TPlayInfo record = IdentifierRecord(NextClientId(), gameState().MyId);
     Send(ServerSocket1->Connections(ServerSocket1->ActiveConnections() - 1), record);
@@ -254,6 +277,8 @@ void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *)
     } else {
         SetPanel(1, QStringLiteral("Connected: ") + QString::number(count - 1));
     }
+    m_serverConnections = count - 1;
+    emit ConnectionsChanged();
 }
 
 void TFrame5::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)
@@ -297,12 +322,16 @@ int TFrame5::NextClientId()
     return ++LastClientId;
 }
 
-void TFrame5::IdentifierStep(TPlayInfo &record)
+void TFrame5::IdentifierStep(TPlayInfo &record, bool fromClient)
 {
     GameState &gs = gameState();
     if (record.CommandIs(YourIdIsCommand) || record.CommandIs(NewIdCommand)) {
-        gs.MyId = record.Id();
         record.SetCommandBytes(QByteArray(7, ' '));
+        // Identifiers are the server's to give: its own stays 0. The command
+        // is still blanked, so a relayed copy gives none to other clients.
+        if (fromClient)
+            return;
+        gs.MyId = record.Id();
         AddMemoLine(QString::number(record.Id()));
     } else if (record.CommandIs(WhatIsYourIdCommand)) {
         record.SetId(gs.MyId);

@@ -60,12 +60,17 @@ public:
     int NextClientId();
     // First step of every received record: acts on its identifier command
     // and replaces the command it acted on.
-    void IdentifierStep(TPlayInfo &record);
+    // A server takes no identifier from its clients: fromClient says the
+    // record came on one of the server component's connections.
+    void IdentifierStep(TPlayInfo &record, bool fromClient = false);
 
     // Relay and chat
     // Handles every whole record waiting on the connection, in order.
     void SocketRead(TSocketConnection *connection);
     void BtnSendClick();
+    // Sends a chat line as Send does with the text of Edit1; false when it
+    // was refused.
+    bool SendChatLine(const QString &text);
     void AskPlayerCounts();
     void ApplyPlayerCounts(int humans, int computers);
     // Sends the current dice to the other machines of a network game.
@@ -75,23 +80,41 @@ public:
 
     QString PanelText(int panel) const;
 
+    // True while this machine's server has a client or its client is connected.
+    bool HasConnection() const;
+
+    // Most lines the chat memo keeps; the oldest go first.
+    static constexpr int MaxMemoLines = 2000;
+
+signals:
+    // A line went into TalkMemo.
+    void MemoLineAdded(const QString &line);
+    // A connection opened or closed.
+    void ConnectionsChanged();
+
 private:
     struct PendingRecord {
         QPointer<TSocketConnection> from;
         TPlayInfo record;
+        bool fromClient;
     };
 
     void SetPanel(int panel, const QString &text);
     void AddMemoLine(const QString &line);
     void Send(TSocketConnection *connection, const TPlayInfo &record);
+    void Put(TSocketConnection *connection, const QByteArray &wire);
+    void FlushQueued();
     void SendToEveryConnection(const TPlayInfo &record);
     void SendToServer(const TPlayInfo &record);
     void TakeWholeRecords(TSocketConnection *connection);
     void TakeEverythingWaiting();
-    void HandleRecord(TSocketConnection *from, TPlayInfo &record);
+    void HandleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient);
+    void ReportOverflow(TSocketConnection *connection);
 
     PlayHost *m_host = nullptr;
     std::deque<PendingRecord> m_pending;
     QList<QPointer<TSocketConnection>> m_readers;
+    QList<QPointer<TSocketConnection>> m_toFlush;
     bool m_dispatching = false;
+    int m_serverConnections = 0; // the server's clients, the leaving one no longer counted
 };

@@ -9,11 +9,32 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <utility>
 
 void TFrame5::Send(TSocketConnection *connection, const TPlayInfo &record)
 {
     if (connection)
-        connection->SendBuf(record.ToWire().constData(), TPlayInfo::Size);
+        Put(connection, record.ToWire());
+}
+
+void TFrame5::Put(TSocketConnection *connection, const QByteArray &wire)
+{
+    // Answers and relays made while dispatching leave together once the
+    // records at hand are handled: one write for many records.
+    if (!m_dispatching) {
+        connection->SendBuf(wire.constData(), TPlayInfo::Size);
+        return;
+    }
+    if (connection->QueueBuf(wire.constData(), TPlayInfo::Size) > 0 && !m_toFlush.contains(connection))
+        m_toFlush.append(connection);
+}
+
+void TFrame5::FlushQueued()
+{
+    const auto targets = std::exchange(m_toFlush, {});
+    for (const auto &target : targets)
+        if (target)
+            target->Flush();
 }
 
 void TFrame5::SendToEveryConnection(const TPlayInfo &record)
@@ -25,7 +46,7 @@ void TFrame5::SendToEveryConnection(const TPlayInfo &record)
     const QByteArray wire = record.ToWire();
     for (const auto &target : targets)
         if (target)
-            target->SendBuf(wire.constData(), TPlayInfo::Size);
+            Put(target, wire);
 }
 
 void TFrame5::SendToServer(const TPlayInfo &record)
@@ -35,12 +56,15 @@ void TFrame5::SendToServer(const TPlayInfo &record)
 
 void TFrame5::TakeWholeRecords(TSocketConnection *connection)
 {
+    // Records on the server component's connections come from this server's
+    // own clients; the client connection leads to a server.
+    const bool fromClient = gameState().IsServer && connection != ClientSocket1->Socket();
     // Only whole records: the bytes of a partial one wait for the rest.
     char buffer[TPlayInfo::Size];
     while (connection->ReceiveLength() >= TPlayInfo::Size) {
         if (connection->ReceiveBuf(buffer, TPlayInfo::Size) != TPlayInfo::Size)
             break;
-        m_pending.push_back({connection, TPlayInfo::FromWire(buffer)});
+        m_pending.push_back({connection, TPlayInfo::FromWire(buffer), fromClient});
     }
 }
 
@@ -54,35 +78,38 @@ void TFrame5::TakeEverythingWaiting()
 
 void TFrame5::SocketRead(TSocketConnection *connection)
 {
-    if (connection) {
-        if (!m_readers.contains(QPointer<TSocketConnection>(connection)))
-            m_readers.append(connection);
-        TakeWholeRecords(connection);
-    }
+    if (connection && !m_readers.contains(QPointer<TSocketConnection>(connection)))
+        m_readers.append(connection);
     // A record may open a message box, whose event loop brings more reads
-    // here. Those only queue their records; the dispatch below handles them
-    // in order once the box is closed, so boxes never stack up.
+    // here. Those leave their bytes in the socket, where a full buffer stops
+    // the reading and TCP holds the sender back; the dispatch below takes
+    // them in order once the box is closed, so boxes never stack up and
+    // nothing piles up in memory.
     if (m_dispatching)
         return;
     m_dispatching = true;
     const auto done = qScopeGuard([this] { m_dispatching = false; });
+    if (connection)
+        TakeWholeRecords(connection);
     for (;;) {
         // Bytes that came during a box raise no new read event: fetch them.
-        if (m_pending.empty())
+        if (m_pending.empty()) {
+            FlushQueued();
             TakeEverythingWaiting();
+        }
         if (m_pending.empty())
             break;
         PendingRecord next = std::move(m_pending.front());
         m_pending.pop_front();
-        RunGuarded(this, [&] { HandleRecord(next.from, next.record); });
+        RunGuarded(this, [&] { HandleRecord(next.from, next.record, next.fromClient); });
     }
 }
 
-void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record)
+void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient)
 {
     GameState &gs = gameState();
 
-    IdentifierStep(record);
+    IdentifierStep(record, fromClient);
 
     if (gs.NetworkGame == 1 && record.HasDice()) {
         for (int die = 0; die < 5; ++die)
@@ -92,13 +119,15 @@ void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record)
             m_host->LoadBitmaps();
     }
 
-    if (record.TextIs(AskWord)) {
-        AskPlayerCounts();
-    } else if (record.TextIs(HowManyPlayersWord)) {
-        SetCountAnswer(record, m_host ? m_host->HumansText() : QString(), m_host ? m_host->ComputersText() : QString());
-        gs.NetworkGame = 1;
-        Send(from, record);
-    } else if (record.TextStartsWith(ThePlayersAreWord)) {
+    if (record.TextIs(AskWord) || record.TextStartsWith(ThePlayersAreWord)) {
+        // Words only a server sends: from a client of ours they are no
+        // orders, and a server's user gets no boxes from them.
+        if (fromClient)
+            return;
+        if (record.TextIs(AskWord)) {
+            AskPlayerCounts();
+            return;
+        }
         int humans = 0;
         int computers = 0;
         if (!DecodeCountAnswer(record.TextBytes(), &humans, &computers)) {
@@ -107,6 +136,10 @@ void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record)
         }
         ApplyPlayerCounts(humans, computers);
         gs.NetworkGame = 1;
+    } else if (record.TextIs(HowManyPlayersWord)) {
+        SetCountAnswer(record, m_host ? m_host->HumansText() : QString(), m_host ? m_host->ComputersText() : QString());
+        gs.NetworkGame = 1;
+        Send(from, record);
     } else if (CheckEnableChat->isChecked()) {
         const QString line = record.Nickname() + QStringLiteral(": ") + record.Text();
         if (gs.IsServer) {
@@ -116,14 +149,8 @@ void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record)
             AddMemoLine(line);
         }
     }
-
-    if (record.ClickPending() == 1) {
-        const int x = record.ClickX();
-        const int y = record.ClickY();
-        ShowMessage(QString::number(x) + QLatin1Char(' ') + QString::number(y), this);
-        if (m_host)
-            m_host->TablesClick(x, y);
-    }
+    // A record asking for a remote click on the sheet is not obeyed: nothing
+    // of ours sends one, and a peer may play along, not enter our scores.
 }
 
 void TFrame5::AskPlayerCounts()
@@ -160,19 +187,24 @@ void TFrame5::SendAskToAll()
 
 void TFrame5::BtnSendClick()
 {
+    SendChatLine(Edit1->text());
+}
+
+bool TFrame5::SendChatLine(const QString &text)
+{
     const GameState &gs = gameState();
-    const QString text = Edit1->text();
     const TPlayInfo record = gs.IsServer ? ServerChatRecord(text, gs.MyNickname)
                                          : ClientChatRecord(text, gs.MyNickname, gs.MyId);
     // Receivers read these words as set-up, not chat: refuse rather than
     // make every client start a game or wipe its sheet.
     if (IsSetupWord(record.TextBytes())) {
         ShowMessage(ChatWordRefusedText, this);
-        return;
+        return false;
     }
     if (gs.IsServer)
         SendToEveryConnection(record);
     else
         SendToServer(record);
     AddMemoLine(gs.MyNickname + QLatin1Char('-') + QString::number(gs.MyId) + QStringLiteral(": ") + record.Text());
+    return true;
 }

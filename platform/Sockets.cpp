@@ -74,18 +74,46 @@ TTcpConnection::TTcpConnection(QTcpSocket *socket, QObject *parent)
 
 int TTcpConnection::SendBuf(const char *buffer, int count)
 {
-    if (m_socket->state() != QAbstractSocket::ConnectedState)
-        return 0;
-    const qint64 n = m_socket->write(buffer, count);
+    const int n = QueueBuf(buffer, count);
     // Hand the bytes to the system now rather than on the next loop turn:
     // dice should reach the other machines without waiting for us.
-    m_socket->flush();
+    if (n > 0)
+        m_socket->flush();
+    return n;
+}
+
+void TTcpConnection::Flush()
+{
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_socket->flush();
+}
+
+int TTcpConnection::QueueBuf(const char *buffer, int count)
+{
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return 0;
+    if (m_socket->bytesToWrite() + count > MaxQueuedBytes) {
+        // Told before the close, while both ends can still be named; the
+        // abort leaves the socket unconnected, so this comes once.
+        if (OnOverflow)
+            OnOverflow(this);
+        m_socket->abort();
+        return 0;
+    }
+    const qint64 n = m_socket->write(buffer, count);
     return n < 0 ? 0 : int(n);
 }
 
 int TTcpConnection::ReceiveBuf(char *buffer, int count)
 {
     const qint64 n = m_socket->read(buffer, count);
+    if (m_socket->bytesAvailable() == 0) {
+        // A socket whose bounded buffer filled up stops reading until a read
+        // asks it for more than it holds: ask, so that the rest comes in.
+        char next;
+        if (m_socket->read(&next, 1) == 1)
+            m_socket->ungetChar(next);
+    }
     return n < 0 ? 0 : int(n);
 }
 
@@ -103,6 +131,11 @@ TClientSocket::TClientSocket(QObject *parent)
     , m_socket(new QTcpSocket(this))
     , m_connection(new TTcpConnection(m_socket, this))
 {
+    m_socket->setReadBufferSize(TSocketConnection::MaxReceivedBytes);
+    m_connection->OnOverflow = [this](TSocketConnection *c) {
+        if (OnOverflow)
+            OnOverflow(c);
+    };
     connect(m_socket, &QTcpSocket::connected, this, [this] {
         m_connected = true;
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -189,6 +222,7 @@ TServerSocket::~TServerSocket()
     OnClientDisconnect = nullptr;
     OnClientRead = nullptr;
     OnClientError = nullptr;
+    OnClientOverflow = nullptr;
     Close();
 }
 
@@ -231,6 +265,11 @@ void TServerSocket::Accept()
         auto *connection = new TTcpConnection(socket, this);
         socket->setParent(connection);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket->setReadBufferSize(TSocketConnection::MaxReceivedBytes);
+        connection->OnOverflow = [this](TSocketConnection *c) {
+            if (OnClientOverflow)
+                OnClientOverflow(c);
+        };
         connect(socket, &QTcpSocket::readyRead, connection, [this, connection] {
             if (OnClientRead)
                 OnClientRead(connection);

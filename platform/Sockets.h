@@ -48,9 +48,23 @@ class TSocketConnection : public QObject {
 public:
     using QObject::QObject;
 
+    // Most bytes that may wait for a peer to read them: a peer that does not
+    // read cannot make us keep its traffic without end.
+    static constexpr qint64 MaxQueuedBytes = 1024 * 1024;
+    // Most received bytes held in memory for one connection; past them the
+    // socket is not read and TCP holds the sender back. A whole number of
+    // records, so that a full buffer empties completely.
+    static constexpr qint64 MaxReceivedBytes = 178 * 368;
+
     // Queues count bytes; sends nothing on a connection that is not open.
-    // Returns the number of bytes taken.
+    // Returns the number of bytes taken. Bytes that would take the queue past
+    // MaxQueuedBytes close the connection instead (OnOverflow, then the
+    // disconnect event) and 0 is returned.
     virtual int SendBuf(const char *buffer, int count) = 0;
+    // As SendBuf, but the bytes may wait in the queue until Flush or the next
+    // turn of the event loop: many records then leave in one write.
+    virtual int QueueBuf(const char *buffer, int count) { return SendBuf(buffer, count); }
+    virtual void Flush() {}
     // Takes at most count waiting bytes; returns how many (0 when none wait).
     virtual int ReceiveBuf(char *buffer, int count) = 0;
     virtual qint64 ReceiveLength() const = 0;
@@ -60,6 +74,9 @@ public:
     virtual int RemotePort() const { return 0; }
     virtual QString LocalAddress() const { return QString(); }
     virtual int LocalPort() const { return 0; }
+
+    // Called once, before the close, when this connection's queue overflows.
+    std::function<void(TSocketConnection *connection)> OnOverflow;
 };
 
 // A connection over a QTcpSocket it owns.
@@ -69,6 +86,8 @@ public:
     explicit TTcpConnection(QTcpSocket *socket, QObject *parent = nullptr);
 
     int SendBuf(const char *buffer, int count) override;
+    int QueueBuf(const char *buffer, int count) override;
+    void Flush() override;
     int ReceiveBuf(char *buffer, int count) override;
     qint64 ReceiveLength() const override;
     bool Connected() const override;
@@ -109,6 +128,8 @@ public:
     TSocketNotifyEvent OnDisconnect;
     TSocketNotifyEvent OnRead;
     TSocketErrorEvent OnError;
+    // The server did not read what we sent it; the connection closes next.
+    TSocketNotifyEvent OnOverflow;
 
 private:
     void HandleError(QAbstractSocket::SocketError error);
@@ -143,6 +164,8 @@ public:
     TSocketNotifyEvent OnClientDisconnect;
     TSocketNotifyEvent OnClientRead;
     TSocketErrorEvent OnClientError;
+    // A client did not read what we sent it; its connection closes next.
+    TSocketNotifyEvent OnClientOverflow;
 
 private:
     void Accept();

@@ -22,7 +22,6 @@ struct FakePlayHost : PlayHost {
     QStringList countCalls;   // "H=2", "C=3" in call order
     int gamesCreated = 0;
     int bitmapLoads = 0;
-    QList<QPoint> clicks;
 
     QString HumansText() const override { return humans; }
     QString ComputersText() const override { return computers; }
@@ -30,7 +29,6 @@ struct FakePlayHost : PlayHost {
     void SetComputersText(const QString &t) override { computers = t; countCalls << QStringLiteral("C=") + t; }
     void CreateGame() override { ++gamesCreated; }
     void LoadBitmaps() override { ++bitmapLoads; }
-    void TablesClick(int x, int y) override { clicks << QPoint(x, y); }
 };
 
 // A port nobody listens on right now.

@@ -283,14 +283,12 @@ private slots:
 
         TPlayInfo record;
         record.SetTextBytes(answer);
-        record.SetClickPending(1); // a refused answer ends its record: no click follows
         SendRecord(serverSide, record);
         QVERIFY(WaitFor([&] { return host->gamesCreated > 0 || !messages.isEmpty(); }));
         if (calls.isEmpty()) {
             QCOMPARE(messages, QStringList{CountAnswerRefusedText});
             QCOMPARE(host->gamesCreated, 0);
             QCOMPARE(gameState().NetworkGame, 0);
-            QVERIFY(host->clicks.isEmpty());
         } else {
             QCOMPARE(host->countCalls, calls);
             QCOMPARE(host->gamesCreated, 1);
@@ -445,24 +443,22 @@ private slots:
         }
     }
 
-    void identifierCommandsAreActedOnAndBlanked_data()
+    void identifierCommandsAreBlankedAndGiveTheServerNoId_data()
     {
         QTest::addColumn<QByteArray>("command");
         QTest::addColumn<QByteArray>("relayed");
-        QTest::addColumn<int>("myId");
-        QTest::newRow("YourIdIs") << QByteArray("YourIdIs:: ") << QByteArray(7, ' ') << 42;
-        QTest::newRow("NewId") << QByteArray("NewId:: ") << QByteArray(7, ' ') << 42;
-        QTest::newRow("MyIdIs") << QByteArray("MyIdIs:: ") << QByteArray(4, ' ') << 0;
-        QTest::newRow("TheNicknameIs") << QByteArray("TheNicknameIs:: ") << QByteArray(5, ' ') << 0;
-        QTest::newRow("near miss") << QByteArray("NewId::") << QByteArray("NewId::") << 0;
+        QTest::newRow("YourIdIs") << QByteArray("YourIdIs:: ") << QByteArray(7, ' ');
+        QTest::newRow("NewId") << QByteArray("NewId:: ") << QByteArray(7, ' ');
+        QTest::newRow("MyIdIs") << QByteArray("MyIdIs:: ") << QByteArray(4, ' ');
+        QTest::newRow("TheNicknameIs") << QByteArray("TheNicknameIs:: ") << QByteArray(5, ' ');
+        QTest::newRow("near miss") << QByteArray("NewId::") << QByteArray("NewId::");
     }
 
-    void identifierCommandsAreActedOnAndBlanked()
+    void identifierCommandsAreBlankedAndGiveTheServerNoId()
     {
-        // The identifier step acts on a command and blanks it, so a relayed copy is not acted on again.
+        // A server blanks a client's identifier command, so a relayed copy is not acted on again, and keeps its own identifier 0.
         QFETCH(QByteArray, command);
         QFETCH(QByteArray, relayed);
-        QFETCH(int, myId);
         QVERIFY(StartServer());
         frame->CheckEnableChat->setChecked(true);
         QTcpSocket *a = Join();
@@ -470,9 +466,8 @@ private slots:
         record.SetId(42);
         SendRecord(a, record);
         QCOMPARE(TakeOne(a).CommandBytes(), relayed);
-        QCOMPARE(gameState().MyId, myId);
-        if (myId)
-            QVERIFY(Memo().contains(QStringLiteral("42")));
+        QCOMPARE(gameState().MyId, 0);
+        QVERIFY(!Memo().contains(QStringLiteral("42")));
     }
 
     void whatIsYourIdIsAnsweredThroughTheClient()
@@ -534,38 +529,74 @@ private slots:
 
     void messageBoxesOfRecordsNeverStack()
     {
-        // Records that arrive while a record's message box is open, on any connection, wait in order until it closes; remote clicks use their own coordinates.
-        QVERIFY(StartServer());
-        QTcpSocket *a = Join();
-        QTcpSocket *b = Join();
-        auto click = [](int x, int y) {
-            TPlayInfo r;
-            r.SetClickX(x);
-            r.SetClickY(y);
-            r.SetClickPending(1);
-            return r;
-        };
+        // Records that arrive while a record's message box is open stay in the socket, unread, and are handled in order once it closes; boxes never stack.
+        QVERIFY(ConnectPanel());
+        frame->CheckEnableChat->setChecked(true);
+        TSocketConnection *mine = frame->ClientSocket1->Socket();
+        TPlayInfo bad;
+        bad.SetTextBytes("ThePlayersAre:x");
         int depth = 0;
         int deepest = 0;
-        bool handledDuringBox = false;
+        qint64 waitingDuringBox = 0;
         onMessage = [&](const QString &) {
             ++depth;
             deepest = std::max(deepest, depth);
             if (messages.size() == 1) {
-                SendRecord(b, click(30, 40)); // raises a read of its own while the box is open
-                SendRecord(b, click(50, 60));
-                SendRecord(a, click(70, 80)); // same connection as the open box: no new read event
-                QTest::qWait(150);           // the box's own event loop
-                handledDuringBox = !host->clicks.isEmpty();
+                SendRecord(serverSide, ChatFrom("s", "during", 99));
+                SendRecord(serverSide, bad);
+                SendRecord(serverSide, ChatFrom("s", "after", 99));
+                WaitFor([&] { return mine->ReceiveLength() == 3 * TPlayInfo::Size; }, 2000);
+                waitingDuringBox = mine->ReceiveLength();
+                QTest::qWait(50); // the box's own event loop
             }
             --depth;
         };
-        SendRecord(a, click(10, 20));
-        QVERIFY(WaitFor([&] { return host->clicks.size() == 4; }));
-        QVERIFY(!handledDuringBox);
+        SendRecord(serverSide, bad);
+        QVERIFY(WaitFor([&] { return Memo().contains(QStringLiteral("s: after")); }));
+        QCOMPARE(waitingDuringBox, qint64(3 * TPlayInfo::Size));
         QCOMPARE(deepest, 1);
-        QCOMPARE(messages, (QStringList{"10 20", "30 40", "50 60", "70 80"}));
-        QCOMPARE(host->clicks, (QList<QPoint>{{10, 20}, {30, 40}, {50, 60}, {70, 80}}));
+        QCOMPARE(messages, (QStringList{CountAnswerRefusedText, CountAnswerRefusedText}));
+        QCOMPARE(Memo(), (QStringList{"s: during", "s: after"}));
+    }
+
+    void chatMemoKeepsTheNewestLines()
+    {
+        // The memo keeps its newest lines only, however many arrive.
+        QVERIFY(ConnectPanel());
+        frame->CheckEnableChat->setChecked(true);
+        const int sent = TFrame5::MaxMemoLines + 50;
+        QByteArray burst;
+        for (int i = 1; i <= sent; ++i)
+            burst += ChatFrom("s", QString::number(i), 99).ToWire();
+        serverSide->write(burst);
+        QVERIFY(WaitFor([&] { return Memo().value(TFrame5::MaxMemoLines - 1) == QStringLiteral("s: %1").arg(sent); }));
+        QCOMPARE(Memo().size(), TFrame5::MaxMemoLines);
+        QCOMPARE(Memo().first(), QStringLiteral("s: 51"));
+    }
+
+    void peerThatDoesNotReadIsClosedAndNamed()
+    {
+        // A client that asks and never reads the answers is closed once a megabyte waits for it, with a memo line naming it; the others go on.
+        QVERIFY(StartServer());
+        QTcpSocket *reader = Join();
+        QTcpSocket *deaf = Join();
+        deaf->setReadBufferSize(1); // takes in next to nothing: the kernel's buffers fill, then ours
+        const QString name = QStringLiteral("Closed 127.0.0.1:%1: it does not read what is sent to it").arg(deaf->localPort());
+        QByteArray batch;
+        for (int i = 0; i < 100; ++i)
+            batch += CountRequestRecord().ToWire();
+        QVERIFY(WaitFor([&] {
+            if (deaf->state() == QAbstractSocket::ConnectedState && deaf->bytesToWrite() < batch.size())
+                deaf->write(batch);
+            return Memo().contains(name);
+        }, 30000));
+        QVERIFY(WaitFor([&] { return frame->PanelText(1) == QLatin1String("Connected: 1"); }));
+        gameState().NetworkGame = 1;
+        const int dice[5] = {1, 2, 3, 4, 5};
+        std::copy(dice, dice + 5, gameState().Dice);
+        frame->BroadcastDice();
+        QCOMPARE(TakeOne(reader).ToWire(), DiceRecord(dice).ToWire());
+        QVERIFY(messages.isEmpty());
     }
 
     void socketErrorsGiveTheirMessages_data()

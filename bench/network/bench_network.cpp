@@ -60,7 +60,6 @@ struct BenchHost : PlayHost {
         if (keepTimes)
             shown.push_back(NowNs());
     }
-    void TablesClick(int, int) override {}
 };
 
 void Spin(int ms)

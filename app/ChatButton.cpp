@@ -1,0 +1,107 @@
+#include "app/ChatButton.h"
+
+#include "net/internet.h"
+#include "platform/Messages.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+ChatWindow::ChatWindow(TFrame5 *panel, QWidget *parent)
+    : QWidget(parent, Qt::Tool)
+    , m_panel(panel)
+{
+    setWindowTitle(QStringLiteral("Chat"));
+    resize(280, 320);
+    Memo = new QPlainTextEdit(this);
+    Memo->setReadOnly(true);
+    Memo->setMaximumBlockCount(TFrame5::MaxMemoLines);
+    Line = new QLineEdit(this);
+    Line->setMaxLength(255); // what a record carries
+    Send = new QPushButton(QStringLiteral("Send"), this);
+    auto *row = new QHBoxLayout;
+    row->addWidget(Line);
+    row->addWidget(Send);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Memo);
+    layout->addLayout(row);
+
+    connect(Send, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SendClick(); }); });
+    connect(Line, &QLineEdit::returnPressed, this, [this] { RunGuarded(this, [this] { SendClick(); }); });
+}
+
+void ChatWindow::showEvent(QShowEvent *event)
+{
+    // The panel's memo holds the whole (bounded) history; start from it.
+    Memo->setPlainText(m_panel->TalkMemo->toPlainText());
+    Memo->moveCursor(QTextCursor::End);
+    Line->setFocus();
+    QWidget::showEvent(event);
+}
+
+void ChatWindow::SendClick()
+{
+    // The panel adds the line to its memo, and so to this one.
+    if (m_panel->SendChatLine(Line->text()))
+        Line->clear();
+}
+
+ChatButton::ChatButton(QWidget *form, QWidget *setupFrame, TFrame5 *panel)
+    : QPushButton(QStringLiteral("Chat"), form)
+    , m_setupFrame(setupFrame)
+    , m_panel(panel)
+    , m_window(new ChatWindow(panel, form))
+{
+    setObjectName(QStringLiteral("ChatButton"));
+    setGeometry(289, 608, 75, 25);
+    setToolTip(QStringLiteral("Chat with the other machines of the game"));
+    hide();
+
+    setupFrame->installEventFilter(this);
+    connect(panel, &TFrame5::ConnectionsChanged, this, &ChatButton::UpdateShown);
+    connect(panel, &TFrame5::MemoLineAdded, this, &ChatButton::LineAdded);
+    connect(this, &QPushButton::clicked, this, [this, form] {
+        const QRect frame = form->frameGeometry();
+        m_window->move(frame.right() + 8, frame.top());
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        m_unread = 0;
+        ShowUnread();
+    });
+}
+
+bool ChatButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_setupFrame && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        UpdateShown();
+    return QPushButton::eventFilter(watched, event);
+}
+
+void ChatButton::UpdateShown()
+{
+    // A game runs once the set-up frame has made way for the sheet.
+    const bool shown = m_panel->HasConnection() && m_setupFrame->isHidden();
+    setVisible(shown);
+    if (!shown)
+        m_window->hide();
+}
+
+void ChatButton::LineAdded(const QString &line)
+{
+    if (m_window->isVisible()) {
+        m_window->Memo->appendPlainText(line);
+        return;
+    }
+    ++m_unread;
+    ShowUnread();
+}
+
+void ChatButton::ShowUnread()
+{
+    if (m_unread == 0)
+        setText(QStringLiteral("Chat"));
+    else
+        setText(m_unread > 99 ? QStringLiteral("Chat (99+)") : QStringLiteral("Chat (%1)").arg(m_unread));
+}

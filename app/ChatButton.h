@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPushButton>
+
+class QLineEdit;
+class QPlainTextEdit;
+class TFrame5;
+
+// The chat of the network panel in a window of its own, for use during a
+// game, when the set-up frame and the panel with it are hidden. It shows the
+// panel's memo lines and sends through the panel.
+class ChatWindow : public QWidget {
+    Q_OBJECT
+public:
+    ChatWindow(TFrame5 *panel, QWidget *parent);
+
+    QPlainTextEdit *Memo;
+    QLineEdit *Line;
+    QPushButton *Send;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void SendClick();
+
+    TFrame5 *m_panel;
+};
+
+// The main window's "Chat" button: shown while a game runs and a connection
+// is open; it opens the chat window and counts the lines that came while that
+// window was closed.
+class ChatButton : public QPushButton {
+    Q_OBJECT
+public:
+    ChatButton(QWidget *form, QWidget *setupFrame, TFrame5 *panel);
+
+    ChatWindow *Window() const { return m_window; }
+    int Unread() const { return m_unread; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void UpdateShown();
+    void LineAdded(const QString &line);
+    void ShowUnread();
+
+    QWidget *m_setupFrame;
+    TFrame5 *m_panel;
+    ChatWindow *m_window;
+    int m_unread = 0;
+};

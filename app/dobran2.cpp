@@ -1,5 +1,6 @@
 #include "app/dobran2.h"
 
+#include "app/ComputerSeat.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
 #include "platform/ImageView.h"
@@ -150,6 +151,7 @@ TForm2::TForm2(QWidget *parent)
     connect(Shake_Timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
 
     LayoutBottom();
+    ComputerPlayer = new ComputerSeat(this);
     FormCreate();
 }
 

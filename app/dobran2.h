@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+class ComputerSeat;
 class ImageView;
 class QCheckBox;
 class QLabel;
@@ -48,6 +49,7 @@ public:
     QTimer *Shake_Timer;
 
     ScoreSheet *Sheet;          // the text grid behind Tables
+    ComputerSeat *ComputerPlayer; // plays computer seats when "Computers play" is ticked
 
     // Turn counters of the main window.
     int ThrowCount = 0;

@@ -84,9 +84,16 @@ bool ComputerSeat::IsPlaying() const
 
 void ComputerSeat::Wake()
 {
+    // Looked at once the handler that wrote the sheet is done: the turn passes after the entered cell is written.
     WatchInput();
-    if (IsPlaying() && !m_timer->isActive())
-        m_timer->start(StepDelayMs);
+    if (m_wakeQueued)
+        return;
+    m_wakeQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_wakeQueued = false;
+        if (IsPlaying() && !m_timer->isActive())
+            m_timer->start(StepDelayMs);
+    });
 }
 
 TurnSituation ComputerSeat::CurrentSituation(const TForm2 *form)

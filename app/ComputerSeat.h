@@ -46,6 +46,7 @@ private:
     QTimer *m_timer;
     bool m_actedThisTurn = false;
     bool m_sheetWatched = false;
+    bool m_wakeQueued = false;
     std::int32_t m_choices;
 
     // The decision for one throw, kept while the dice are marked one by one.

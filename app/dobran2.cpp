@@ -1,6 +1,8 @@
 #include "app/dobran2.h"
 
 #include "app/ComputerSeat.h"
+#include "app/HintButton.h"
+#include "app/ReviewButton.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
 #include "platform/ImageView.h"
@@ -152,6 +154,8 @@ TForm2::TForm2(QWidget *parent)
 
     LayoutBottom();
     ComputerPlayer = new ComputerSeat(this);
+    Hint = new HintButton(this);
+    Review = new ReviewButton(this);
     FormCreate();
 }
 

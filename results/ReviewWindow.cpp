@@ -47,7 +47,8 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     ReviewGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ReviewGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(ReviewGrid);
-    resize(820, 300);
+    ReviewGrid->horizontalHeader()->setStretchLastSection(true);
+    resize(660, 240);
 }
 
 void ReviewWindow::ShowSeats(const QList<SeatLine> &seats)

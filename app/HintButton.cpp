@@ -70,7 +70,8 @@ HintButton::HintButton(TForm2 *form)
         if (m_waiting)
             ShowHint();
     });
-    form->Frame21->installEventFilter(this);
+    // New Game with new players brings the set-up back, and the button goes.
+    connect(form->Button1, &QPushButton::clicked, this, &HintButton::Refresh);
     for (ImageView *die : form->Image32)
         die->installEventFilter(this);
 }
@@ -94,9 +95,8 @@ void HintButton::Refresh()
 
 bool HintButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form->Frame21 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        Refresh();
-    else if (event->type() == QEvent::MouseButtonPress && HintText->isVisible())
+    Q_UNUSED(watched);
+    if (event->type() == QEvent::MouseButtonPress && HintText->isVisible())
         HideHint(); // a die click changes the marks the hint spoke of
     return false;
 }

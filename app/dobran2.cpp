@@ -2,6 +2,9 @@
 
 #include "app/ChatButton.h"
 #include "app/DesktopFeatures.h"
+#include "app/ComputerSeat.h"
+#include "app/HintButton.h"
+#include "app/ReviewButton.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
 #include "platform/ImageView.h"
@@ -149,6 +152,9 @@ TForm2::TForm2(QWidget *parent)
     ChatButton1 = new ChatButton(this, Frame21, Frame21->Frame51);
 
     LayoutBottom();
+    ComputerPlayer = new ComputerSeat(this);
+    Hint = new HintButton(this);
+    Review = new ReviewButton(this);
     FormCreate();
     AddDesktopFeatures(this);
 }

@@ -7,6 +7,9 @@
 #include <functional>
 
 class ChatButton;
+class ComputerSeat;
+class HintButton;
+class ReviewButton;
 class ImageView;
 class QCheckBox;
 class QLabel;
@@ -50,6 +53,9 @@ public:
     QTimer *Shake_Timer;
 
     ScoreSheet *Sheet;          // the text grid behind Tables
+    ComputerSeat *ComputerPlayer; // plays computer seats when "Computers play" is ticked
+    HintButton *Hint;             // "Hint" and the key H
+    ReviewButton *Review;         // "Review", after a game
 
     // Turn counters of the main window.
     int ThrowCount = 0;

@@ -31,40 +31,43 @@ int DiceSum()
     return sum;
 }
 
-static bool anyCountAtLeast(int n)
+// The rules work on face counts and the dice sum, so that the game (on
+// gameState()) and the strategy (on every possible throw) score alike.
+
+static bool anyCountAtLeast(const int counts[6], int n)
 {
-    const GameState &g = gameState();
-    return std::any_of(std::begin(g.FaceCounts), std::end(g.FaceCounts), [n](int c) { return c >= n; });
+    return std::any_of(counts, counts + 6, [n](int c) { return c >= n; });
 }
 
-bool HasTwoOfAKind() { return anyCountAtLeast(2); }
-bool HasThreeOfAKind() { return anyCountAtLeast(3); }
-bool HasFourOfAKind() { return anyCountAtLeast(4); }
-bool HasFiveOfAKind() { return anyCountAtLeast(5); }
+bool HasTwoOfAKind() { return anyCountAtLeast(gameState().FaceCounts, 2); }
+bool HasThreeOfAKind() { return anyCountAtLeast(gameState().FaceCounts, 3); }
+bool HasFourOfAKind() { return anyCountAtLeast(gameState().FaceCounts, 4); }
+bool HasFiveOfAKind() { return anyCountAtLeast(gameState().FaceCounts, 5); }
 
-bool IsFullHouse()
+static bool isFullHouse(const int counts[6])
 {
-    const GameState &g = gameState();
-    const int below2 = int(std::count_if(std::begin(g.FaceCounts), std::end(g.FaceCounts), [](int c) { return c < 2; }));
-    return HasThreeOfAKind() && HasTwoOfAKind() && below2 == 4;
+    const int below2 = int(std::count_if(counts, counts + 6, [](int c) { return c < 2; }));
+    return anyCountAtLeast(counts, 3) && anyCountAtLeast(counts, 2) && below2 == 4;
 }
 
-bool IsLargeStraight()
+static bool isLargeStraight(const int c[6])
 {
-    const int *c = gameState().FaceCounts;
     const bool low = c[0] == 1 && c[1] == 1 && c[2] == 1 && c[3] == 1 && c[4] == 1 && c[5] == 0;
     const bool high = c[0] == 0 && c[1] == 1 && c[2] == 1 && c[3] == 1 && c[4] == 1 && c[5] == 1;
     return low || high;
 }
 
-bool IsSmallStraight()
+static bool isSmallStraight(const int c[6])
 {
-    const int *c = gameState().FaceCounts;
     for (int first = 0; first <= 2; ++first)
         if (c[first] && c[first + 1] && c[first + 2] && c[first + 3])
             return true;
     return false;
 }
+
+bool IsFullHouse() { return isFullHouse(gameState().FaceCounts); }
+bool IsLargeStraight() { return isLargeStraight(gameState().FaceCounts); }
+bool IsSmallStraight() { return isSmallStraight(gameState().FaceCounts); }
 
 bool IsCategoryRow(int row)
 {
@@ -76,20 +79,25 @@ bool IsSumRow(int row)
     return row == 7 || row == 8 || row == 9 || row == 17 || row == 18 || row == 19;
 }
 
-int CategoryScore(int row)
+int CategoryScoreOf(const int counts[6], int diceSum, int row)
 {
     if (row >= 1 && row <= 6)
-        return row * gameState().FaceCounts[row - 1];
+        return row * counts[row - 1];
     switch (row) {
-    case 10: return HasThreeOfAKind() ? DiceSum() : 0;
-    case 11: return HasFourOfAKind() ? DiceSum() : 0;
-    case 12: return IsFullHouse() ? 25 : 0;
-    case 13: return (IsSmallStraight() || IsLargeStraight()) ? 30 : 0;
-    case 14: return IsLargeStraight() ? 40 : 0;
-    case 15: return HasFiveOfAKind() ? 50 : 0;
-    case 16: return DiceSum();
+    case 10: return anyCountAtLeast(counts, 3) ? diceSum : 0;
+    case 11: return anyCountAtLeast(counts, 4) ? diceSum : 0;
+    case 12: return isFullHouse(counts) ? 25 : 0;
+    case 13: return (isSmallStraight(counts) || isLargeStraight(counts)) ? 30 : 0;
+    case 14: return isLargeStraight(counts) ? 40 : 0;
+    case 15: return anyCountAtLeast(counts, 5) ? 50 : 0;
+    case 16: return diceSum;
     default: return 0;
     }
+}
+
+int CategoryScore(int row)
+{
+    return CategoryScoreOf(gameState().FaceCounts, DiceSum(), row);
 }
 
 // ---- cell text -------------------------------------------------------------

@@ -26,6 +26,8 @@ bool IsFullHouse();
 bool IsSmallStraight();
 bool IsLargeStraight();
 int CategoryScore(int row);
+// The same rule for any dice, given their face counts and their sum.
+int CategoryScoreOf(const int faceCounts[6], int diceSum, int row);
 
 // Rows 1..6 and 10..16 are the thirteen categories.
 bool IsCategoryRow(int row);

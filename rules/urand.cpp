@@ -5,16 +5,26 @@
 
 std::int32_t RandomState = 1;
 
+std::int32_t NextRandomOf(std::int32_t &state)
+{
+    state = static_cast<std::int32_t>((static_cast<std::int64_t>(state) * 48271) % RandomModulus);
+    return state;
+}
+
+int RandomUpToOf(std::int32_t &state, int n)
+{
+    const std::int32_t s = NextRandomOf(state);
+    return static_cast<int>(static_cast<double>(s - 1) / 2147483646.0 * n) + 1;
+}
+
 std::int32_t NextRandom()
 {
-    RandomState = static_cast<std::int32_t>((static_cast<std::int64_t>(RandomState) * 48271) % RandomModulus);
-    return RandomState;
+    return NextRandomOf(RandomState);
 }
 
 int RandomUpTo(int n)
 {
-    const std::int32_t s = NextRandom();
-    return static_cast<int>(static_cast<double>(s - 1) / 2147483646.0 * n) + 1;
+    return RandomUpToOf(RandomState, n);
 }
 
 std::int32_t SeedFrom(std::uint32_t processId, std::uint32_t clock, std::uint32_t ticks)

@@ -1,0 +1,215 @@
+#include "app/ComputerSeat.h"
+
+#include "app/dobran2.h"
+#include "platform/ImageView.h"
+#include "platform/Messages.h"
+#include "platform/RadioGroup.h"
+#include "players/ComputerSeatOptions.h"
+#include "players/changeName.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+#include "strategy/TableProvider.h"
+
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QTimer>
+
+using namespace strategy;
+
+ComputerSeat::ComputerSeat(TForm2 *form)
+    : QObject(form)
+    , m_form(form)
+    , m_timer(new QTimer(this))
+    , m_choices(std::int32_t(QRandomGenerator::global()->bounded(1, 2147483646)))
+{
+    setObjectName(QStringLiteral("ComputerSeat"));
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, [this] { RunGuarded(m_form, [this] { Step(); }); });
+
+    // In the set-up's empty lower left, below the play options.
+    Options = new ComputerSeatOptions(form->Frame21);
+    Options->move(16, 470);
+    Options->stackUnder(form->Frame21->Frame41); // the start screen covers it until Start
+    auto followPlayMode = [this] { Options->setAvailable(m_form->Frame21->PlayMode->itemIndex() == 0); };
+    connect(form->Frame21->PlayMode, &RadioGroup::clicked, this, followPlayMode);
+    followPlayMode();
+    connect(Options, &ComputerSeatOptions::changed, this, &ComputerSeat::Wake);
+
+    // Every entry, creation and Undo writes the sheet: the moments a turn may pass to a computer seat.
+    connect(form->Sheet, &ScoreSheet::dataChanged, this, &ComputerSeat::Wake);
+    connect(form->Sheet, &ScoreSheet::modelReset, this, &ComputerSeat::Wake);
+    connect(form->Button1, &QPushButton::clicked, this, [this] {
+        m_plan = Plan{};
+        m_actedThisTurn = false;
+        Wake();
+    });
+    connect(&TableProvider::instance(), &TableProvider::ready, this, &ComputerSeat::Wake);
+
+    form->ThrowButton->installEventFilter(this);
+    form->Btn_Undo->installEventFilter(this);
+    for (ImageView *die : form->Image32)
+        die->installEventFilter(this);
+    form->installEventFilter(this);
+}
+
+bool ComputerSeat::GameRunning() const
+{
+    const GameState &g = gameState();
+    return m_form->isVisible() && m_form->Tables && m_form->Tables->isVisible() && !m_form->Frame21->isVisible()
+           && g.PlayerCount > 0 && g.EntryCount < 13 * g.PlayerCount && g.NetworkGame == 0 && !g.IsServer
+           && m_form->Frame21->PlayMode->itemIndex() == 0;
+}
+
+bool ComputerSeat::IsComputerSeat(int seat) const
+{
+    int humans = 0;
+    int computers = 0;
+    if (!ReadWholeNumber(m_form->Frame21->Humans->text(), &humans)
+        || !ReadWholeNumber(m_form->Frame21->Computers->text(), &computers)
+        || humans + computers != gameState().PlayerCount)
+        return false;
+    return seat >= humans && seat < humans + computers;
+}
+
+bool ComputerSeat::IsPlaying() const
+{
+    return Options->computersPlay() && GameRunning() && IsComputerSeat(gameState().CurrentPlayer);
+}
+
+void ComputerSeat::Wake()
+{
+    // Looked at once the handler that wrote the sheet is done: the turn passes after the entered cell is written.
+    WatchInput();
+    if (m_wakeQueued)
+        return;
+    m_wakeQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_wakeQueued = false;
+        if (IsPlaying() && !m_timer->isActive())
+            m_timer->start(StepDelayMs);
+    });
+}
+
+TurnSituation ComputerSeat::CurrentSituation(const TForm2 *form)
+{
+    const GameState &g = gameState();
+    const int col = g.CurrentPlayer + 2;
+    TurnSituation s;
+    for (int c = 0; c < CategoryCount; ++c)
+        if (IsCellFilled(col, CategoryRow(c)))
+            s.mask |= 1 << c;
+    s.upperRaw = UpperSum(*form->Sheet, col);
+    for (int i = 0; i < 5; ++i)
+        s.dice[i] = g.Dice[i];
+    s.throwsMade = form->ThrowCount;
+    return s;
+}
+
+void ComputerSeat::Step()
+{
+    if (!IsPlaying())
+        return;
+    GameState &g = gameState();
+    if (m_form->ThrowCount == 0) {
+        m_actedThisTurn = true;
+        Throw();
+        Wake();
+        return;
+    }
+    const StateTable *table = TableProvider::instance().table();
+    if (!table)
+        return; // ready() wakes the seat again
+
+    // One decision per throw, even when a casual seat's choice is random.
+    qint64 key = g.EntryCount * 16 + g.CurrentPlayer;
+    key = key * 4 + m_form->ThrowCount;
+    for (int d : g.Dice)
+        key = key * 8 + d;
+    if (m_plan.key != key) {
+        const TurnSituation s = CurrentSituation(m_form);
+        TurnTables t;
+        EvaluateTurn(table->data(), s.mask, std::min(s.upperRaw, UpperCap), t);
+        Action actions[MaxActions];
+        const int n = ListActions(*table, t, s, actions);
+        const Strength strength = Options->casual() ? Strength::Casual : Strength::Optimal;
+        m_plan.action = actions[ChooseAction(actions, n, strength, m_choices)];
+        m_plan.key = key;
+    }
+
+    const Action a = m_plan.action;
+    if (a.enter) {
+        m_plan = Plan{};
+        m_actedThisTurn = false;
+        PressCell(g.CurrentPlayer + 2, CategoryRow(a.category));
+        // Undo is for the person who made an entry, never for a computer's.
+        m_form->Btn_Undo->setEnabled(false);
+    } else {
+        // Mark the dice to throw again one at a time, so they can be followed; with all five, no mark is needed.
+        for (int i = 0; i < 5 && a.rethrow != 0x1F; ++i) {
+            if ((a.rethrow & (1u << i)) && g.MarkedDice[i] == 0) {
+                m_form->ImageClick(i);
+                Wake();
+                return;
+            }
+        }
+        Throw();
+    }
+    Wake();
+}
+
+void ComputerSeat::Throw()
+{
+    m_form->ThrowButtonOnMouseDown();
+    m_form->ThrowButtonOnMouseUp();
+}
+
+void ComputerSeat::PressCell(int col, int row)
+{
+    // As the sheet's own input does: select the cell first, then the press.
+    const QModelIndex cell = m_form->Sheet->index(row, col);
+    m_form->Tables->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    const QPoint at = m_form->Tables->visualRect(cell).center();
+    m_form->TablesClick(at.x(), at.y());
+}
+
+void ComputerSeat::WatchInput()
+{
+    // The sheet's view comes with the first game; this filter goes on after the window's, so it sees presses first.
+    if (m_form->Tables && !m_sheetWatched) {
+        m_form->Tables->viewport()->installEventFilter(this);
+        m_sheetWatched = true;
+    }
+}
+
+bool ComputerSeat::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_form) {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            m_timer->stop();
+        else if (event->type() == QEvent::Show)
+            Wake();
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        break;
+    default:
+        return false;
+    }
+    if (!IsPlaying())
+        return false;
+    // A person may still take back their own entry before the computer seat has begun.
+    if (watched == m_form->Btn_Undo && !m_actedThisTurn && m_form->ThrowCount == 0)
+        return false;
+    return true;
+}

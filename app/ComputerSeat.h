@@ -1,0 +1,57 @@
+#pragma once
+
+#include "strategy/Advisor.h"
+
+#include <QObject>
+#include <cstdint>
+
+class ComputerSeatOptions;
+class QTimer;
+class TForm2;
+
+// Plays the computer seats' turns of a local game when "Computers play" is
+// ticked: it throws, marks the dice to throw again and presses the chosen
+// cell through the same handlers a person's input reaches, one step at a
+// time, so every rule of the turn holds for it. While it plays, a person's
+// presses on the throw button, the dice, the sheet and Undo are refused.
+class ComputerSeat : public QObject {
+    Q_OBJECT
+public:
+    explicit ComputerSeat(TForm2 *form);
+
+    ComputerSeatOptions *Options; // in the set-up frame
+    int StepDelayMs = 700;        // the pace of its steps; tests set 0
+
+    // One step of a computer seat's turn; the timer calls it.
+    void Step();
+
+    // A computer seat's turn in a running local game, with the box ticked.
+    bool IsPlaying() const;
+    bool IsComputerSeat(int seat) const;
+
+    // The situation of the seat whose turn it is, as the sheet and the dice show it.
+    static strategy::TurnSituation CurrentSituation(const TForm2 *form);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Wake();
+    bool GameRunning() const;
+    void Throw();
+    void PressCell(int col, int row);
+    void WatchInput();
+
+    TForm2 *m_form;
+    QTimer *m_timer;
+    bool m_actedThisTurn = false;
+    bool m_sheetWatched = false;
+    bool m_wakeQueued = false;
+    std::int32_t m_choices;
+
+    // The decision for one throw, kept while the dice are marked one by one.
+    struct Plan {
+        qint64 key = -1;
+        strategy::Action action;
+    } m_plan;
+};

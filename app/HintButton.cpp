@@ -1,0 +1,189 @@
+#include "app/HintButton.h"
+
+#include "app/ComputerSeat.h"
+#include "app/dobran2.h"
+#include "platform/ImageView.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+#include "strategy/TableProvider.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableView>
+
+using namespace strategy;
+
+namespace {
+
+QFrame *makeOutline(QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QStringLiteral("HintOutline"));
+    frame->setStyleSheet(QStringLiteral("#HintOutline { border: 3px solid #00c8ff; background: transparent; }"));
+    // The outline only shows: clicks and the sheet's tooltips go to what lies under it.
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->hide();
+    return frame;
+}
+
+} // namespace
+
+HintButton::HintButton(TForm2 *form)
+    : QObject(form)
+    , m_form(form)
+{
+    Btn_Hint = new QPushButton(QStringLiteral("Hint"), form);
+    Btn_Hint->setObjectName(QStringLiteral("Btn_Hint"));
+    Btn_Hint->setGeometry(127, 608, 75, 25);
+    Btn_Hint->setToolTip(QStringLiteral("The best move for this throw (H)"));
+    Btn_Hint->hide();
+    connect(Btn_Hint, &QPushButton::clicked, this, &HintButton::HintClick);
+    auto *key = new QShortcut(QKeySequence(Qt::Key_H), form);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (Btn_Hint->isVisible())
+            HintClick();
+    });
+
+    HintText = new QLabel(form);
+    HintText->setObjectName(QStringLiteral("HintText"));
+    HintText->setStyleSheet(QStringLiteral(
+        "#HintText { background: #fffbe0; color: black; border: 1px solid #806000; padding: 4px; }"));
+    HintText->setTextFormat(Qt::PlainText);
+    HintText->hide();
+
+    for (int i = 0; i < 5; ++i)
+        Outlines << makeOutline(form);
+    Outlines << nullptr; // the cell's outline lives on the sheet, made with it
+
+    // The meter moves inside a throw, before its count is raised: look again once the throw is done.
+    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &HintButton::HideHint);
+    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &HintButton::Refresh, Qt::QueuedConnection);
+    connect(form->Sheet, &ScoreSheet::dataChanged, this, &HintButton::Refresh);
+    connect(form->Sheet, &ScoreSheet::modelReset, this, &HintButton::Refresh);
+    connect(&TableProvider::instance(), &TableProvider::ready, this, [this] {
+        if (m_waiting)
+            ShowHint();
+    });
+    // New Game with new players brings the set-up back, and the button goes.
+    connect(form->Button1, &QPushButton::clicked, this, &HintButton::Refresh);
+    for (ImageView *die : form->Image32)
+        die->installEventFilter(this);
+}
+
+bool HintButton::Applies() const
+{
+    const GameState &g = gameState();
+    return m_form->Tables && m_form->Tables->isVisible() && !m_form->Frame21->isVisible() && g.PlayerCount > 0
+           && g.EntryCount < 13 * g.PlayerCount && m_form->ThrowCount >= 1 && m_form->ThrowCount <= 3
+           && !m_form->ComputerPlayer->IsPlaying();
+}
+
+void HintButton::Refresh()
+{
+    // Anything that changes the turn makes the hint shown stale.
+    HideHint();
+    const bool inGame = m_form->Tables && m_form->Tables->isVisible() && !m_form->Frame21->isVisible();
+    Btn_Hint->setVisible(inGame);
+    Btn_Hint->setEnabled(Applies());
+}
+
+bool HintButton::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_UNUSED(watched);
+    if (event->type() == QEvent::MouseButtonPress && HintText->isVisible())
+        HideHint(); // a die click changes the marks the hint spoke of
+    return false;
+}
+
+void HintButton::HideHint()
+{
+    m_waiting = false;
+    HintText->hide();
+    for (QFrame *outline : Outlines)
+        if (outline)
+            outline->hide();
+}
+
+void HintButton::HintClick()
+{
+    if (!Applies())
+        return;
+    if (HintText->isVisible()) {
+        HideHint();
+        return;
+    }
+    ShowHint();
+}
+
+TurnSituation HintButton::Situation() const
+{
+    TurnSituation s = ComputerSeat::CurrentSituation(m_form);
+    // After Undo the throw button is off until the entry: only entries are open.
+    if (!m_form->ThrowButton->isEnabled())
+        s.throwsMade = 3;
+    return s;
+}
+
+QString HintButton::HintFor() const
+{
+    const StateTable *table = TableProvider::instance().table();
+    if (!table || !Applies())
+        return QString();
+    const TurnSituation s = Situation();
+    const std::vector<Action> actions = RankedActions(*table, s);
+    const int onSheet = GrandTotal(*m_form->Sheet, gameState().CurrentPlayer + 2);
+    QString text = QString::fromStdString(DescribeAction(actions.front(), s.dice));
+    text += QStringLiteral("\nExpected final total:");
+    for (std::size_t i = 0; i < actions.size() && i < 3; ++i)
+        text += QStringLiteral("\n  %1  %2")
+                    .arg(onSheet + actions[i].value, 0, 'f', 2)
+                    .arg(QString::fromStdString(DescribeAction(actions[i], s.dice)));
+    return text;
+}
+
+void HintButton::ShowHint()
+{
+    m_waiting = false;
+    const QString text = HintFor();
+    if (text.isEmpty()) {
+        if (Applies() && !TableProvider::instance().table()) {
+            m_waiting = true; // the table is on its way; ready() brings the hint
+            HintText->setText(QStringLiteral("Working out the best move..."));
+            HintText->adjustSize();
+            HintText->move(Btn_Hint->x(), Btn_Hint->y() - HintText->height() - 4);
+            HintText->show();
+            HintText->raise();
+        }
+        return;
+    }
+    HintText->setText(text);
+    HintText->adjustSize();
+    HintText->move(Btn_Hint->x(), Btn_Hint->y() - HintText->height() - 4);
+    HintText->show();
+    HintText->raise();
+
+    const TurnSituation s = Situation();
+    const Action best = RankedActions(*TableProvider::instance().table(), s).front();
+    if (best.enter) {
+        if (!Outlines[5])
+            Outlines[5] = makeOutline(m_form->Tables->viewport());
+        const QModelIndex cell = m_form->Sheet->index(CategoryRow(best.category), gameState().CurrentPlayer + 2);
+        Outlines[5]->setGeometry(m_form->Tables->visualRect(cell));
+        Outlines[5]->show();
+        Outlines[5]->raise();
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            if (best.rethrow & (1u << i)) {
+                Outlines[i]->setGeometry(m_form->Image32[i]->geometry().adjusted(-3, -3, 3, 3));
+                Outlines[i]->show();
+                Outlines[i]->raise();
+            }
+        }
+    }
+}

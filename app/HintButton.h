@@ -1,0 +1,43 @@
+#pragma once
+
+#include "strategy/Advisor.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class TForm2;
+
+// "Hint" (and the key H): for the seat whose turn it is, after its first
+// throw, the best action in words with the expected final totals of the best
+// three, and an outline on the dice to throw again or on the cell to choose.
+// It marks and enters nothing itself.
+class HintButton : public QObject {
+    Q_OBJECT
+public:
+    explicit HintButton(TForm2 *form);
+
+    QPushButton *Btn_Hint;
+    QLabel *HintText;                 // a small frame above the button
+    QVector<QFrame *> Outlines;       // on the dice (0..4) and on the cell (5)
+
+    void HintClick();
+    // The text the hint shows for the present turn; empty when none applies.
+    QString HintFor() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Refresh();
+    void HideHint();
+    void ShowHint();
+    bool Applies() const;
+    strategy::TurnSituation Situation() const;
+
+    TForm2 *m_form;
+    bool m_waiting = false; // pressed before the table was ready
+};

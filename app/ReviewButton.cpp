@@ -1,0 +1,112 @@
+#include "app/ReviewButton.h"
+
+#include "app/DecisionRecorder.h"
+#include "app/dobran2.h"
+#include "players/players2.h"
+#include "results/PrintResults.h"
+#include "results/ReviewWindow.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+#include "strategy/TableProvider.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
+
+using namespace strategy;
+
+ReviewButton::ReviewButton(TForm2 *form)
+    : QObject(form)
+    , m_form(form)
+{
+    Recorder = new DecisionRecorder(form);
+    Btn_Review = new QPushButton(QStringLiteral("Review"), form);
+    Btn_Review->setObjectName(QStringLiteral("Btn_Review"));
+    Btn_Review->setGeometry(208, 608, 75, 25);
+    Btn_Review->setToolTip(QStringLiteral("What each player's choices cost against optimal play"));
+    Btn_Review->hide();
+    connect(Btn_Review, &QPushButton::clicked, this, &ReviewButton::ReviewClick);
+
+    // The game's end is known only after the last entry has been written: look once things settle.
+    auto queueRefresh = [this] {
+        if (m_refreshQueued)
+            return;
+        m_refreshQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_refreshQueued = false;
+            Refresh();
+        });
+    };
+    connect(form->Sheet, &ScoreSheet::dataChanged, this, queueRefresh);
+    connect(form->Sheet, &ScoreSheet::modelReset, this, queueRefresh);
+    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, queueRefresh);
+    connect(form->Button1, &QPushButton::clicked, this, queueRefresh);
+    connect(&TableProvider::instance(), &TableProvider::ready, this, [this] {
+        if (m_window && m_window->isVisible())
+            ReviewClick();
+    });
+}
+
+bool ReviewButton::GameOver() const
+{
+    const GameState &g = gameState();
+    return m_form->Tables && m_form->Tables->isVisible() && g.PlayerCount > 0 && g.EntryCount == 13 * g.PlayerCount;
+}
+
+void ReviewButton::Refresh()
+{
+    Btn_Review->setVisible(GameOver());
+    if (!GameOver() && m_window)
+        m_window->close();
+}
+
+void ReviewButton::ReviewClick()
+{
+    if (!GameOver())
+        return;
+    if (!m_window)
+        m_window = new ReviewWindow(m_form);
+    const StateTable *table = TableProvider::instance().table();
+    const GameState &g = gameState();
+    int humans = 0;
+    if (!ReadWholeNumber(m_form->Frame21->Humans->text(), &humans) || humans < 0 || humans > g.PlayerCount)
+        humans = g.PlayerCount;
+    const int first = 0;
+    const int last = humans > 0 ? humans : g.PlayerCount;
+
+    QList<ReviewWindow::SeatLine> lines;
+    for (int seat = first; seat < last; ++seat) {
+        ReviewWindow::SeatLine line;
+        line.name = m_form->Sheet->text(seat + 2, 0).trimmed();
+        line.total = GrandTotal(*m_form->Sheet, seat + 2);
+        if (table)
+            line.review = ReviewDecisions(*table, Recorder->decisionsOf(seat));
+        lines << line;
+    }
+    m_window->ShowSeats(lines);
+    m_window->Heading->setText(table ? QStringLiteral("Points each seat's choices lost against optimal play "
+                                                      "(expected), and its costliest decisions:")
+                                     : QStringLiteral("Working out the best moves..."));
+
+    // Beside the results window when it is up, never over it.
+    QRect place = m_window->frameGeometry();
+    place.moveCenter(m_form->frameGeometry().center());
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TForm1 *>(w) && w->isVisible()) {
+            const QRect results = w->frameGeometry();
+            const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect();
+            place.moveTopLeft(QPoint(results.right() + 8, results.top()));
+            if (screen.isValid() && place.right() > screen.right())
+                place.moveTopRight(QPoint(results.left() - 8, results.top()));
+        }
+    }
+    m_window->move(place.topLeft());
+    m_window->show();
+    m_window->raise();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "results/ReviewWindow.h"
+
+class DecisionRecorder;
+class QPushButton;
+class ReviewWindow;
+class TForm2;
+
+// "Review": appears when a game ends and opens the review of its human seats
+// (of every seat when the game had no human), beside the results window.
+class ReviewButton : public QObject {
+    Q_OBJECT
+public:
+    explicit ReviewButton(TForm2 *form);
+
+    QPushButton *Btn_Review;
+    DecisionRecorder *Recorder;
+
+    void ReviewClick();
+    ReviewWindow *Window() const { return m_window; }
+
+private:
+    void Refresh();
+    bool GameOver() const;
+
+    TForm2 *m_form;
+    QPointer<ReviewWindow> m_window;
+    bool m_refreshQueued = false;
+};

@@ -1,0 +1,95 @@
+#include "players/ComputerSeatOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+const QString NetworkReason =
+    QStringLiteral("In network games every machine keeps its own sheet, so computer seats are played by hand.");
+}
+
+ComputerSeatOptions::ComputerSeatOptions(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ComputerSeatOptions"));
+    ComputersPlay = new QCheckBox(QStringLiteral("Computers play"), this);
+    ComputersPlay->setGeometry(0, 0, 150, 20);
+    Strength = new QComboBox(this);
+    Strength->addItems({QStringLiteral("Optimal"), QStringLiteral("Casual")});
+    Strength->setGeometry(18, 24, 100, 24);
+    Strength->setAccessibleName(QStringLiteral("Computer strength"));
+    Strength->setEnabled(false);
+    resize(160, 50);
+
+    load();
+    connect(ComputersPlay, &QCheckBox::toggled, this, [this](bool on) {
+        Strength->setEnabled(on && ComputersPlay->isEnabled());
+        save();
+        emit changed();
+    });
+    connect(Strength, &QComboBox::currentIndexChanged, this, [this] {
+        save();
+        emit changed();
+    });
+}
+
+bool ComputerSeatOptions::computersPlay() const
+{
+    return ComputersPlay->isEnabled() && ComputersPlay->isChecked();
+}
+
+bool ComputerSeatOptions::casual() const
+{
+    return Strength->currentIndex() == 1;
+}
+
+void ComputerSeatOptions::setAvailable(bool available)
+{
+    ComputersPlay->setEnabled(available);
+    Strength->setEnabled(available && ComputersPlay->isChecked());
+    ComputersPlay->setToolTip(available ? QString() : NetworkReason);
+    Strength->setToolTip(available ? QString() : NetworkReason);
+}
+
+QString ComputerSeatOptions::choiceFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Dobrant/ComputerSeats.conf");
+}
+
+void ComputerSeatOptions::load()
+{
+    // Two lines, "ComputersPlay=0|1" and "Strength=Optimal|Casual"; anything else is ignored.
+    QFile file(choiceFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > 4096)
+        return;
+    m_loading = true;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line == "ComputersPlay=1")
+            ComputersPlay->setChecked(true);
+        else if (line == "Strength=Casual")
+            Strength->setCurrentIndex(1);
+    }
+    Strength->setEnabled(ComputersPlay->isChecked());
+    m_loading = false;
+}
+
+void ComputerSeatOptions::save() const
+{
+    if (m_loading)
+        return;
+    const QString path = choiceFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return; // the choice then lasts for this run only
+    file.write(QByteArrayLiteral("ComputersPlay=") + (ComputersPlay->isChecked() ? "1" : "0") + '\n');
+    file.write(QByteArrayLiteral("Strength=") + (casual() ? "Casual" : "Optimal") + '\n');
+    file.commit();
+}

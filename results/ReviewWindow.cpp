@@ -1,0 +1,75 @@
+#include "results/ReviewWindow.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace strategy;
+
+namespace {
+
+QString diceText(const DecisionCost &c)
+{
+    QStringList faces;
+    for (int d : c.decision.before.dice)
+        faces << QString::number(d);
+    return faces.join(QLatin1Char(' ')) + QStringLiteral("  (throw %1)").arg(c.decision.before.throwsMade);
+}
+
+QTableWidgetItem *item(const QString &text, bool number = false)
+{
+    auto *it = new QTableWidgetItem(text);
+    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    if (number)
+        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return it;
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Review"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *layout = new QVBoxLayout(this);
+    Heading = new QLabel(QStringLiteral("Points each seat's choices lost against optimal play (expected), "
+                                        "and its costliest decisions:"),
+                         this);
+    Heading->setWordWrap(true);
+    layout->addWidget(Heading);
+    ReviewGrid = new QTableWidget(0, 7, this);
+    ReviewGrid->setHorizontalHeaderLabels({QStringLiteral("Seat"), QStringLiteral("Total"), QStringLiteral("Points lost"),
+                                           QStringLiteral("Dice"), QStringLiteral("Done"), QStringLiteral("Best"),
+                                           QStringLiteral("Cost")});
+    ReviewGrid->verticalHeader()->hide();
+    ReviewGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ReviewGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layout->addWidget(ReviewGrid);
+    ReviewGrid->horizontalHeader()->setStretchLastSection(true);
+    resize(660, 240);
+}
+
+void ReviewWindow::ShowSeats(const QList<SeatLine> &seats)
+{
+    ReviewGrid->setRowCount(0);
+    for (const SeatLine &seat : seats) {
+        const int first = ReviewGrid->rowCount();
+        const int rows = qMax<int>(1, int(seat.review.costliest.size()));
+        ReviewGrid->setRowCount(first + rows);
+        ReviewGrid->setItem(first, 0, item(seat.name));
+        ReviewGrid->setItem(first, 1, item(QString::number(seat.total), true));
+        ReviewGrid->setItem(first, 2, item(QString::number(seat.review.loss, 'f', 2), true));
+        if (seat.review.costliest.empty())
+            ReviewGrid->setItem(first, 4, item(QStringLiteral("Every choice was the best one.")));
+        for (int k = 0; k < int(seat.review.costliest.size()); ++k) {
+            const DecisionCost &c = seat.review.costliest[k];
+            const int *dice = c.decision.before.dice;
+            ReviewGrid->setItem(first + k, 3, item(diceText(c)));
+            ReviewGrid->setItem(first + k, 4, item(QString::fromStdString(DescribeAction(c.decision.taken, dice))));
+            ReviewGrid->setItem(first + k, 5, item(QString::fromStdString(DescribeAction(c.best, dice))));
+            ReviewGrid->setItem(first + k, 6, item(QString::number(c.cost(), 'f', 2), true));
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "strategy/Review.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+// After a game: for each seat reviewed, its total, the points its choices
+// lost against optimal play, and its three costliest decisions.
+class ReviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    struct SeatLine {
+        QString name;
+        int total = 0;
+        strategy::SeatReview review;
+    };
+
+    explicit ReviewWindow(QWidget *parent = nullptr);
+
+    QLabel *Heading;
+    QTableWidget *ReviewGrid; // Seat, Total, Points lost, Dice, Done, Best, Cost
+
+    void ShowSeats(const QList<SeatLine> &seats);
+};

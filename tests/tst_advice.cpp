@@ -1,0 +1,222 @@
+// Hint and Review on the real main window.
+#include "GameFixture.h"
+#include "StrategyTestSupport.h"
+
+#include "app/ComputerSeat.h"
+#include "app/DecisionRecorder.h"
+#include "app/HintButton.h"
+#include "app/ReviewButton.h"
+#include "platform/ImageView.h"
+#include "platform/RadioGroup.h"
+#include "players/ComputerSeatOptions.h"
+#include "results/PrintResults.h"
+#include "results/ReviewWindow.h"
+#include "strategy/TableProvider.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+// Follows the hint as a person would: press H, then do what the outline shows.
+// Returns false when no outline showed.
+bool followHint(GameFixture &fx)
+{
+    QApplication::setActiveWindow(fx.form.get());
+    QTest::keyClick(fx.form.get(), Qt::Key_H);
+    HintButton *hint = fx.form->Hint;
+    if (!hint->HintText->isVisible())
+        return false;
+    QFrame *cell = hint->Outlines[5];
+    if (cell && cell->isVisible()) {
+        const QPoint at = cell->geometry().center();
+        QTest::mousePress(fx.form->Tables->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(fx.form->Tables->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    bool any = false;
+    QList<int> dice;
+    for (int i = 0; i < 5; ++i)
+        if (hint->Outlines[i]->isVisible())
+            dice << i;
+    for (int i : dice) {
+        // All five go again without marks; otherwise mark exactly the outlined dice.
+        if (dice.size() < 5)
+            QTest::mouseClick(fx.form->Image32[i], Qt::LeftButton);
+        any = true;
+    }
+    if (any)
+        fx.throwDice();
+    return any;
+}
+
+// The results window holds the main window until its OK.
+void dismissResults()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *results = qobject_cast<TForm1 *>(w); results && results->isVisible())
+            QTest::mouseClick(results->OKButton, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestAdvice : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(!SharedTestTable().isEmpty());
+        QVERIFY(QFile::exists("images/1.bmp"));
+        strategy::TableProvider::instance().table();
+        QTRY_VERIFY_WITH_TIMEOUT(strategy::TableProvider::instance().table(), 60000);
+    }
+
+    void hintText_data()
+    {
+        QTest::addColumn<int>("throws");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("outlinedDie"); // -1: the cell of sixes
+        QTest::newRow("first throw") << 1 << "Throw again 1\nExpected final total:\n  266.30  Throw again 1\n" << 4;
+        QTest::newRow("second throw") << 2 << "Throw again 1\nExpected final total:\n  263.92  Throw again 1\n" << 4;
+        QTest::newRow("third throw") << 3 << "Enter 24 in Sixes\nExpected final total:\n  261.06  Enter 24 in Sixes\n"
+                                     << -1;
+    }
+
+    void hintText()
+    {
+        // On an empty sheet with 6,6,6,6,1 the hint names the best action, the three best totals and outlines it; it marks nothing.
+        QFETCH(int, throws);
+        QFETCH(QString, first);
+        QFETCH(int, outlinedDie);
+        GameFixture fx;
+        fx.create("1", "0");
+        HintButton *hint = fx.form->Hint;
+        QVERIFY(hint->Btn_Hint->isVisible());
+        QVERIFY(!hint->Btn_Hint->isEnabled()); // nothing to advise before the first throw
+        for (int i = 0; i < throws; ++i)
+            fx.throwDice();
+        fx.setDice({6, 6, 6, 6, 1});
+        QTRY_VERIFY(hint->Btn_Hint->isEnabled());
+        QCOMPARE(hint->Btn_Hint->geometry(), QRect(127, 608, 75, 25));
+
+        QTest::mouseClick(hint->Btn_Hint, Qt::LeftButton);
+        QVERIFY(hint->HintText->isVisible());
+        const QString text = hint->HintText->text();
+        QVERIFY2(text.startsWith(first), qPrintable(text));
+        QCOMPARE(text.count('\n'), 4);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(hint->Outlines[i]->isVisible(), i == outlinedDie);
+        if (outlinedDie < 0) {
+            QVERIFY(hint->Outlines[5]->isVisible());
+            QCOMPARE(hint->Outlines[5]->geometry(), fx.form->Tables->visualRect(fx.form->Sheet->index(6, 2)));
+        }
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(gameState().MarkedDice[i], 0);
+        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(fx.form->ThrowCount, throws);
+    }
+
+    void hintStaysOutOfComputersTurns()
+    {
+        // While a computer seat plays, Hint is not offered; the H key does nothing.
+        GameFixture fx;
+        ComputerSeat *seat = fx.form->ComputerPlayer;
+        seat->StepDelayMs = 3600000;
+        seat->Options->ComputersPlay->setChecked(true);
+        fx.create("0", "1");
+        seat->Step();
+        QCOMPARE(fx.form->ThrowCount, 1);
+        QVERIFY(!fx.form->Hint->Btn_Hint->isEnabled());
+        QApplication::setActiveWindow(fx.form.get());
+        QTest::keyClick(fx.form.get(), Qt::Key_H);
+        QVERIFY(!fx.form->Hint->HintText->isVisible());
+        seat->Options->ComputersPlay->setChecked(false);
+    }
+
+    void reviewAfterFollowingTheHint()
+    {
+        // A person who takes every hinted action, after one entry taken back, loses nothing; Review shows that for the human only.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        ComputerSeat *seat = fx.form->ComputerPlayer;
+        seat->StepDelayMs = 0;
+        seat->Options->ComputersPlay->setChecked(true);
+        fx.create("1", "1");
+        ReviewButton *review = fx.form->Review;
+        QVERIFY(!review->Btn_Review->isVisible());
+
+        // A poor first entry, taken back by Undo: only the final choice counts.
+        fx.throwDice();
+        fx.press(2, 1);
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QCOMPARE(fx.cell(2, 1), EmptyCell);
+
+        for (int step = 0; step < 200 && gameState().EntryCount < 26; ++step) {
+            if (gameState().CurrentPlayer == 1) {
+                QTRY_COMPARE_WITH_TIMEOUT(gameState().CurrentPlayer, 0, 20000);
+                continue;
+            }
+            if (fx.form->ThrowCount == 0 && fx.form->Meter() == 0)
+                fx.throwDice();
+            QVERIFY(followHint(fx));
+        }
+        QTRY_COMPARE(gameState().EntryCount, 26);
+        QTRY_VERIFY(review->Btn_Review->isVisible());
+        QCOMPARE(review->Btn_Review->geometry(), QRect(208, 608, 75, 25));
+        QVERIFY(review->Recorder->decisionsOf(0).size() >= 13);
+        QVERIFY(review->Recorder->decisionsOf(1).size() >= 13);
+
+        dismissResults();
+        QTest::mouseClick(review->Btn_Review, Qt::LeftButton);
+        QPointer<ReviewWindow> window = review->Window();
+        QVERIFY(window && window->isVisible());
+        QTableWidget *grid = window->ReviewGrid;
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->item(0, 0)->text(), fx.cell(2, 0).trimmed());
+        QCOMPARE(grid->item(0, 1)->text(), fx.cell(2, 19).trimmed());
+        QCOMPARE(grid->item(0, 2)->text(), QString("0.00"));
+
+        // A new game takes the button and the window away.
+        fx.form->RadioGroup1->setItemIndex(0);
+        seat->Options->ComputersPlay->setChecked(false);
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(!review->Btn_Review->isVisible());
+        QTRY_VERIFY(!window);
+    }
+
+    void reviewNamesCostlyChoices()
+    {
+        // Entering on the first throw, top row down, costs points; the costliest three show with their dice, choice, best and cost.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.create("1", "0");
+        const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+        for (int row : rows) {
+            fx.throwDice();
+            fx.press(2, row);
+        }
+        QTRY_VERIFY(fx.form->Review->Btn_Review->isVisible());
+        dismissResults();
+        QTest::mouseClick(fx.form->Review->Btn_Review, Qt::LeftButton);
+        QTableWidget *grid = fx.form->Review->Window()->ReviewGrid;
+        QCOMPARE(grid->rowCount(), 3);
+        QVERIFY(grid->item(0, 2)->text().toDouble() > 20);
+        double previous = 1e9;
+        for (int r = 0; r < 3; ++r) {
+            QVERIFY(grid->item(r, 3)->text().endsWith("(throw 1)"));
+            QVERIFY(grid->item(r, 4)->text().startsWith("Enter "));
+            const double cost = grid->item(r, 6)->text().toDouble();
+            QVERIFY(cost > 0 && cost <= previous);
+            previous = cost;
+        }
+    }
+};
+
+QTEST_MAIN(TestAdvice)
+#include "tst_advice.moc"

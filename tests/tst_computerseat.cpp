@@ -1,0 +1,208 @@
+// Computer seats playing their own turns on the real main window.
+#include "GameFixture.h"
+#include "StrategyTestSupport.h"
+
+#include "app/ComputerSeat.h"
+#include "platform/ImageView.h"
+#include "platform/RadioGroup.h"
+#include "players/ComputerSeatOptions.h"
+#include "players/changeName.h"
+
+#include <QRadioButton>
+#include "results/PrintResults.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+namespace {
+
+const QList<int> CategoryRows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+
+int cellNumber(const GameFixture &fx, int col, int row)
+{
+    return ParseDigits(fx.cell(col, row));
+}
+
+// A fixture whose computer seats play at once.
+struct SeatFixture : GameFixture {
+    explicit SeatFixture(bool computersPlay = true, bool casual = false)
+    {
+        seat()->StepDelayMs = 0;
+        seat()->Options->Strength->setCurrentIndex(casual ? 1 : 0);
+        seat()->Options->ComputersPlay->setChecked(computersPlay);
+    }
+    ComputerSeat *seat() const { return form->ComputerPlayer; }
+};
+
+} // namespace
+
+class TestComputerSeat : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+
+private slots:
+    void initTestCase()
+    {
+        // The choice file goes to a private place; the table comes from the tests' cache.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+        QVERIFY(!SharedTestTable().isEmpty());
+        QVERIFY(QFile::exists("images/1.bmp"));
+    }
+
+    void wholeGameOfComputers_data()
+    {
+        QTest::addColumn<bool>("casual");
+        QTest::newRow("optimal") << false;
+        QTest::newRow("casual") << true;
+    }
+
+    void wholeGameOfComputers()
+    {
+        // Two computer seats play a whole game by themselves: every cell filled, the sums right, the results shown.
+        QFETCH(bool, casual);
+        SeatFixture fx(true, casual);
+        fx.create("0", "2");
+        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 26, 60000);
+        QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
+        bool resultsShown = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            resultsShown = resultsShown || (qobject_cast<TForm1 *>(w) && w->isVisible());
+        QVERIFY(resultsShown);
+        QVERIFY(fx.sounds.played.count("shakedice") >= 26);
+        QCOMPARE(fx.sounds.played.count("shakedice"), fx.sounds.played.count("throwdice"));
+
+        for (int col = 2; col < 4; ++col) {
+            int upper = 0;
+            int lower = 0;
+            for (int row : CategoryRows) {
+                QVERIFY(IsCellFilled(col, row));
+                (row <= 6 ? upper : lower) += cellNumber(fx, col, row);
+            }
+            const int bonus = upper >= 63 ? 35 : 0;
+            QCOMPARE(cellNumber(fx, col, 7), upper);
+            QCOMPARE(cellNumber(fx, col, 9), upper + bonus);
+            QCOMPARE(cellNumber(fx, col, 17), lower);
+            QCOMPARE(cellNumber(fx, col, 19), upper + bonus + lower);
+        }
+    }
+
+    void refusesPressesWhileItPlays()
+    {
+        // During a computer seat's turn a person's presses on throw, dice, sheet and Undo change nothing.
+        SeatFixture fx;
+        fx.seat()->StepDelayMs = 3600000; // steps only when the test says
+        fx.create("1", "1");
+        fx.throwDice();
+        fx.press(2, 16);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+
+        fx.seat()->Step(); // the computer's first throw
+        QCOMPARE(fx.form->ThrowCount, 1);
+        const QList<int> dice = {gameState().Dice[0], gameState().Dice[1], gameState().Dice[2], gameState().Dice[3],
+                                 gameState().Dice[4]};
+        fx.throwDice();
+        QTest::mouseClick(fx.form->Image32[2], Qt::LeftButton);
+        fx.press(3, 1);
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(gameState().MarkedDice[2], 0);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(gameState().Dice[i], dice[i]);
+        QCOMPARE(fx.cell(3, 1), EmptyCell);
+        QCOMPARE(fx.cell(2, 16).trimmed().isEmpty(), false);
+        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+
+        // Let it finish: the turn comes back, Undo cannot take the computer's entry, and the person plays again.
+        for (int i = 0; i < 20 && gameState().CurrentPlayer == 1; ++i)
+            fx.seat()->Step();
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(gameState().EntryCount, 2);
+        QVERIFY(!fx.form->Btn_Undo->isEnabled());
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QCOMPARE(gameState().EntryCount, 2);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        fx.throwDice();
+        QCOMPARE(fx.form->ThrowCount, 1);
+    }
+
+    void personMayUndoBeforeTheComputerBegins()
+    {
+        // A person's own entry can still be taken back while the computer seat has not yet thrown.
+        SeatFixture fx;
+        fx.seat()->StepDelayMs = 3600000;
+        fx.create("1", "1");
+        fx.throwDice();
+        fx.press(2, 16);
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(fx.cell(2, 16), EmptyCell);
+    }
+
+    void untickedComputersAreHands()
+    {
+        // With the box unticked a computer seat waits for the person, as ever.
+        SeatFixture fx(false);
+        fx.create("0", "1");
+        QTest::qWait(50);
+        QCOMPARE(fx.form->ThrowCount, 0);
+        fx.throwDice();
+        QCOMPARE(fx.form->ThrowCount, 1);
+    }
+
+    void newGameAndCloseStopIt()
+    {
+        // New Game with new players ends the computers' game where it stands; closing the window stops the steps.
+        SeatFixture fx;
+        fx.create("0", "2");
+        QTRY_VERIFY(gameState().EntryCount >= 3);
+        fx.form->RadioGroup1->setItemIndex(1);
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        const int entries = gameState().EntryCount;
+        QTest::qWait(50);
+        QCOMPARE(gameState().EntryCount, entries);
+        QVERIFY(!fx.seat()->IsPlaying());
+
+        fx.form->RadioGroup1->setItemIndex(0);
+        fx.create("0", "1");
+        QTRY_VERIFY(gameState().EntryCount >= 1);
+        fx.form->close();
+        const int atClose = gameState().EntryCount;
+        QTest::qWait(50);
+        QCOMPARE(gameState().EntryCount, atClose);
+    }
+
+    void choiceIsRememberedAndNetworkDisablesIt()
+    {
+        // The choice survives a restart in its own file; LAN play disables the box and says why.
+        {
+            SeatFixture fx(true, true);
+        }
+        QFile file(ComputerSeatOptions::choiceFile());
+        QVERIFY(file.fileName().startsWith(m_config.path()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("ComputersPlay=1\nStrength=Casual\n"));
+        file.close();
+
+        GameFixture fx;
+        ComputerSeatOptions *options = fx.form->ComputerPlayer->Options;
+        QVERIFY(options->ComputersPlay->isChecked());
+        QCOMPARE(options->Strength->currentText(), QString("Casual"));
+        fx.form->Frame21->Frame41->hide();
+        QVERIFY(options->isVisible());
+        QVERIFY(options->ComputersPlay->isEnabled());
+
+        RadioGroup *mode = fx.form->Frame21->PlayMode;
+        QTest::mouseClick(static_cast<QWidget *>(mode->item(1)), Qt::LeftButton);
+        QVERIFY(!options->ComputersPlay->isEnabled());
+        QVERIFY(options->ComputersPlay->toolTip().contains("played by hand"));
+        QTest::mouseClick(static_cast<QWidget *>(mode->item(0)), Qt::LeftButton);
+        QVERIFY(options->ComputersPlay->isEnabled());
+        options->ComputersPlay->setChecked(false);
+    }
+};
+
+QTEST_MAIN(TestComputerSeat)
+#include "tst_computerseat.moc"

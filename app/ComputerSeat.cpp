@@ -206,10 +206,15 @@ bool ComputerSeat::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
+    return RefusesInput(watched);
+}
+
+bool ComputerSeat::RefusesInput(const QObject *target) const
+{
     if (!IsPlaying())
         return false;
     // A person may still take back their own entry before the computer seat has begun.
-    if (watched == m_form->Btn_Undo && !m_actedThisTurn && m_form->ThrowCount == 0)
+    if (target == m_form->Btn_Undo && !m_actedThisTurn && m_form->ThrowCount == 0)
         return false;
     return true;
 }

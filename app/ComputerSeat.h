@@ -28,6 +28,9 @@ public:
     // A computer seat's turn in a running local game, with the box ticked.
     bool IsPlaying() const;
     bool IsComputerSeat(int seat) const;
+    // Whether a person's input aimed at this control is refused now. Keys
+    // that reach a handler without a mouse event ask this too.
+    bool RefusesInput(const QObject *target) const;
 
     // The situation of the seat whose turn it is, as the sheet and the dice show it.
     static strategy::TurnSituation CurrentSituation(const TForm2 *form);

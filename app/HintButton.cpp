@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
+
+#include <algorithm>
 
 using namespace strategy;
 
@@ -50,7 +53,10 @@ HintButton::HintButton(TForm2 *form)
             HintClick();
     });
 
-    HintText = new QLabel(form);
+    // A small window of its own beside the main window: every place inside
+    // the window belongs to the sheet, the dice or the buttons.
+    HintText = new QLabel(form, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    HintText->setAttribute(Qt::WA_ShowWithoutActivating);
     HintText->setObjectName(QStringLiteral("HintText"));
     HintText->setStyleSheet(QStringLiteral(
         "#HintText { background: #fffbe0; color: black; border: 1px solid #806000; padding: 4px; }"));
@@ -74,6 +80,7 @@ HintButton::HintButton(TForm2 *form)
     connect(form->Button1, &QPushButton::clicked, this, &HintButton::Refresh);
     for (ImageView *die : form->Image32)
         die->installEventFilter(this);
+    form->installEventFilter(this);
 }
 
 bool HintButton::Applies() const
@@ -95,7 +102,12 @@ void HintButton::Refresh()
 
 bool HintButton::eventFilter(QObject *watched, QEvent *event)
 {
-    Q_UNUSED(watched);
+    if (watched == m_form) {
+        // The note sits beside the window: it goes when the window moves or hides.
+        if (event->type() == QEvent::Move || event->type() == QEvent::Hide || event->type() == QEvent::Resize)
+            HideHint();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonPress && HintText->isVisible())
         HideHint(); // a die click changes the marks the hint spoke of
     return false;
@@ -108,6 +120,33 @@ void HintButton::HideHint()
     for (QFrame *outline : Outlines)
         if (outline)
             outline->hide();
+}
+
+void HintButton::PlaceHintText()
+{
+    HintText->adjustSize();
+    const QRect frame = m_form->frameGeometry();
+    const QSize size = HintText->size();
+    // Level with the button row, on whichever side of the window has room.
+    const int y = m_form->mapToGlobal(Btn_Hint->geometry().bottomLeft()).y() - size.height() + 1;
+    const QList<QPoint> places = {{frame.right() + 6, y},
+                                  {frame.left() - 6 - size.width(), y},
+                                  {frame.left(), frame.bottom() + 6},
+                                  {frame.left(), frame.top() - 6 - size.height()}};
+    const QScreen *screen = m_form->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    QPoint at = places.front();
+    for (const QPoint &p : places) {
+        if (area.isEmpty() || area.contains(QRect(p, size))) {
+            at = p;
+            break;
+        }
+    }
+    if (!area.isEmpty()) {
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width() + 1)));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+    }
+    HintText->move(at);
 }
 
 void HintButton::HintClick()
@@ -155,16 +194,14 @@ void HintButton::ShowHint()
         if (Applies() && !TableProvider::instance().table()) {
             m_waiting = true; // the table is on its way; ready() brings the hint
             HintText->setText(QStringLiteral("Working out the best move..."));
-            HintText->adjustSize();
-            HintText->move(Btn_Hint->x(), Btn_Hint->y() - HintText->height() - 4);
+            PlaceHintText();
             HintText->show();
             HintText->raise();
         }
         return;
     }
     HintText->setText(text);
-    HintText->adjustSize();
-    HintText->move(Btn_Hint->x(), Btn_Hint->y() - HintText->height() - 4);
+    PlaceHintText();
     HintText->show();
     HintText->raise();
 

@@ -21,7 +21,7 @@ public:
     explicit HintButton(TForm2 *form);
 
     QPushButton *Btn_Hint;
-    QLabel *HintText;                 // a small frame above the button
+    QLabel *HintText;                 // a small window beside the main window
     QVector<QFrame *> Outlines;       // on the dice (0..4) and on the cell (5)
 
     void HintClick();
@@ -35,6 +35,7 @@ private:
     void Refresh();
     void HideHint();
     void ShowHint();
+    void PlaceHintText();
     bool Applies() const;
     strategy::TurnSituation Situation() const;
 

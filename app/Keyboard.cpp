@@ -4,6 +4,7 @@
 // hidden or disabled takes no key either.
 #include "app/DesktopFeatures.h"
 
+#include "app/ComputerSeat.h"
 #include "app/dobran2.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
@@ -50,6 +51,12 @@ bool usable(const QWidget *w)
     return w && w->isVisible() && w->isEnabled();
 }
 
+// While a computer seat plays, the keys are refused as its clicks are.
+bool refused(const TForm2 *form, const QObject *target)
+{
+    return form->ComputerPlayer && form->ComputerPlayer->RefusesInput(target);
+}
+
 // The game's controls lie behind the set-up frame until a game is created.
 bool gameInFront(const TForm2 *form)
 {
@@ -76,6 +83,8 @@ public:
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->isAutoRepeat() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
+        if (refused(m_form, watched == m_form->Tables ? m_form->Tables->viewport() : watched))
+            return true;
         if (watched == m_form->ThrowButton && isReturn(key->key())) {
             // Enter is a quick throw; Space (held for shaking) goes its own way.
             RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseDown(); });
@@ -170,7 +179,7 @@ void AddKeys(TForm2 *form)
             form->Button1->click();
     });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Z), [form] {
-        if (gameInFront(form) && usable(form->Btn_Undo))
+        if (gameInFront(form) && usable(form->Btn_Undo) && !refused(form, form->Btn_Undo))
             form->Btn_Undo->click();
     });
     shortcut(form, QKeySequence(Qt::Key_F1), [form] { ShowHelp(form); });
@@ -178,7 +187,7 @@ void AddKeys(TForm2 *form)
     for (int die = 0; die < 5; ++die) {
         shortcut(form, QKeySequence(Qt::Key_1 + die), [form, die] {
             ImageView *view = form->Image32[die];
-            if (gameInFront(form) && usable(view))
+            if (gameInFront(form) && usable(view) && !refused(form, view))
                 emit view->clicked();
         });
     }

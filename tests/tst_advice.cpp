@@ -107,6 +107,8 @@ private slots:
 
         QTest::mouseClick(hint->Btn_Hint, Qt::LeftButton);
         QVERIFY(hint->HintText->isVisible());
+        // The note is a window of its own, so it lies over none of the main window's controls.
+        QVERIFY(hint->HintText->isWindow());
         const QString text = hint->HintText->text();
         QVERIFY2(text.startsWith(first), qPrintable(text));
         QCOMPARE(text.count('\n'), 4);

@@ -106,6 +106,15 @@ private slots:
         QTest::mouseClick(fx.form->Image32[2], Qt::LeftButton);
         fx.press(3, 1);
         QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        // The keys reach the same handlers, so they are refused too.
+        fx.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fx.form));
+        fx.form->ThrowButton->setFocus();
+        QTest::keyClick(fx.form->ThrowButton, Qt::Key_Return);
+        QTest::keyClick(fx.form->ThrowButton, Qt::Key_3);
+        fx.form->Tables->setFocus();
+        fx.form->Tables->setCurrentIndex(fx.form->Sheet->index(1, 3));
+        QTest::keyClick(fx.form->Tables, Qt::Key_Return);
         QCOMPARE(fx.form->ThrowCount, 1);
         QCOMPARE(gameState().MarkedDice[2], 0);
         for (int i = 0; i < 5; ++i)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LocalPorts.h"
+
 // Fixtures for the network tests: a fake game window behind the panel, and
 // raw QTcpSocket/QTcpServer peers that speak play records.
 
@@ -30,14 +32,6 @@ struct FakePlayHost : PlayHost {
     void CreateGame() override { ++gamesCreated; }
     void LoadBitmaps() override { ++bitmapLoads; }
 };
-
-// A port nobody listens on right now.
-inline int FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // Runs the event loop until pred holds, waking on every event rather than on
 // a fixed tick, so that tests of many round trips stay quick.

@@ -108,7 +108,7 @@ private slots:
         QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
         // The keys reach the same handlers, so they are refused too.
         fx.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fx.form));
+        QVERIFY(QTest::qWaitForWindowActive(fx.form.get()));
         fx.form->ThrowButton->setFocus();
         QTest::keyClick(fx.form->ThrowButton, Qt::Key_Return);
         QTest::keyClick(fx.form->ThrowButton, Qt::Key_3);

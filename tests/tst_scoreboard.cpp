@@ -2,6 +2,7 @@
 // server (pyftpdlib), PHP's built-in web server runs scoreboard/dobran_data.php
 // over the same folder, and the page is read over HTTP and in Chromium.
 
+#include "LocalPorts.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "results/upload_results.h"
@@ -42,29 +43,6 @@ QString sourceFile(const QString &relative)
     return qEnvironmentVariable("DOBRANT_SOURCE_DIR", QStringLiteral(".")) + QLatin1Char('/') + relative;
 }
 
-int freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-bool waitForPort(int port, const QProcess &process)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 15000 && process.state() == QProcess::Running) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, quint16(port));
-        if (probe.waitForConnected(200)) {
-            probe.abort();
-            return true;
-        }
-        QTest::qWait(100);
-    }
-    return false;
-}
-
 // A server process started by the test and killed with it.
 struct Server {
     std::unique_ptr<QProcess> process;
@@ -72,14 +50,14 @@ struct Server {
 
     bool start(const QString &program, const QStringList &args)
     {
-        port = freePort();
+        port = FreePort();
         process = std::make_unique<QProcess>();
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
         QStringList withPort = args;
         withPort.replaceInStrings(QStringLiteral("$PORT"), QString::number(port));
         process->start(program, withPort);
-        return process->waitForStarted(5000) && waitForPort(port, *process);
+        return process->waitForStarted(5000) && WaitForPort(port, *process);
     }
     ~Server()
     {

@@ -1,3 +1,4 @@
+#include "LocalPorts.h"
 #include "net/Ansi.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
@@ -43,9 +44,7 @@ public:
     FtpServer()
     {
         QDir(root.path()).mkdir(QStringLiteral("dobran"));
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
+        port = FreePort();
     }
     ~FtpServer() { stop(); }
 
@@ -65,18 +64,7 @@ public:
                               QString::number(port), root.path(), User, password, certFile, keyFile});
         if (!m_process->waitForStarted(5000))
             return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 15000 && m_process->state() == QProcess::Running) {
-            QTcpSocket probe;
-            probe.connectToHost(QHostAddress::LocalHost, quint16(port));
-            if (probe.waitForConnected(200)) {
-                probe.abort();
-                return true;
-            }
-            QTest::qWait(100);
-        }
-        return false;
+        return WaitForPort(port, *m_process);
     }
 
     void stop()

@@ -5,6 +5,8 @@
 #include "strategy/TableCache.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 inline QString StrategyTestCacheHome()
@@ -19,4 +21,12 @@ inline const strategy::StateTable &SharedTestTable()
         return strategy::LoadOrBuildTable(strategy::DefaultCacheFile());
     }();
     return table;
+}
+
+// The set-up of a test that plays computer seats: the choice file in a
+// private place, the table from the tests' cache, the dice pictures at hand.
+inline bool PrepareComputerSeatTest(const QTemporaryDir &config)
+{
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    return !SharedTestTable().isEmpty() && QFile::exists(QStringLiteral("images/1.bmp"));
 }

@@ -70,9 +70,7 @@ class TestAdvice : public QObject {
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        QVERIFY(!SharedTestTable().isEmpty());
-        QVERIFY(QFile::exists("images/1.bmp"));
+        QVERIFY(PrepareComputerSeatTest(m_config));
         strategy::TableProvider::instance().table();
         QTRY_VERIFY_WITH_TIMEOUT(strategy::TableProvider::instance().table(), 60000);
     }

@@ -45,10 +45,7 @@ class TestComputerSeat : public QObject {
 private slots:
     void initTestCase()
     {
-        // The choice file goes to a private place; the table comes from the tests' cache.
-        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-        QVERIFY(!SharedTestTable().isEmpty());
-        QVERIFY(QFile::exists("images/1.bmp"));
+        QVERIFY(PrepareComputerSeatTest(m_config));
     }
 
     void wholeGameOfComputers_data()

@@ -3,6 +3,7 @@
 // over the same folder, and the page is read over HTTP and in Chromium.
 
 #include "LocalPorts.h"
+#include "UploadSheet.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "results/upload_results.h"
@@ -214,13 +215,7 @@ void TestScoreBoard::upload(const QStringList &seatNames, const QList<int> &tota
                             const QStringList &pictures)
 {
     const int n = int(seatNames.size());
-    gameState().PlayerCount = n;
-    m_sheet.resize(0, 0);
-    m_sheet.resize(n + 2, ScoreSheet::Rows);
-    for (int s = 0; s < n; ++s) {
-        m_sheet.setText(s + 2, 0, CentreText(seatNames[s]));
-        m_sheet.setText(s + 2, 19, CentreText(QString::number(totals[s])));
-    }
+    FillFinishedSheet(m_sheet, seatNames, totals);
     std::unique_ptr<TForm4> w(ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}}));
     for (int s = 0; s < n; ++s) {
         w->UplRes_Grid->item(s, 2)->setText(comments[s]);

@@ -1,4 +1,5 @@
 #include "LocalPorts.h"
+#include "UploadSheet.h"
 #include "net/Ansi.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
@@ -261,14 +262,7 @@ void TestUpload::writeSettings(const QString &host, const QString &password, QFi
 
 TForm4 *TestUpload::newWindow(const QStringList &names, const QList<int> &totals)
 {
-    const int n = int(names.size());
-    gameState().PlayerCount = n;
-    m_sheet.resize(0, 0);
-    m_sheet.resize(n + 2, ScoreSheet::Rows);
-    for (int s = 0; s < n; ++s) {
-        m_sheet.setText(s + 2, 0, CentreText(names[s]));
-        m_sheet.setText(s + 2, 19, CentreText(QString::number(totals[s])));
-    }
+    FillFinishedSheet(m_sheet, names, totals);
     TForm4 *w = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
     m_windows << w;
     return w;

@@ -14,7 +14,6 @@
 
 #include <QEvent>
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -68,13 +67,7 @@ bool ComputerSeat::GameRunning() const
 
 bool ComputerSeat::IsComputerSeat(int seat) const
 {
-    int humans = 0;
-    int computers = 0;
-    if (!ReadWholeNumber(m_form->Frame21->Humans->text(), &humans)
-        || !ReadWholeNumber(m_form->Frame21->Computers->text(), &computers)
-        || humans + computers != gameState().PlayerCount)
-        return false;
-    return seat >= humans && seat < humans + computers;
+    return seat >= m_form->GameHumans && seat < gameState().PlayerCount;
 }
 
 bool ComputerSeat::IsPlaying() const

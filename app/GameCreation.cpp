@@ -132,6 +132,7 @@ void TForm2::Frame21CreateGameClick()
         Sheet->setText(1, row, SheetLabelsCol1[row - 1]);
     }
     Frame21->hide();
+    GameHumans = humans;
     const int gridWidth = 75 * (n + 2) + SheetWidthAllowance(n);
     Tables->setGeometry(SheetLeft, 24, gridWidth, 504);
     FitSheetColumns(Tables);

@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -214,9 +213,7 @@ void TForm2::ShowGameOver()
 {
     ShowMessage(QStringLiteral("The Game Is Over!"), this);
     RankResults(*Sheet);
-    int humans = 0;
-    ReadWholeNumber(Frame21->Humans->text(), &humans);
-    RecordBestResults(*Sheet, humans, gameState().PlayerCount);
+    RecordBestResults(*Sheet, GameHumans, gameState().PlayerCount);
     MainWindowLink link;
     link.window = this;
     link.sheet = Sheet;

@@ -62,6 +62,10 @@ public:
     int UndoUsed = 0;
     int EntryUndone = 0;
 
+    // Human seats of the running game, as created; the set-up's count texts
+    // may since hold other (refused or new) counts.
+    int GameHumans = 0;
+
     int SavedClientHeight = 0;
     int HiddenWindowArmed = 0;
     int HiddenWindowClicks = 0;

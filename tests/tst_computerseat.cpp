@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(fx.cell(2, 16), EmptyCell);
     }
 
+    void seatsFollowTheRunningGame()
+    {
+        // Counts written into the set-up after creation (a refused count answer does so) change no seat's kind.
+        SeatFixture fx;
+        fx.seat()->StepDelayMs = 3600000;
+        fx.create("1", "1");
+        fx.form->Frame21->Humans->setText(QStringLiteral("12"));
+        fx.form->Frame21->Computers->setText(QStringLiteral("4"));
+        QVERIFY(!fx.seat()->IsComputerSeat(0));
+        QVERIFY(fx.seat()->IsComputerSeat(1));
+        QVERIFY(!fx.seat()->IsComputerSeat(2));
+    }
+
     void untickedComputersAreHands()
     {
         // With the box unticked a computer seat waits for the person, as ever.

@@ -2,7 +2,6 @@
 
 #include "app/DecisionRecorder.h"
 #include "app/dobran2.h"
-#include "players/players2.h"
 #include "results/PrintResults.h"
 #include "results/ReviewWindow.h"
 #include "rules/GameState.h"
@@ -12,12 +11,13 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace strategy;
 
@@ -74,9 +74,7 @@ void ReviewButton::ReviewClick()
         m_window = new ReviewWindow(m_form);
     const StateTable *table = TableProvider::instance().table();
     const GameState &g = gameState();
-    int humans = 0;
-    if (!ReadWholeNumber(m_form->Frame21->Humans->text(), &humans) || humans < 0 || humans > g.PlayerCount)
-        humans = g.PlayerCount;
+    const int humans = std::clamp(m_form->GameHumans, 0, g.PlayerCount);
     const int first = 0;
     const int last = humans > 0 ? humans : g.PlayerCount;
 

@@ -3,6 +3,7 @@
 #include "app/ComputerSeat.h"
 #include "app/dobran2.h"
 #include "platform/ImageView.h"
+#include "platform/ScreenFit.h"
 #include "players/players2.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -17,8 +18,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
-
-#include <algorithm>
 
 using namespace strategy;
 
@@ -142,11 +141,8 @@ void HintButton::PlaceHintText()
             break;
         }
     }
-    if (!area.isEmpty()) {
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - size.width() + 1)));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
-    }
     HintText->move(at);
+    KeepOnScreen(HintText); // no side has room: as near as the screen allows
 }
 
 void HintButton::HintClick()

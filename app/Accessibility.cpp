@@ -103,14 +103,17 @@ void NameControls(TForm2 *form)
     form->StatusBar2->setAccessibleName(QStringLiteral("Status"));
 
     TFrame2 *setUp = form->Frame21;
-    // The count edits are named by the labels beside them.
-    setUp->Humans->setAccessibleName(setUp->Label3->text());
-    setUp->Computers->setAccessibleName(setUp->Label4->text());
-    setUp->NamesTable1->setAccessibleName(QStringLiteral("Names of the humans"));
-    setUp->NamesTable2->setAccessibleName(QStringLiteral("Names of the computers"));
-    setUp->NamesTable1->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
-    setUp->NamesTable2->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
-    setUp->Frame41->NewName->setAccessibleName(setUp->Frame41->Label1->text());
+    TFrame4 *start = setUp->Frame41;
+    start->WhenBuilt(form, [start] { start->NewName->setAccessibleName(start->Label1->text()); });
+    setUp->WhenBuilt(form, [setUp] {
+        // The count edits are named by the labels beside them.
+        setUp->Humans->setAccessibleName(setUp->Label3->text());
+        setUp->Computers->setAccessibleName(setUp->Label4->text());
+        setUp->NamesTable1->setAccessibleName(QStringLiteral("Names of the humans"));
+        setUp->NamesTable2->setAccessibleName(QStringLiteral("Names of the computers"));
+        setUp->NamesTable1->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
+        setUp->NamesTable2->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
+    });
 }
 
 void NameSheet(QTableView *sheet)

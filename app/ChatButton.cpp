@@ -1,6 +1,7 @@
 #include "app/ChatButton.h"
 
 #include "net/internet.h"
+#include "players/players2.h"
 #include "platform/Messages.h"
 
 #include <QEvent>
@@ -47,20 +48,23 @@ void ChatWindow::SendClick()
         Line->clear();
 }
 
-ChatButton::ChatButton(QWidget *form, QWidget *setupFrame, TFrame5 *panel)
+ChatButton::ChatButton(QWidget *form, TFrame2 *setupFrame)
     : QPushButton(QStringLiteral("Chat"), form)
     , m_setupFrame(setupFrame)
-    , m_panel(panel)
-    , m_window(new ChatWindow(panel, form))
 {
     setObjectName(QStringLiteral("ChatButton"));
     setGeometry(289, 608, 75, 25);
     setToolTip(QStringLiteral("Chat with the other machines of the game"));
     hide();
 
-    setupFrame->installEventFilter(this);
-    connect(panel, &TFrame5::ConnectionsChanged, this, &ChatButton::UpdateShown);
-    connect(panel, &TFrame5::MemoLineAdded, this, &ChatButton::LineAdded);
+    // The network panel, and so the chat, come with the set-up.
+    setupFrame->WhenBuilt(this, [this, form] {
+        m_panel = m_setupFrame->Frame51;
+        m_window = new ChatWindow(m_panel, form);
+        m_setupFrame->installEventFilter(this);
+        connect(m_panel, &TFrame5::ConnectionsChanged, this, &ChatButton::UpdateShown);
+        connect(m_panel, &TFrame5::MemoLineAdded, this, &ChatButton::LineAdded);
+    });
     connect(this, &QPushButton::clicked, this, [this, form] {
         const QRect frame = form->frameGeometry();
         m_window->move(frame.right() + 8, frame.top());

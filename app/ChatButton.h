@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class TFrame2;
 class TFrame5;
 
 // The chat of the network panel in a window of its own, for use during a
@@ -33,7 +34,7 @@ private:
 class ChatButton : public QPushButton {
     Q_OBJECT
 public:
-    ChatButton(QWidget *form, QWidget *setupFrame, TFrame5 *panel);
+    ChatButton(QWidget *form, TFrame2 *setupFrame);
 
     ChatWindow *Window() const { return m_window; }
     int Unread() const { return m_unread; }
@@ -46,8 +47,8 @@ private:
     void LineAdded(const QString &line);
     void ShowUnread();
 
-    QWidget *m_setupFrame;
-    TFrame5 *m_panel;
-    ChatWindow *m_window;
+    TFrame2 *m_setupFrame;
+    TFrame5 *m_panel = nullptr;     // with the set-up
+    ChatWindow *m_window = nullptr; // likewise
     int m_unread = 0;
 };

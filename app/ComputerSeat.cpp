@@ -23,6 +23,7 @@ using namespace strategy;
 
 ComputerSeat::ComputerSeat(TForm2 *form)
     : QObject(form)
+    , Options(form->Frame21)
     , m_form(form)
     , m_timer(new QTimer(this))
     , m_choices(std::int32_t(QRandomGenerator::global()->bounded(1, 2147483646)))
@@ -31,14 +32,18 @@ ComputerSeat::ComputerSeat(TForm2 *form)
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { RunGuarded(m_form, [this] { Step(); }); });
 
-    // In the set-up's empty lower left, below the play options.
-    Options = new ComputerSeatOptions(form->Frame21);
-    Options->move(16, 470);
-    Options->stackUnder(form->Frame21->Frame41); // the start screen covers it until Start
-    auto followPlayMode = [this] { Options->setAvailable(m_form->Frame21->PlayMode->itemIndex() == 0); };
-    connect(form->Frame21->PlayMode, &RadioGroup::clicked, this, followPlayMode);
-    followPlayMode();
-    connect(Options, &ComputerSeatOptions::changed, this, &ComputerSeat::Wake);
+    // In the set-up's empty lower left, below the play options; built with the set-up.
+    form->Frame21->WhenBuilt(this, [this] {
+        TFrame2 *setUp = m_form->Frame21;
+        Options = new ComputerSeatOptions(setUp);
+        Options->move(16, 470);
+        Options->stackUnder(setUp->Frame41); // the start screen covers it until Start
+        Options->show();
+        auto followPlayMode = [this] { Options->setAvailable(m_form->Frame21->PlayMode->itemIndex() == 0); };
+        connect(setUp->PlayMode.get(), &RadioGroup::clicked, this, followPlayMode);
+        followPlayMode();
+        connect(Options.get(), &ComputerSeatOptions::changed, this, &ComputerSeat::Wake);
+    });
 
     // Every entry, creation and Undo writes the sheet: the moments a turn may pass to a computer seat.
     connect(form->Sheet, &ScoreSheet::dataChanged, this, &ComputerSeat::Wake);
@@ -72,7 +77,8 @@ bool ComputerSeat::IsComputerSeat(int seat) const
 
 bool ComputerSeat::IsPlaying() const
 {
-    return Options->computersPlay() && GameRunning() && IsComputerSeat(gameState().CurrentPlayer);
+    // The options belong to the set-up, which a running game has built.
+    return GameRunning() && Options->computersPlay() && IsComputerSeat(gameState().CurrentPlayer);
 }
 
 void ComputerSeat::Wake()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players/players2.h"
 #include "strategy/Advisor.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ class ComputerSeat : public QObject {
 public:
     explicit ComputerSeat(TForm2 *form);
 
-    ComputerSeatOptions *Options; // in the set-up frame
+    BuiltOnUse<ComputerSeatOptions> Options; // in the set-up frame, built with it
     int StepDelayMs = 700;        // the pace of its steps; tests set 0
 
     // One step of a computer seat's turn; the timer calls it.

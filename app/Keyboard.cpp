@@ -169,10 +169,16 @@ void AddKeys(TForm2 *form)
     auto *router = new KeyRouter(form);
     form->ThrowButton->installEventFilter(router);
     TFrame2 *setUp = form->Frame21;
-    for (QTableWidget *names : {setUp->NamesTable1, setUp->NamesTable2}) {
-        names->installEventFilter(router);
-        names->setTabKeyNavigation(false); // Tab goes on to the next control
-    }
+    setUp->WhenBuilt(router, [form, setUp, router] {
+        for (QTableWidget *names : {setUp->NamesTable1.get(), setUp->NamesTable2.get()}) {
+            names->installEventFilter(router);
+            names->setTabKeyNavigation(false); // Tab goes on to the next control
+        }
+        QObject::connect(setUp->CreateGame.get(), &QPushButton::clicked, form, [form] {
+            if (gameInFront(form) && usable(form->ThrowButton))
+                form->ThrowButton->setFocus();
+        });
+    });
 
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_N), [form] {
         if (gameInFront(form) && usable(form->Button1))
@@ -200,15 +206,13 @@ void AddKeys(TForm2 *form)
             setUp->Humans->selectAll();
         }
     });
-    QObject::connect(start->NewName, &QLineEdit::returnPressed, form, [start, router] {
-        if (usable(start->ChangeNameOKButton)) {
-            start->ChangeNameOKButton->click();
-            router->renameDone();
-        }
-    });
-    QObject::connect(setUp->CreateGame, &QPushButton::clicked, form, [form] {
-        if (gameInFront(form) && usable(form->ThrowButton))
-            form->ThrowButton->setFocus();
+    start->WhenBuilt(router, [start, router] {
+        QObject::connect(start->NewName.get(), &QLineEdit::returnPressed, router, [start, router] {
+            if (usable(start->ChangeNameOKButton)) {
+                start->ChangeNameOKButton->click();
+                router->renameDone();
+            }
+        });
     });
     QObject::connect(form->Button1, &QPushButton::clicked, form, [setUp] {
         if (setUp->isVisible() && setUp->Humans->isVisible()) {

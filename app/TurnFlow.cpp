@@ -129,6 +129,7 @@ void TForm2::ImageClick(int die)
 
 void TForm2::StampMark(int die)
 {
+    LoadStartPictures();
     const QImage &mark = Image327->image();
     QImage &picture = Image32[die]->pixels();
     if (mark.isNull() || picture.isNull())
@@ -321,7 +322,7 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == Frame21->Frame51 && event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && Frame21->Built() && watched == Frame21->Frame51) {
         // The network panel reaches past the set-up's usual width: widen the
         // window whenever it comes up, so that its status panels show whole.
         const int needed = Frame21->Frame51->geometry().right() + 4;

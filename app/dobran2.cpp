@@ -7,6 +7,7 @@
 #include "app/ReviewButton.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
+#include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
@@ -66,8 +67,6 @@ TForm2::TForm2(QWidget *parent)
     connect(Btn_Undo, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
     ChBx_MuteON = new QCheckBox(QStringLiteral("MuteON"), Image326);
     ChBx_MuteON->setGeometry(16, 534, 97, 17);
-    // Dark shadow grey with light text, so the box reads well on the table.
-    ChBx_MuteON->setStyleSheet(QStringLiteral("QCheckBox { background-color: #404040; color: white; padding-left: 2px; }"));
 
     ThrowButton = new QPushButton(QStringLiteral("Throw"), this);
     ThrowButton->setGeometry(16, 430, 97, 67);
@@ -119,12 +118,14 @@ TForm2::TForm2(QWidget *parent)
         pal.setColor(QPalette::Window, QColor(128, 128, 128));
         Frame21->setPalette(pal);
     }
-    Frame21->Frame51->SetPlayHost(this);
-    // The network panel reaches past the set-up's usual width: the window
-    // widens whenever the panel shows (see eventFilter).
-    Frame21->Frame51->installEventFilter(this);
-    connect(Frame21->CreateGame, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
+    Frame21->WhenBuilt(this, [this] {
+        Frame21->Frame51->SetPlayHost(this);
+        // The network panel reaches past the set-up's usual width: the window
+        // widens whenever the panel shows (see eventFilter).
+        Frame21->Frame51->installEventFilter(this);
+        connect(Frame21->CreateGame.get(), &QPushButton::clicked, this,
+                [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
+    });
 
     StatusBar2 = new QStatusBar(this);
     StatusBar2->setSizeGripEnabled(false);
@@ -149,7 +150,7 @@ TForm2::TForm2(QWidget *parent)
     Shake_Timer->setInterval(1000);
     connect(Shake_Timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
 
-    ChatButton1 = new ChatButton(this, Frame21, Frame21->Frame51);
+    ChatButton1 = new ChatButton(this, Frame21);
 
     LayoutBottom();
     ComputerPlayer = new ComputerSeat(this);
@@ -165,15 +166,17 @@ void TForm2::FormCreate()
 {
     gameState().NetworkGame = 0;
     gameState().MyId = 0;
-    // The pictures come right after the window is up, so that decoding them
-    // does not hold back its first appearance.
-    QTimer::singleShot(0, this, [this] { LoadStartPictures(); });
+    // The pictures come once the window is on the screen, so that decoding
+    // them does not hold back its first appearance; a die marked before that
+    // loads them itself.
+    AfterFirstExpose(this, [this] { LoadStartPictures(); });
 }
 
 void TForm2::LoadStartPictures()
 {
-    if (!windowIcon().isNull())
+    if (m_startPicturesLoaded)
         return;
+    m_startPicturesLoaded = true;
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     try {
         Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
@@ -198,6 +201,9 @@ QTableView *TForm2::SheetView()
         // The felt lies behind the set-up frame until the first game: its
         // 2 MB are decoded only now. Only ever drawn: 16 bits a pixel do.
         Image326->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
+        // Dark shadow grey with light text, so the box reads well on the felt.
+        // Styled with the felt, as style sheets cost their time at first use.
+        ChBx_MuteON->setStyleSheet(QStringLiteral("QCheckBox { background-color: #404040; color: white; padding-left: 2px; }"));
     }
     return Tables;
 }

@@ -140,6 +140,7 @@ private:
     bool m_hintsOn = false;
     bool m_throwHeld = false;
     bool m_labelPressed = false;
+    bool m_startPicturesLoaded = false;
 };
 
 // Sheet geometry shared by game creation and the tests.

@@ -43,20 +43,6 @@ TFrame4::TFrame4(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
-    Label1 = new BoldLabel(QStringLiteral("Enter New Name"), this);
-    Label1->setGeometry(inFrame(248, 258, 145, 33));
-    Label1->setAlignment(Qt::AlignCenter);
-    SetFont(Label1, 16, true);
-    Label1->hide();
-
-    NewName = new QLineEdit(QStringLiteral("New Name"), this);
-    NewName->setGeometry(inFrame(268, 296, 121, 21));
-    NewName->hide();
-
-    ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
-    ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
-    ChangeNameOKButton->hide();
-
     Button1 = new QPushButton(QStringLiteral("Start"), this);
     Button1->setGeometry(inFrame(279, 393, 82, 23));
 
@@ -73,7 +59,24 @@ TFrame4::TFrame4(QWidget *parent)
     SetFont(Label3, PixelSizeForCellHeight(25), false);
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
-    connect(ChangeNameOKButton, &QPushButton::clicked, this, &TFrame4::ChangeNameOKButtonClick);
+}
+
+void TFrame4::BuildParts()
+{
+    Label1 = new BoldLabel(QStringLiteral("Enter New Name"), this);
+    Label1->setGeometry(inFrame(248, 258, 145, 33));
+    Label1->setAlignment(Qt::AlignCenter);
+    SetFont(Label1, 16, true);
+    Label1->hide();
+
+    NewName = new QLineEdit(QStringLiteral("New Name"), this);
+    NewName->setGeometry(inFrame(268, 296, 121, 21));
+    NewName->hide();
+
+    ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
+    ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
+    ChangeNameOKButton->hide();
+    connect(ChangeNameOKButton.get(), &QPushButton::clicked, this, &TFrame4::ChangeNameOKButtonClick);
 }
 
 void TFrame4::ShowRenameView()

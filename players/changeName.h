@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BuiltOnUse.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -7,15 +9,15 @@ class QLineEdit;
 class QPushButton;
 
 // The start screen: a title view at start-up, later the rename view of the
-// player set-up.
-class TFrame4 : public QFrame {
+// player set-up. The rename view is built on first use.
+class TFrame4 : public QFrame, public PartGroup {
     Q_OBJECT
 public:
     explicit TFrame4(QWidget *parent = nullptr);
 
-    QLabel *Label1;                  // "Enter New Name"
-    QLineEdit *NewName;
-    QPushButton *ChangeNameOKButton;
+    BuiltOnUse<QLabel> Label1{this};                  // "Enter New Name"
+    BuiltOnUse<QLineEdit> NewName{this};
+    BuiltOnUse<QPushButton> ChangeNameOKButton{this};
     QPushButton *Button1;            // "Start"
     QLabel *Label2;                  // title
     QLabel *Label3;                  // credits
@@ -28,6 +30,9 @@ public:
 public slots:
     void Button1Click();
     void ChangeNameOKButtonClick();
+
+private:
+    void BuildParts() override;
 };
 
 // The credits line under the title.

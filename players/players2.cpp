@@ -93,6 +93,21 @@ TFrame2::TFrame2(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
+    Frame41 = new TFrame4(this);
+    Frame41->setGeometry(rect().adjusted(3, 3, -3, -3));
+    // In the set-up the OK button applies a rename instead of the start screen's own action.
+    Frame41->WhenBuilt(this, [this] {
+        disconnect(Frame41->ChangeNameOKButton, &QPushButton::clicked, Frame41, &TFrame4::ChangeNameOKButtonClick);
+        connect(Frame41->ChangeNameOKButton.get(), &QPushButton::clicked, this,
+                [this] { RunGuarded(this, [this] { Frame41ChangeNameOKButtonClick(); }); });
+    });
+    // Connected after the start screen's own handler: the start screen has
+    // gone when the set-up is built.
+    connect(Frame41->Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { EnsureBuilt(); }); });
+}
+
+void TFrame2::BuildParts()
+{
     GroupBox3 = new QGroupBox(QStringLiteral("Play Options"), this);
     GroupBox3->setGeometry(3, 34, 185, 200);
     SetPixelFont(GroupBox3, 16);
@@ -107,7 +122,7 @@ TFrame2::TFrame2(QWidget *parent)
     SetPixelFont(GroupBox1, 16);
     Label3 = new QLabel(QStringLiteral("Humans"), GroupBox1);
     Label4 = new QLabel(QStringLiteral("Computers"), GroupBox1);
-    for (QLabel *label : {Label3, Label4}) {
+    for (QLabel *label : {Label3.get(), Label4.get()}) {
         SetPixelFont(label, 11);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->resize(80, 16); // fixed: measuring text here would load the fonts before the window shows
@@ -146,21 +161,20 @@ TFrame2::TFrame2(QWidget *parent)
     Frame51->setGeometry(418, 91, 385, 350);
     Frame51->hide();
 
-    // Created last, so the start screen covers everything above.
-    Frame41 = new TFrame4(this);
-    Frame41->setGeometry(rect().adjusted(3, 3, -3, -3));
+    // Children made after the frame was shown wait for a show of their own;
+    // the start screen stays in front of them all.
+    for (QWidget *part : std::initializer_list<QWidget *>{GroupBox3, GroupBox1, GroupBox2, Humans, Computers,
+                                                          NamesTable1, NamesTable2, CreateGame})
+        part->show();
+    Frame41->raise();
 
     const auto guarded = [this](void (TFrame2::*handler)()) {
         return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
     };
-    connect(Humans, &QLineEdit::textChanged, this, guarded(&TFrame2::HumansChange));
-    connect(Computers, &QLineEdit::textChanged, this, guarded(&TFrame2::ComputersChange));
-    connect(PlayMode, &RadioGroup::clicked, this, guarded(&TFrame2::PlayModeClick));
-    connect(Modus, &RadioGroup::clicked, this, guarded(&TFrame2::ModusClick));
-    // In the set-up the OK button applies a rename instead of the start screen's own action.
-    disconnect(Frame41->ChangeNameOKButton, &QPushButton::clicked, Frame41, &TFrame4::ChangeNameOKButtonClick);
-    connect(Frame41->ChangeNameOKButton, &QPushButton::clicked, this,
-            guarded(&TFrame2::Frame41ChangeNameOKButtonClick));
+    connect(Humans.get(), &QLineEdit::textChanged, this, guarded(&TFrame2::HumansChange));
+    connect(Computers.get(), &QLineEdit::textChanged, this, guarded(&TFrame2::ComputersChange));
+    connect(PlayMode.get(), &RadioGroup::clicked, this, guarded(&TFrame2::PlayModeClick));
+    connect(Modus.get(), &RadioGroup::clicked, this, guarded(&TFrame2::ModusClick));
     NamesTable1->viewport()->installEventFilter(this);
     NamesTable2->viewport()->installEventFilter(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BuiltOnUse.h"
+
 #include <QFrame>
 #include <QStringList>
 
@@ -20,26 +22,27 @@ extern const QStringList DefaultNames;
 
 // The player set-up: play mode, network role, seat counts and names. The
 // main window binds CreateGame to its game creation; the frame connects its
-// other handlers itself.
-class TFrame2 : public QFrame {
+// other handlers itself. The set-up lies behind the start screen until Start
+// and is built then, or on the first use of any of its controls.
+class TFrame2 : public QFrame, public PartGroup {
     Q_OBJECT
 public:
     explicit TFrame2(QWidget *parent = nullptr);
 
-    QPushButton *CreateGame;
-    QLineEdit *Humans;
-    QLineEdit *Computers;
-    QGroupBox *GroupBox1;   // "Players"
-    QLabel *Label3;         // "Humans"
-    QLabel *Label4;         // "Computers"
-    QGroupBox *GroupBox2;   // "Names"
-    QTableWidget *NamesTable1;
-    QTableWidget *NamesTable2;
-    TFrame4 *Frame41;
-    QGroupBox *GroupBox3;   // "Play Options"
-    RadioGroup *PlayMode;
-    RadioGroup *Modus;
-    TFrame5 *Frame51;
+    BuiltOnUse<QPushButton> CreateGame{this};
+    BuiltOnUse<QLineEdit> Humans{this};
+    BuiltOnUse<QLineEdit> Computers{this};
+    BuiltOnUse<QGroupBox> GroupBox1{this}; // "Players"
+    BuiltOnUse<QLabel> Label3{this};       // "Humans"
+    BuiltOnUse<QLabel> Label4{this};       // "Computers"
+    BuiltOnUse<QGroupBox> GroupBox2{this}; // "Names"
+    BuiltOnUse<QTableWidget> NamesTable1{this};
+    BuiltOnUse<QTableWidget> NamesTable2{this};
+    TFrame4 *Frame41;                      // the start screen, built at once
+    BuiltOnUse<QGroupBox> GroupBox3{this}; // "Play Options"
+    BuiltOnUse<RadioGroup> PlayMode{this};
+    BuiltOnUse<RadioGroup> Modus{this};
+    BuiltOnUse<TFrame5> Frame51{this};
 
     QStringList HumanNames;
     QStringList ComputerNames;
@@ -66,4 +69,5 @@ private:
     void CountChange(bool computers);
     void NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers);
     void SetSeatControlsEnabled(bool enabled);
+    void BuildParts() override;
 };

@@ -45,6 +45,9 @@ struct GameFixture {
         form = std::make_unique<TForm2>();
         form->Pause = [this](int ms) { pauses << ms; };
         form->show();
+        // As a user sees it: the window is on the screen and what follows its
+        // first appearance (the pictures) has run.
+        QTest::qWaitForWindowExposed(form.get());
         QCoreApplication::processEvents();
         messages.take(); // a missing mark picture is reported at start; tests ask for it themselves
     }

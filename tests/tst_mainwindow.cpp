@@ -2,7 +2,9 @@
 #include "GameFixture.h"
 #include "NetTestSupport.h"
 
+#include "app/ComputerSeat.h"
 #include "platform/ImageView.h"
+#include "players/ComputerSeatOptions.h"
 #include "app/sicr.h"
 #include "platform/Pictures.h"
 #include "platform/Settings.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QImageReader>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -62,6 +65,46 @@ private slots:
         };
         for (const auto &[widget, rect] : places)
             QCOMPARE(widget->geometry(), rect);
+    }
+
+    void setUpBuiltOnStart()
+    {
+        // Start-up builds only the start screen; Start brings the whole set-up,
+        // in its places, behind nothing, and the rename view waits for a rename.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        TFrame2 *setUp = f.Frame21;
+        QVERIFY(!setUp->Built());
+        QVERIFY(!setUp->Frame41->Built());
+        QVERIFY(f.ComputerPlayer->Options.get()); // a set-up control in use builds the set-up
+        QVERIFY(setUp->Built());
+
+        GameFixture second;
+        setUp = second.form->Frame21;
+        QTest::mouseClick(setUp->Frame41->Button1, Qt::LeftButton);
+        QVERIFY(setUp->Built());
+        QVERIFY(!setUp->Frame41->isVisible());
+        QVERIFY(!setUp->Frame41->Built());
+        const QList<QPair<QWidget *, QRect>> places = {
+            {setUp->GroupBox3, QRect(3, 34, 185, 200)}, {setUp->GroupBox1, QRect(216, 34, 173, 96)},
+            {setUp->GroupBox2, QRect(216, 136, 173, 90)}, {setUp->Humans, QRect(304, 65, 60, 21)},
+            {setUp->Computers, QRect(304, 92, 60, 21)}, {setUp->CreateGame, QRect(278, 232, 52, 25)},
+        };
+        for (const auto &[widget, rect] : places) {
+            QCOMPARE(widget->geometry(), rect);
+            QVERIFY(widget->isVisible());
+        }
+        QVERIFY(second.form->ComputerPlayer->Options->isVisible());
+        QVERIFY(!setUp->Modus->isVisible());
+        QVERIFY(!setUp->Frame51->isVisible());
+        // What the set-up shows is what the pointer reaches: nothing lies over the counts.
+        QCOMPARE(setUp->childAt(setUp->Humans->geometry().center()), static_cast<QWidget *>(setUp->Humans));
+
+        QTest::keyClicks(setUp->Humans, "2");
+        QTest::mouseClick(setUp->NamesTable1->viewport(), Qt::LeftButton, {}, QPoint(20, 28));
+        QVERIFY(setUp->Frame41->Built());
+        QVERIFY(setUp->Frame41->NewName->isVisible());
+        QCOMPARE(setUp->Frame41->NewName->text(), DefaultNames[0]);
     }
 
     void missingMarkPicture()

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(frame->Label3->text(), QString("Humans"));
         QCOMPARE(frame->Label4->text(), QString("Computers"));
         QCOMPARE(frame->Label4->font().pixelSize(), 11);
-        for (QGroupBox *box : {frame->GroupBox1, frame->GroupBox2, frame->GroupBox3})
+        for (QGroupBox *box : {frame->GroupBox1.get(), frame->GroupBox2.get(), frame->GroupBox3.get()})
             QCOMPARE(box->font().pixelSize(), 16);
         QCOMPARE(frame->Modus->font().pixelSize(), 11);
         QCOMPARE(frame->palette().color(QPalette::Window), QColor(128, 128, 128));
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(frame->Humans->text(), QString("0"));
         QCOMPARE(frame->Computers->text(), QString("0"));
         setSeatControlsExpected(true);
-        for (QTableWidget *g : {frame->NamesTable1, frame->NamesTable2}) {
+        for (QTableWidget *g : {frame->NamesTable1.get(), frame->NamesTable2.get()}) {
             QCOMPARE(g->rowCount(), 2);
             QCOMPARE(g->columnCount(), 1);
             QCOMPARE(column(g), QStringList({QString(), QString()}));
@@ -644,7 +644,7 @@ private slots:
                     dark += qGray(shot.pixel(x, y)) < 64;
             return dark;
         };
-        for (QLabel *label : {frame->Frame41->Label2, frame->Frame41->Label1}) {
+        for (QLabel *label : {frame->Frame41->Label2, frame->Frame41->Label1.get()}) {
             QVERIFY(label->font().bold());
             QLabel regular(label->text());
             QFont f = label->font();

@@ -52,20 +52,6 @@ HintButton::HintButton(TForm2 *form)
             HintClick();
     });
 
-    // A small window of its own beside the main window: every place inside
-    // the window belongs to the sheet, the dice or the buttons.
-    HintText = new QLabel(form, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    HintText->setAttribute(Qt::WA_ShowWithoutActivating);
-    HintText->setObjectName(QStringLiteral("HintText"));
-    HintText->setStyleSheet(QStringLiteral(
-        "#HintText { background: #fffbe0; color: black; border: 1px solid #806000; padding: 4px; }"));
-    HintText->setTextFormat(Qt::PlainText);
-    HintText->hide();
-
-    for (int i = 0; i < 5; ++i)
-        Outlines << makeOutline(form);
-    Outlines << nullptr; // the cell's outline lives on the sheet, made with it
-
     // The meter moves inside a throw, before its count is raised: look again once the throw is done.
     connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &HintButton::HideHint);
     connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &HintButton::Refresh, Qt::QueuedConnection);
@@ -80,6 +66,23 @@ HintButton::HintButton(TForm2 *form)
     for (ImageView *die : form->Image32)
         die->installEventFilter(this);
     form->installEventFilter(this);
+}
+
+void HintButton::BuildParts()
+{
+    // A small window of its own beside the main window: every place inside
+    // the window belongs to the sheet, the dice or the buttons.
+    HintText = new QLabel(m_form, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    HintText->setAttribute(Qt::WA_ShowWithoutActivating);
+    HintText->setObjectName(QStringLiteral("HintText"));
+    HintText->setStyleSheet(QStringLiteral(
+        "#HintText { background: #fffbe0; color: black; border: 1px solid #806000; padding: 4px; }"));
+    HintText->setTextFormat(Qt::PlainText);
+    HintText->hide();
+
+    for (int i = 0; i < 5; ++i)
+        Outlines << makeOutline(m_form);
+    Outlines << nullptr; // the cell's outline lives on the sheet, made with it
 }
 
 bool HintButton::Applies() const
@@ -107,7 +110,7 @@ bool HintButton::eventFilter(QObject *watched, QEvent *event)
             HideHint();
         return false;
     }
-    if (event->type() == QEvent::MouseButtonPress && HintText->isVisible())
+    if (event->type() == QEvent::MouseButtonPress && Built() && HintText->isVisible())
         HideHint(); // a die click changes the marks the hint spoke of
     return false;
 }
@@ -115,6 +118,8 @@ bool HintButton::eventFilter(QObject *watched, QEvent *event)
 void HintButton::HideHint()
 {
     m_waiting = false;
+    if (!Built())
+        return; // no hint was ever shown
     HintText->hide();
     for (QFrame *outline : Outlines)
         if (outline)

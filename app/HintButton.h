@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BuiltOnUse.h"
 #include "strategy/Advisor.h"
 
 #include <QObject>
@@ -15,14 +16,15 @@ class TForm2;
 // throw, the best action in words with the expected final totals of the best
 // three, and an outline on the dice to throw again or on the cell to choose.
 // It marks and enters nothing itself.
-class HintButton : public QObject {
+class HintButton : public QObject, public PartGroup {
     Q_OBJECT
 public:
     explicit HintButton(TForm2 *form);
 
     QPushButton *Btn_Hint;
-    QLabel *HintText;                 // a small window beside the main window
-    QVector<QFrame *> Outlines;       // on the dice (0..4) and on the cell (5)
+    // The note and the outlines are made for the first hint.
+    BuiltOnUse<QLabel> HintText{this}; // a small window beside the main window
+    QVector<QFrame *> Outlines;        // on the dice (0..4) and on the cell (5)
 
     void HintClick();
     // The text the hint shows for the present turn; empty when none applies.
@@ -37,6 +39,7 @@ private:
     void ShowHint();
     void PlaceHintText();
     bool Applies() const;
+    void BuildParts() override;
     strategy::TurnSituation Situation() const;
 
     TForm2 *m_form;

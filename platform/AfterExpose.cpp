@@ -8,13 +8,15 @@
 namespace {
 
 // Watches the widget for its first show, when its window-system window
-// exists, then that window for its first expose.
+// exists, then that window for its first expose. The filter sees the expose
+// before the widget paints it.
 class ExposeWatcher : public QObject {
 public:
-    ExposeWatcher(QWidget *window, std::function<void()> work)
+    ExposeWatcher(QWidget *window, std::function<void()> work, bool afterPaint)
         : QObject(window)
         , m_widget(window)
         , m_work(std::move(work))
+        , m_afterPaint(afterPaint)
     {
         window->installEventFilter(this);
     }
@@ -28,9 +30,11 @@ protected:
         } else if (watched != m_widget && event->type() == QEvent::Expose
                    && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            // The expose is painted right after this filter; the work waits for that.
-            QTimer::singleShot(0, m_widget, std::move(m_work));
             deleteLater();
+            if (m_afterPaint)
+                QTimer::singleShot(0, m_widget, std::move(m_work));
+            else
+                m_work();
         }
         return false;
     }
@@ -38,11 +42,17 @@ protected:
 private:
     QWidget *m_widget;
     std::function<void()> m_work;
+    bool m_afterPaint;
 };
 
 } // namespace
 
+void OnFirstExpose(QWidget *window, std::function<void()> work)
+{
+    new ExposeWatcher(window, std::move(work), false);
+}
+
 void AfterFirstExpose(QWidget *window, std::function<void()> work)
 {
-    new ExposeWatcher(window, std::move(work));
+    new ExposeWatcher(window, std::move(work), true);
 }

@@ -100,7 +100,7 @@ void NameControls(TForm2 *form)
     form->ProgressBar1->setAccessibleDescription(QStringLiteral("100 for each throw of the turn"));
     form->ThrowButton->setAccessibleDescription(QStringLiteral("Throw the dice; hold Space to keep shaking"));
     form->RadioGroup1->setAccessibleName(QStringLiteral("New Game with"));
-    form->StatusBar2->setAccessibleName(QStringLiteral("Status"));
+    form->WhenBuilt(form, [form] { form->StatusBar2->setAccessibleName(QStringLiteral("Status")); });
 
     TFrame2 *setUp = form->Frame21;
     TFrame4 *start = setUp->Frame41;

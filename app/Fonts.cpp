@@ -7,6 +7,10 @@
 
 void InstallGameFont()
 {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     QString family = QStringLiteral("Sans Serif");
     for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         if (!QFile::exists(QString::fromLatin1(path)))
@@ -19,17 +23,4 @@ void InstallGameFont()
     QFont font(family);
     font.setPixelSize(11);
     QApplication::setFont(font);
-}
-
-#include <dlfcn.h>
-
-std::thread WarmUpFontConfiguration()
-{
-    // Qt's GUI library brings fontconfig in; look its start-up function up
-    // rather than linking it a second time.
-    using Init = int (*)();
-    const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init)
-        return {};
-    return std::thread([init] { init(); });
 }

@@ -2,6 +2,7 @@
 
 #include "app/ChatButton.h"
 #include "app/DesktopFeatures.h"
+#include "app/Fonts.h"
 #include "app/ComputerSeat.h"
 #include "app/HintButton.h"
 #include "app/ReviewButton.h"
@@ -127,22 +128,6 @@ TForm2::TForm2(QWidget *parent)
                 [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
     });
 
-    StatusBar2 = new QStatusBar(this);
-    StatusBar2->setSizeGripEnabled(false);
-    StatusBar2->setAutoFillBackground(true);
-    {
-        QPalette pal = StatusBar2->palette();
-        pal.setColor(QPalette::Window, QColor(128, 128, 128));
-        StatusBar2->setPalette(pal);
-    }
-    const int panelWidths[6] = {50, 100, 50, 100, 50, 50};
-    for (int i = 0; i < 6; ++i) {
-        StatusPanels[i] = new QLabel(StatusBar2);
-        StatusPanels[i]->setFixedWidth(panelWidths[i]);
-        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
-        StatusBar2->addWidget(StatusPanels[i]);
-    }
-
     sicret_Timer1 = new QTimer(this);
     sicret_Timer1->setInterval(3000);
     connect(sicret_Timer1, &QTimer::timeout, this, &TForm2::OnTimerAction);
@@ -162,13 +147,40 @@ TForm2::TForm2(QWidget *parent)
 
 TForm2::~TForm2() = default;
 
+void TForm2::BuildParts()
+{
+    // A status bar measures its font as it is made: made with the first
+    // paint, it finds the game's font in place and leaves the start to the window.
+    StatusBar2 = new QStatusBar(this);
+    StatusBar2->setSizeGripEnabled(false);
+    StatusBar2->setAutoFillBackground(true);
+    {
+        QPalette pal = StatusBar2->palette();
+        pal.setColor(QPalette::Window, QColor(128, 128, 128));
+        StatusBar2->setPalette(pal);
+    }
+    const int panelWidths[6] = {50, 100, 50, 100, 50, 50};
+    for (int i = 0; i < 6; ++i) {
+        StatusPanels[i] = new QLabel(StatusBar2);
+        StatusPanels[i]->setFixedWidth(panelWidths[i]);
+        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        StatusBar2->addWidget(StatusPanels[i]);
+    }
+    LayoutBottom();
+    StatusBar2->show();
+}
+
 void TForm2::FormCreate()
 {
     gameState().NetworkGame = 0;
     gameState().MyId = 0;
-    // The pictures come once the window is on the screen, so that decoding
-    // them does not hold back its first appearance; a die marked before that
-    // loads them itself.
+    // Fonts and the status bar come with the first paint, the pictures once
+    // the window is on the screen, so that neither holds back its first
+    // appearance; a die marked before that loads them itself.
+    OnFirstExpose(this, [this] {
+        InstallGameFont();
+        EnsureBuilt();
+    });
     AfterFirstExpose(this, [this] { LoadStartPictures(); });
 }
 
@@ -210,7 +222,8 @@ QTableView *TForm2::SheetView()
 
 void TForm2::LayoutBottom()
 {
-    StatusBar2->setGeometry(0, height() - 19, width(), 19);
+    if (Built())
+        StatusBar2->setGeometry(0, height() - 19, width(), 19);
     Frame21->setGeometry(0, 0, width(), height() - 19);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/PlayHost.h"
+#include "platform/BuiltOnUse.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,7 +25,7 @@ class TFrame2;
 
 // The main window: score sheet, five dice, the throw button and the set-up
 // frame in front of them at start-up.
-class TForm2 : public QWidget, public PlayHost {
+class TForm2 : public QWidget, public PlayHost, public PartGroup {
     Q_OBJECT
 public:
     explicit TForm2(QWidget *parent = nullptr);
@@ -47,8 +48,8 @@ public:
     QPushButton *Button2;       // "Close"
     TFrame2 *Frame21;
     ChatButton *ChatButton1;    // the chat during a network game
-    QStatusBar *StatusBar2;
-    QLabel *StatusPanels[6];
+    BuiltOnUse<QStatusBar> StatusBar2{this}; // made with the first paint, or on first use
+    QLabel *StatusPanels[6] = {};           // made with StatusBar2
     QTimer *sicret_Timer1;
     QTimer *Shake_Timer;
 
@@ -128,6 +129,7 @@ protected:
 
 private:
     void FormCreate();
+    void BuildParts() override; // the status bar
     void LoadStartPictures();
     void LayoutBottom();
     void SetWindowSizeForSeats(int seats);

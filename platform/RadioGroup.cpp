@@ -3,13 +3,27 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
+namespace {
+
+// An item takes a click anywhere on its row, as the group's items do on
+// Windows, not only on its circle and its text.
+class GroupItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int columns, QWidget *parent)
     : QGroupBox(caption, parent)
     , m_group(new QButtonGroup(this))
     , m_columns(qMax(1, columns))
 {
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], this);
+        auto *button = new GroupItem(items[i], this);
         m_group->addButton(button, i);
         m_items << button;
     }

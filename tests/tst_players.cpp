@@ -551,7 +551,9 @@ private slots:
         QTest::mouseClick(frame->Modus->item(0), Qt::LeftButton);
         QVERIFY(frame->Frame51->isVisible());
 
-        QTest::mouseClick(frame->PlayMode->item(item), Qt::LeftButton);
+        // An item takes a click anywhere on its row, right of its text too.
+        QRadioButton *choice = frame->PlayMode->item(item);
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(choice->width() - 3, choice->height() / 2));
         QCOMPARE(frame->PlayMode->itemIndex(), item);
         QCOMPARE(frame->Modus->isVisible(), networkSetUp);
         QCOMPARE(frame->Modus->isEnabled(), networkSetUp);

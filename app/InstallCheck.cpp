@@ -29,7 +29,9 @@ int RunInstallCheck(int argc, char *argv[])
     const struct {
         const char *module;
         const char *factory;
-    } modules[] = {{"dobrant_sound", "dobrant_create_sound_output"}, {"dobrant_ftp", "dobrant_create_ftp_session"}};
+    } modules[] = {{"dobrant_sound", "dobrant_create_sound_output"},
+                   {"dobrant_ftp", "dobrant_create_ftp_session"},
+                   {"dobrant_net", "dobrant_socket_factory"}};
     for (const auto &m : modules) {
         QLibrary library(ModulePath(QString::fromLatin1(m.module)));
         if (library.resolve(m.factory)) {

@@ -1,10 +1,12 @@
 # The sources behind the network panel and its dispatch, for the stand-alone
-# fuzz and benchmark builds (the main build takes them through its globs).
+# fuzz and benchmark builds (the main build takes them through its globs, and
+# only the module from here).
 set(DOBRANT_NET_SOURCES
   net/Ansi.cpp
   net/PlayInfo.cpp
   net/internet.cpp
   net/internet_play.cpp
+  platform/InstallPaths.cpp
   platform/Sockets.cpp
   platform/Messages.cpp
   rules/GameState.cpp
@@ -12,3 +14,20 @@ set(DOBRANT_NET_SOURCES
   rules/ScoreSheet.cpp
 )
 list(TRANSFORM DOBRANT_NET_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")
+
+# The sockets themselves: the module dobrant_net, which the panel's sockets
+# load on their first Open from beside the program.
+set(DOBRANT_NET_MODULE_SOURCES
+  platform/modules/NetModule.cpp
+  platform/modules/SocketErrors.cpp
+)
+list(TRANSFORM DOBRANT_NET_MODULE_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")
+
+# Builds that module beside the programs of the including project.
+function(dobrant_add_net_module)
+  add_library(dobrant_net MODULE ${DOBRANT_NET_MODULE_SOURCES})
+  set_target_properties(dobrant_net PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(dobrant_net PRIVATE ${DOBRANT_SOURCE_ROOT})
+  target_link_libraries(dobrant_net PRIVATE Qt6::Network)
+endfunction()

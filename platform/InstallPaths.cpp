@@ -17,6 +17,12 @@ QString besideProgram(const char *relative)
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(relative));
 }
+
+QString &moduleFolder()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QStringList DataFolders()
@@ -27,8 +33,15 @@ QStringList DataFolders()
 QString ModulePath(const QString &name)
 {
     const QString file = name + QStringLiteral(".so");
+    if (!moduleFolder().isEmpty())
+        return moduleFolder() + QLatin1Char('/') + file;
     const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + file;
     if (QFileInfo::exists(beside))
         return beside;
     return besideProgram(DOBRANT_RELATIVE_MODULEDIR) + QLatin1Char('/') + file;
+}
+
+void SetModuleFolder(const QString &folder)
+{
+    moduleFolder() = folder;
 }

@@ -12,6 +12,12 @@
 // Folders to look in for "images/...", after the current folder.
 QStringList DataFolders();
 
-// The full path of a loadable module (dobrant_sound, dobrant_ftp): beside the
-// program when it is there, else in the installed module folder.
+// The full path of a loadable module (dobrant_sound, dobrant_ftp,
+// dobrant_net): beside the program when it is there, else in the installed
+// module folder.
 QString ModulePath(const QString &name);
+
+// The one folder to look for modules in; empty means beside the program, then
+// the installed module folder. Tests use it to see what happens when a module
+// is missing.
+void SetModuleFolder(const QString &folder);

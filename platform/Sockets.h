@@ -1,20 +1,22 @@
 #pragma once
 
-#include <QAbstractSocket>
-#include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
-class QTcpServer;
-class QTcpSocket;
+class TClientBackend;
+class TServerBackend;
 
 // Non-blocking TCP client and server components in the manner the network
 // panel was written for: events arrive on the GUI thread as plain callbacks,
 // errors carry a kind and a Windows Sockets error number, and a handler that
 // sets that number to 0 has dealt with the error.
+//
+// The sockets themselves live in the module dobrant_net (Qt Network and the
+// libraries it brings), loaded on the first Open; until then a component
+// holds nothing but its settings and callbacks.
 
 enum TErrorEvent { eeGeneral = 0, eeSend, eeReceive, eeConnect, eeDisconnect, eeAccept, eeLookup };
 
@@ -38,13 +40,10 @@ struct SocketErrorInfo {
     int code;          // Windows Sockets number
 };
 
-// Maps a Qt socket error to its kind and Windows Sockets number. `connecting`
-// says whether the socket had not yet been connected when it failed.
-SocketErrorInfo MapSocketError(QAbstractSocket::SocketError error, const QString &errorString, bool connecting);
-
 // One open (or not yet open) stream: send, receive and both ends' addresses.
+// Everything here is inline, and the class has no meta-object of its own, so
+// that the network module can derive from it without a symbol of the program.
 class TSocketConnection : public QObject {
-    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -79,34 +78,27 @@ public:
     std::function<void(TSocketConnection *connection)> OnOverflow;
 };
 
-// A connection over a QTcpSocket it owns.
-class TTcpConnection : public TSocketConnection {
-    Q_OBJECT
+// What the sockets of the module tell the component that owns them. The
+// module calls into the program only through these.
+class TSocketEvents {
 public:
-    explicit TTcpConnection(QTcpSocket *socket, QObject *parent = nullptr);
+    virtual void SocketConnected(TSocketConnection *connection) = 0;
+    virtual void SocketDisconnected(TSocketConnection *connection) = 0;
+    virtual void SocketRead(TSocketConnection *connection) = 0;
+    // A failure, already mapped; an orderly close by the peer is no error.
+    virtual void SocketError(TSocketConnection *connection, TErrorEvent kind, int code) = 0;
+    // The connection's queue overflowed; it closes next.
+    virtual void SocketOverflow(TSocketConnection *connection) = 0;
 
-    int SendBuf(const char *buffer, int count) override;
-    int QueueBuf(const char *buffer, int count) override;
-    void Flush() override;
-    int ReceiveBuf(char *buffer, int count) override;
-    qint64 ReceiveLength() const override;
-    bool Connected() const override;
-    QString RemoteAddress() const override;
-    int RemotePort() const override;
-    QString LocalAddress() const override;
-    int LocalPort() const override;
-
-    QTcpSocket *Socket() const { return m_socket; }
-
-private:
-    QTcpSocket *m_socket;
+protected:
+    ~TSocketEvents() = default;
 };
 
 using TSocketNotifyEvent = std::function<void(TSocketConnection *connection)>;
 using TSocketErrorEvent = std::function<void(TSocketConnection *connection, TErrorEvent kind, int &errorCode)>;
 
 // The client side: connects to Address:Port, one connection at a time.
-class TClientSocket : public QObject {
+class TClientSocket : public QObject, private TSocketEvents {
     Q_OBJECT
 public:
     explicit TClientSocket(QObject *parent = nullptr);
@@ -118,11 +110,12 @@ public:
     // True while connecting or connected.
     bool Active() const;
     // Starts a connect and returns at once: OnConnect or OnError follows.
+    // Throws SocketOpenError when the network module cannot be loaded.
     void Open();
     // Ends the connection; OnDisconnect follows when there was one.
     void Close();
     // The connection, also while inactive (then it sends nothing).
-    TSocketConnection *Socket() const { return m_connection; }
+    TSocketConnection *Socket() const;
 
     TSocketNotifyEvent OnConnect;
     TSocketNotifyEvent OnDisconnect;
@@ -132,18 +125,19 @@ public:
     TSocketNotifyEvent OnOverflow;
 
 private:
-    void HandleError(QAbstractSocket::SocketError error);
-    void HandleDisconnected();
+    void SocketConnected(TSocketConnection *connection) override;
+    void SocketDisconnected(TSocketConnection *connection) override;
+    void SocketRead(TSocketConnection *connection) override;
+    void SocketError(TSocketConnection *connection, TErrorEvent kind, int code) override;
+    void SocketOverflow(TSocketConnection *connection) override;
 
-    QTcpSocket *m_socket;
-    TTcpConnection *m_connection;
-    bool m_connected = false;
-    bool m_closing = false;
+    TSocketConnection *m_unopened; // stands for the connection until the first Open
+    std::unique_ptr<TClientBackend> m_backend;
 };
 
 // The server side: listens on every local address and keeps its connections
 // in order of arrival, the newest last.
-class TServerSocket : public QObject {
+class TServerSocket : public QObject, private TSocketEvents {
     Q_OBJECT
 public:
     explicit TServerSocket(QObject *parent = nullptr);
@@ -157,8 +151,8 @@ public:
     // Ends the listener and every connection; OnClientDisconnect follows for each.
     void Close();
 
-    int ActiveConnections() const { return int(m_connections.size()); }
-    TSocketConnection *Connections(int index) const { return m_connections.at(index); }
+    int ActiveConnections() const;
+    TSocketConnection *Connections(int index) const;
 
     TSocketNotifyEvent OnClientConnect;
     TSocketNotifyEvent OnClientDisconnect;
@@ -168,11 +162,13 @@ public:
     TSocketNotifyEvent OnClientOverflow;
 
 private:
-    void Accept();
-    void Drop(TTcpConnection *connection);
+    void SocketConnected(TSocketConnection *connection) override;
+    void SocketDisconnected(TSocketConnection *connection) override;
+    void SocketRead(TSocketConnection *connection) override;
+    void SocketError(TSocketConnection *connection, TErrorEvent kind, int code) override;
+    void SocketOverflow(TSocketConnection *connection) override;
 
-    QTcpServer *m_server;
-    QList<TTcpConnection *> m_connections;
+    std::unique_ptr<TServerBackend> m_backend;
 };
 
 class SocketOpenError : public std::runtime_error {

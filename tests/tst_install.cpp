@@ -49,6 +49,7 @@ const char *const InstalledFiles[] = {
     "bin/dobrant",
     "lib/dobrant/dobrant_sound.so",
     "lib/dobrant/dobrant_ftp.so",
+    "lib/dobrant/dobrant_net.so",
     "share/dobrant/images/1.bmp",
     "share/dobrant/images/6.bmp",
     "share/dobrant/images/question.bmp",
@@ -79,6 +80,8 @@ void checkStartsFrom(const QString &prefix)
              qPrintable(r.out));
     QVERIFY2(r.out.contains(QStringLiteral("module dobrant_ftp: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_ftp.so")),
              qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("module dobrant_net: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_net.so")),
+             qPrintable(r.out));
 }
 
 } // namespace
@@ -89,6 +92,7 @@ private slots:
     void desktopFilesValidate_data();
     void desktopFilesValidate();
     void installedProgramFindsItsParts();
+    void programStartsWithoutNetworkLibraries();
     void debianPackage();
 };
 
@@ -125,6 +129,19 @@ void TestInstall::installedProgramFindsItsParts()
     for (const char *file : InstalledFiles)
         QVERIFY2(QFile::exists(prefix.filePath(QString::fromLatin1(file))), file);
     checkStartsFrom(prefix.path());
+}
+
+void TestInstall::programStartsWithoutNetworkLibraries()
+{
+    // Qt Network and the Kerberos and proxy libraries behind it come with the
+    // network module, on the first network game, not with the program.
+    const Run program = run(QStringLiteral("ldd"), {buildDir() + QStringLiteral("/dobrant")});
+    RUN_OK(program);
+    for (const char *library : {"libQt6Network", "libgssapi_krb5", "libkrb5", "libproxy"})
+        QVERIFY2(!program.out.contains(QLatin1String(library)), qPrintable(program.out));
+    const Run module = run(QStringLiteral("ldd"), {buildDir() + QStringLiteral("/dobrant_net.so")});
+    RUN_OK(module);
+    QVERIFY2(module.out.contains(QStringLiteral("libQt6Network")), qPrintable(module.out));
 }
 
 void TestInstall::debianPackage()

@@ -2,7 +2,9 @@
 
 #include "net/internet.h"
 #include "net/internet_play.h"
+#include "platform/InstallPaths.h"
 #include "platform/Messages.h"
+#include "platform/modules/SocketErrors.h"
 #include "players/players2.h"
 #include "rules/GameState.h"
 
@@ -11,6 +13,8 @@
 #include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -217,6 +221,48 @@ private slots:
                  qPrintable(messages.first()));
         QVERIFY(!frame->ServerSocket1->Active());
         QVERIFY(!gameState().IsServer);
+    }
+
+    void missingNetworkModuleIsReported_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("server") << 0;
+        QTest::newRow("client") << 1;
+    }
+
+    void missingNetworkModuleIsReported()
+    {
+        // Until the first Create or Connect the sockets hold nothing, yet the client's connection is there, unconnected.
+        // Without the network module Create or Connect names the missing file and opens nothing; with it back the same panel opens.
+        QFETCH(int, mode);
+        TSocketConnection *unopened = frame->ClientSocket1->Socket();
+        QVERIFY(unopened);
+        QVERIFY(!unopened->Connected());
+        QCOMPARE(unopened->SendBuf("x", 1), 0);
+        QCOMPARE(frame->ServerSocket1->ActiveConnections(), 0);
+        QVERIFY(!frame->HasConnection());
+
+        QTemporaryDir empty;
+        QVERIFY(empty.isValid());
+        SetModuleFolder(empty.path());
+        const auto restore = qScopeGuard([] { SetModuleFolder(QString()); });
+        ClientMode = mode;
+        frame->EditPORT->setText(QString::number(FreePort()));
+        QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("The network part of Dobrant could not be loaded: "))
+                     && messages.first().contains(empty.filePath(QStringLiteral("dobrant_net.so"))),
+                 qPrintable(messages.first()));
+        QVERIFY(!frame->ServerSocket1->Active());
+        QVERIFY(!frame->ClientSocket1->Active());
+        QVERIFY(!frame->ClientSocket1->Socket()->Connected());
+        QVERIFY(!gameState().IsServer);
+        QCOMPARE(gameState().MyNickname, QString());
+        frame->SB_ExitClick();
+
+        SetModuleFolder(QString());
+        QVERIFY(mode == 0 ? StartServer() : ConnectPanel());
+        QCOMPARE(messages.size(), 1);
     }
 
     void serverAnswersCountRequestsOnTheirOwnConnection()

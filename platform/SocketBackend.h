@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Sockets.h"
+
+// The line between the socket components of the program and the module
+// dobrant_net, which holds the sockets themselves over Qt Network. The module
+// needs no symbol of the program: it calls back only through the virtual
+// functions of TSocketEvents, and it reports failures as text rather than by
+// exceptions. Each backend belongs to one component, which deletes it; a
+// backend that is being deleted raises no more events.
+
+// A client's connection, made once and used for every connect after.
+class TClientBackend {
+public:
+    virtual ~TClientBackend() = default;
+    virtual bool Active() const = 0;
+    // Starts a connect; events follow. Does nothing while active.
+    virtual void Open(const QString &address, int port) = 0;
+    // Ends the connection and raises the disconnect event when there was one.
+    virtual void Close() = 0;
+    virtual TSocketConnection *Connection() const = 0;
+};
+
+// A listener and its connections, the newest last.
+class TServerBackend {
+public:
+    virtual ~TServerBackend() = default;
+    virtual bool Active() const = 0;
+    // Listens on every local address; false, with the reason, when it cannot.
+    virtual bool Listen(int port, QString *reason) = 0;
+    // Ends the listener and every connection, raising the disconnect event
+    // for each while it is still counted.
+    virtual void Close() = 0;
+    virtual int ConnectionCount() const = 0;
+    virtual TSocketConnection *Connection(int index) const = 0;
+};
+
+// What the module hands out.
+class TSocketFactory {
+public:
+    virtual TClientBackend *NewClient(TSocketEvents &events) = 0;
+    virtual TServerBackend *NewServer(TSocketEvents &events) = 0;
+
+protected:
+    ~TSocketFactory() = default;
+};
+
+// The module's one exported function: extern "C" TSocketFactory *dobrant_socket_factory().
+using TSocketFactoryFunction = TSocketFactory *(*)();
+inline constexpr char SocketFactoryFunctionName[] = "dobrant_socket_factory";

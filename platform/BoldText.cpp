@@ -17,9 +17,10 @@ int inkOf(const QFont &font)
     p.drawText(4, 60, QStringLiteral("DOBRAN"));
     p.end();
     int ink = 0;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             ink += 255 - line[x];
     }
     return ink;

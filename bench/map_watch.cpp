@@ -2,9 +2,14 @@
 // window was mapped on the X display, how much processor time it had used by
 // then (steadier than the wall clock on a busy machine), and its resident
 // memory one second after that.
-// Output: "<wall milliseconds> <CPU milliseconds> <VmRSS in KiB>".
+// It also reports when the window's content first reached the screen: the
+// first drawing into the mapped window after the map, seen through the
+// X Damage extension on the root window (Qt windows have no background the
+// server would paint, so what is drawn there is the program's first paint).
+// Output: "<wall milliseconds> <CPU milliseconds> <VmRSS in KiB> <first paint milliseconds>".
 // Usage: map_watch PROGRAM [ARGS...]   (needs DISPLAY)
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <cerrno>
 #include <csignal>
@@ -95,6 +100,14 @@ int main(int argc, char *argv[])
     const Window root = DefaultRootWindow(display);
     // Map requests of top-level windows show up as MapNotify on the root.
     XSelectInput(display, root, SubstructureNotifyMask);
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "map_watch: the X server has no Damage extension\n");
+        return 2;
+    }
+    // Drawing anywhere on the screen is reported here, as rectangles.
+    XDamageCreate(display, root, XDamageReportRawRectangles);
     XSync(display, False);
 
     const double start = now();
@@ -112,17 +125,34 @@ int main(int argc, char *argv[])
 
     const int fd = ConnectionNumber(display);
     double mapped = -1;
+    double painted = -1;
     double cpu = -1;
-    while (mapped < 0) {
-        while (mapped < 0 && XPending(display)) {
+    Window window = 0;
+    while (painted < 0) {
+        while (painted < 0 && XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
+            if (mapped < 0 && event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
                 mapped = now();
                 cpu = cpuMillis(pid);
+                window = event.xmap.window;
+            } else if (mapped >= 0 && event.type == damageEvent + XDamageNotify) {
+                const auto *damage = reinterpret_cast<const XDamageNotifyEvent *>(&event);
+                // Anything drawn after the map inside the window's area.
+                XWindowAttributes a;
+                if (damage->area.width > 0 && XGetWindowAttributes(display, window, &a)) {
+                    int x = 0;
+                    int y = 0;
+                    Window child;
+                    XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child);
+                    const bool inside = damage->area.x < x + a.width && damage->area.x + damage->area.width > x
+                                        && damage->area.y < y + a.height && damage->area.y + damage->area.height > y;
+                    if (inside)
+                        painted = now();
+                }
             }
         }
-        if (mapped >= 0)
+        if (painted >= 0)
             break;
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             std::fprintf(stderr, "map_watch: %s ended before showing a window\n", argv[1]);
@@ -144,6 +174,6 @@ int main(int argc, char *argv[])
     const long kib = residentKib(pid);
     stop(pid);
     XCloseDisplay(display);
-    std::printf("%.1f %.1f %ld\n", (mapped - start) * 1000.0, cpu, kib);
+    std::printf("%.1f %.1f %ld %.1f\n", (mapped - start) * 1000.0, cpu, kib, (painted - start) * 1000.0);
     return 0;
 }

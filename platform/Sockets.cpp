@@ -31,6 +31,16 @@ TSocketFactory &Factory()
     return *factory();
 }
 
+// The handler may deal with the error by setting its number to 0; what is
+// left is reported.
+void RaiseError(const TSocketErrorEvent &handler, TSocketConnection *connection, TErrorEvent kind, int code)
+{
+    if (handler)
+        handler(connection, kind, code);
+    if (code != 0)
+        ReportUnhandledSocketError(kind, code);
+}
+
 } // namespace
 
 void ReportUnhandledSocketError(TErrorEvent kind, int code)
@@ -95,10 +105,7 @@ void TClientSocket::SocketRead(TSocketConnection *connection)
 
 void TClientSocket::SocketError(TSocketConnection *connection, TErrorEvent kind, int code)
 {
-    if (OnError)
-        OnError(connection, kind, code);
-    if (code != 0)
-        ReportUnhandledSocketError(kind, code);
+    RaiseError(OnError, connection, kind, code);
 }
 
 void TClientSocket::SocketOverflow(TSocketConnection *connection)
@@ -174,10 +181,7 @@ void TServerSocket::SocketRead(TSocketConnection *connection)
 
 void TServerSocket::SocketError(TSocketConnection *connection, TErrorEvent kind, int code)
 {
-    if (OnClientError)
-        OnClientError(connection, kind, code);
-    if (code != 0)
-        ReportUnhandledSocketError(kind, code);
+    RaiseError(OnClientError, connection, kind, code);
 }
 
 void TServerSocket::SocketOverflow(TSocketConnection *connection)

@@ -56,38 +56,37 @@ QStringList captionsOf(const QString &display, const QString &windowId)
     return captions;
 }
 
-// A private X server on a display number nobody uses.
+// A private X server on a display number nobody uses. The server picks the
+// number itself and writes it out once it accepts connections (-displayfd),
+// and does not reset when its last client leaves (-noreset): a client that
+// connects during a reset is refused.
 class PrivateXServer {
 public:
     QString display;
 
     bool start()
     {
-        for (int n = 91; n < 200; ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
-                || QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            m_process = std::make_unique<QProcess>();
-            m_process->setStandardOutputFile(QProcess::nullDevice());
-            m_process->setStandardErrorFile(QProcess::nullDevice());
-            m_process->start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"),
-                                                      QStringLiteral("0"), QStringLiteral("1920x1080x24"),
-                                                      QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!m_process->waitForStarted(5000))
-                return false;
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 10000 && m_process->state() == QProcess::Running) {
-                if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-                    display = QStringLiteral(":%1").arg(n);
-                    return true;
-                }
-                QTest::qWait(50);
-            }
-            m_process->kill();
-            m_process->waitForFinished();
+        m_process = std::make_unique<QProcess>();
+        m_process->setStandardErrorFile(QProcess::nullDevice());
+        m_process->start(QStringLiteral("Xvfb"),
+                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        if (!m_process->waitForStarted(5000))
+            return false;
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains('\n') && clock.elapsed() < 15000 && m_process->state() == QProcess::Running) {
+            m_process->waitForReadyRead(200);
+            out += m_process->readAllStandardOutput();
         }
-        return false;
+        bool ok = false;
+        const int number = out.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        display = QStringLiteral(":%1").arg(number);
+        return true;
     }
 
     ~PrivateXServer()

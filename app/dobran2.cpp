@@ -1,5 +1,6 @@
 #include "app/dobran2.h"
 
+#include "app/AppSetup.h"
 #include "app/ChatButton.h"
 #include "app/DesktopFeatures.h"
 #include "app/Fonts.h"
@@ -72,6 +73,7 @@ TForm2::TForm2(QWidget *parent)
     ThrowButton = new QPushButton(QStringLiteral("Throw"), this);
     ThrowButton->setGeometry(16, 430, 97, 67);
     ThrowButton->installEventFilter(this);
+    FollowPressWithoutInput();
 
     Panel1 = new QWidget(this);
     Panel1->setGeometry(208, 542, 122, 60);
@@ -181,7 +183,10 @@ void TForm2::FormCreate()
         InstallGameFont();
         EnsureBuilt();
     });
-    AfterFirstExpose(this, [this] { LoadStartPictures(); });
+    AfterFirstExpose(this, [this] {
+        LoadStartPictures();
+        ClearStoredLeftovers();
+    });
 }
 
 void TForm2::LoadStartPictures()

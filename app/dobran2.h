@@ -115,7 +115,8 @@ public:
     void SetComputersText(const QString &text) override;
     void CreateGame() override { Frame21CreateGameClick(); }
 
-    // The picture of a die value 1..6, read from its file once.
+    // The picture of a die value 1..6, read from its file once; a file that
+    // cannot be read gives a plain face with the number, and one notice a run.
     const QImage &DicePicture(int value);
     // The tooltip text of the sheet as last set.
     QString SheetHint() const { return m_hintText; }
@@ -141,9 +142,16 @@ private:
     QString m_hintText = QStringLiteral("ttt");
     bool m_hintsOn = false;
     bool m_throwHeld = false;
+    // A press of Throw that came without a mouse press or a key: an assistive
+    // tool's action, turned into a real press and release once it is done.
+    bool m_pressWithoutInput = false;
+    void FollowPressWithoutInput();
     bool m_labelPressed = false;
     bool m_startPicturesLoaded = false;
 };
 
 // Sheet geometry shared by game creation and the tests.
 int SheetWidthAllowance(int seats);
+
+// Lets the next broken die picture be reported again (the notice comes once a run).
+void ResetDicePictureNotice();

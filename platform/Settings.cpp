@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "platform/Pictures.h"
+#include "rules/StoredFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,8 +41,9 @@ void SetSettingsFile(const QString &path)
 // Nothing is unescaped and "," or ";" inside a value are part of it.
 QVariant value(const QString &key, const QVariant &fallback)
 {
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Only a plain file: a FIFO put in its place would hold the game up for good.
+    QFile file;
+    if (!OpenRegularFile(file, filePath()))
         return fallback;
     QVariant found = fallback;
     while (!file.atEnd()) {

@@ -2,6 +2,7 @@
 
 #include "platform/Messages.h"
 #include "rules/ScoreSheet.h"
+#include "rules/StoredFiles.h"
 #include "rules/functions.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +58,23 @@ bool parseLine(const QString &line, BestResult *r)
     return true;
 }
 
+// Why the lock could not be taken: another game holding it is one thing, a
+// lock file that cannot even be made (no room, no permission) another.
+QString lockProblem(const QLockFile &lock)
+{
+    const QString where = QDir::toNativeSeparators(lock.fileName());
+    if (lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("The best results are in use by another Dobrant (%1).").arg(where);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(lock.fileName()).absolutePath());
+    const QByteArray nativeFolder = QFile::encodeName(folder);
+    struct statvfs fs {};
+    if (lock.error() == QLockFile::PermissionError || ::access(nativeFolder.constData(), W_OK) != 0)
+        return QStringLiteral("The lock file %1 could not be made: there is no permission to write in %2.").arg(where, folder);
+    if (::statvfs(nativeFolder.constData(), &fs) == 0 && fs.f_bavail == 0)
+        return QStringLiteral("The lock file %1 could not be made: the disk holding %2 is full.").arg(where, folder);
+    return QStringLiteral("The lock file %1 could not be made in %2 (is the disk full?).").arg(where, folder);
+}
+
 QList<BestResult> &lastGame()
 {
     static QList<BestResult> results;
@@ -76,10 +96,10 @@ QString BestResultsStore::filePath() const
 bool BestResultsStore::loadUnlocked(QList<BestResult> *results, QString *notice)
 {
     results->clear();
-    QFile file(filePath());
-    if (!file.exists())
+    if (!QFileInfo::exists(filePath()) && !QFileInfo(filePath()).isSymLink())
         return true;
-    bool readable = file.open(QIODevice::ReadOnly);
+    QFile file;
+    bool readable = OpenRegularFile(file, filePath());
     if (readable) {
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
@@ -137,8 +157,7 @@ bool BestResultsStore::add(const QList<BestResult> &added, QString *notice, QStr
     QLockFile lock(m_folder + QStringLiteral("/best-results.lock"));
     lock.setStaleLockTime(30000); // a crashed game's lock is taken over after this
     if (!lock.tryLock(20000)) {
-        *error = QStringLiteral("The best results are in use by another Dobrant (%1).")
-                     .arg(QDir::toNativeSeparators(lock.fileName()));
+        *error = lockProblem(lock);
         return false;
     }
     QList<BestResult> results;

@@ -1,5 +1,7 @@
 #include "strategy/TableCache.h"
 
+#include "rules/StoredFiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -58,8 +60,14 @@ QByteArray RulesFingerprint()
 bool SaveTable(const StateTable &table, const QString &path, QString *error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Whatever else stands there is no table of ours; it would only keep the
+    // new one from taking its place.
+    if (IsSpecialFile(path))
+        QFile::remove(path);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s
+    // count: through the buffer it can be lost and a cut-off table committed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
@@ -69,9 +77,15 @@ bool SaveTable(const StateTable &table, const QString &path, QString *error)
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(head);
     h.addData(payload);
-    file.write(head);
-    file.write(payload);
-    file.write(h.result());
+    const QByteArray digest = h.result();
+    for (const QByteArray *part : {&head, &payload, &digest}) {
+        if (file.write(*part) != part->size()) {
+            if (error)
+                *error = QStringLiteral("%1 could not be written whole; is the disk full?").arg(path);
+            file.cancelWriting();
+            return false;
+        }
+    }
     if (!file.commit()) {
         if (error)
             *error = file.errorString();
@@ -87,9 +101,10 @@ std::optional<StateTable> LoadTable(const QString &path, QString *why)
             *why = reason;
         return std::nullopt;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("cannot be read"));
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(file, path, &reason))
+        return refuse(reason == QLatin1String("is not a regular file") ? reason : QStringLiteral("cannot be read"));
     if (file.size() != FileSize)
         return refuse(QStringLiteral("has the wrong size"));
     const QByteArray all = file.readAll();

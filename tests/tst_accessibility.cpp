@@ -27,6 +27,7 @@ private slots:
     void diceNamesFollowThrowsAndMarks();
     void controlsAreNamed();
     void sheetCellsReadWithTheirHeaders();
+    void pressActionThrows();
 };
 
 void TestAccessibility::diceNamesFollowThrowsAndMarks()
@@ -104,6 +105,26 @@ void TestAccessibility::sheetCellsReadWithTheirHeaders()
     QCOMPARE(columnHeaders[0]->text(QAccessible::Name), fx.cell(2, 0).trimmed());
     QCOMPARE(sheet->tableInterface()->cellAt(19, 3)->tableCellInterface()->rowHeaderCells()[0]->text(QAccessible::Name),
              QStringLiteral("Total"));
+}
+
+void TestAccessibility::pressActionThrows()
+{
+    // A screen reader's or switch device's press on Throw throws once, as a
+    // press and release of the button would; a mouse click still throws once.
+    GameFixture fx;
+    fx.form->ChBx_MuteON->setChecked(true);
+    fx.create("1", "0");
+    QAccessibleInterface *throwButton = QAccessible::queryAccessibleInterface(fx.form->ThrowButton);
+    QVERIFY(throwButton && throwButton->actionInterface());
+    QVERIFY(throwButton->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    throwButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(fx.form->ThrowCount, 1);
+    QTest::qWait(300);
+    QCOMPARE(fx.form->ThrowCount, 1);
+    QCOMPARE(fx.form->Meter(), 100);
+    QTest::mouseClick(fx.form->ThrowButton, Qt::LeftButton);
+    QTest::qWait(300);
+    QCOMPARE(fx.form->ThrowCount, 2);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,6 +1,7 @@
 // The best-results list on real files: two games finishing at once, a write
 // that fails half-way, and a file that cannot be read.
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 #include "results/BestResults.h"
 #include "rules/ScoreSheet.h"
 
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -83,6 +85,9 @@ private slots:
     void failedWriteLeavesTheOldList();
     void unreadableFileIsSetAsideOnce();
     void bestTenByTotal();
+    void lockThatCannotBeMadeSaysWhy();
+    void specialFileInPlaceOfOurs_data();
+    void specialFileInPlaceOfOurs();
 };
 
 void TestBestResults::twoGamesFinishingAtOnceBothGetIn()
@@ -167,6 +172,50 @@ void TestBestResults::unreadableFileIsSetAsideOnce()
     QCOMPARE(told.size(), 1); // told once only
     QCOMPARE(loadAll(folder).size(), 2);
     SetMessageHandler(nullptr);
+}
+
+void TestBestResults::lockThatCannotBeMadeSaysWhy()
+{
+    // When not even the lock file can be made (here no byte may be written,
+    // as on a full disk) the error says so and where, rather than blaming
+    // another game.
+    QTemporaryDir dir;
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {"--writer", dir.path(), "1", "x", "0"});
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(writer.exitCode(), 3);
+    const QString error = QString::fromLocal8Bit(writer.readAllStandardError());
+    QVERIFY2(!error.contains("in use by another"), qPrintable(error));
+    QVERIFY2(error.contains("could not be made") && error.contains(dir.path()), qPrintable(error));
+}
+
+void TestBestResults::specialFileInPlaceOfOurs_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::newRow("best results") << "best results";
+    QTest::newRow("settings") << "settings";
+}
+
+void TestBestResults::specialFileInPlaceOfOurs()
+{
+    // A FIFO where one of our files belongs would block the first read for
+    // good; it is treated as a damaged file instead.
+    QFETCH(QString, which);
+    QTemporaryDir dir;
+    if (which == "settings") {
+        const QString path = dir.filePath("Dobrant.conf");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        Settings::SetSettingsFile(path);
+        QCOMPARE(Settings::PingHost(), QStringLiteral("www.google.com"));
+        Settings::SetSettingsFile(QString());
+        return;
+    }
+    BestResultsStore store(dir.path());
+    QCOMPARE(mkfifo(QFile::encodeName(store.filePath()).constData(), 0600), 0);
+    QString notice, error;
+    QVERIFY2(store.add({entry("Anna", 150)}, &notice, &error), qPrintable(error));
+    QVERIFY2(notice.contains("could not be read"), qPrintable(notice));
+    QCOMPARE(loadAll(dir.path()).size(), 1);
 }
 
 void TestBestResults::bestTenByTotal()

@@ -127,6 +127,46 @@ private slots:
         QDir::setCurrent(oldDir);
     }
 
+    void leftoversOfAKilledRunAreCleared()
+    {
+        // A run killed between the two steps of a write leaves temporary files
+        // beside ours; the next start clears those over a minute old and keeps
+        // fresh ones (another game may be writing) and the set-aside list.
+        QTemporaryDir data, cache;
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        QDir().mkpath(data.filePath("Dobrant"));
+        QDir().mkpath(cache.filePath("Dobrant"));
+        auto make = [](const QString &path, bool old) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            if (old)
+                QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        };
+        const QStringList gone{data.filePath("Dobrant/best-results.txt.AbC123"),
+                               data.filePath("Dobrant/best-results.lock.rmlock"),
+                               cache.filePath("Dobrant/strategy-table.bin.Zz9Yy8")};
+        const QStringList kept{data.filePath("Dobrant/best-results.txt.NeW123"),
+                               data.filePath("Dobrant/best-results.txt.unreadable-20260101-000000")};
+        for (const QString &path : gone)
+            make(path, true);
+        make(kept[0], false);
+        make(kept[1], true);
+        {
+            MessageRecorder messages;
+            TForm2 f;
+            f.show();
+            for (const QString &path : gone)
+                QTRY_VERIFY2(!QFile::exists(path), qPrintable(path));
+        }
+        for (const QString &path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        for (const auto &[name, value] : {std::pair{"XDG_DATA_HOME", oldData}, std::pair{"XDG_CACHE_HOME", oldCache}})
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+
     void createSizes_data()
     {
         QTest::addColumn<QString>("humans");

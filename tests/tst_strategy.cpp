@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace strategy;
 
@@ -218,6 +221,47 @@ private slots:
         const StateTable table = LoadOrBuildTable(path, &built);
         QVERIFY(built);
         QCOMPARE(qRound(table.value(0, 0) * 100), 24587);
+        QVERIFY(LoadTable(path));
+    }
+
+    void fullDiskKeepsTheOldTable()
+    {
+        // A write cut short (the file size limit, as a full disk would) is
+        // reported and commits nothing: the old table stays, whole.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("strategy-table.bin");
+        QVERIFY(SaveTable(SharedTestTable(), path));
+        const qint64 whole = QFileInfo(path).size();
+
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 1 << 20;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString error;
+        const bool written = SaveTable(SharedTestTable(), path, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!written);
+        QVERIFY2(error.contains("strategy-table.bin"), qPrintable(error));
+        QCOMPARE(QFileInfo(path).size(), whole);
+        QVERIFY(LoadTable(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void specialFileAtTheCacheIsReplaced()
+    {
+        // A FIFO where the table belongs is refused at once (it would block a
+        // read for good) and the next save puts a table in its place.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("strategy-table.bin");
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QString why;
+        QVERIFY(!LoadTable(path, &why));
+        QCOMPARE(why, QStringLiteral("is not a regular file"));
+        QVERIFY(SaveTable(SharedTestTable(), path));
         QVERIFY(LoadTable(path));
     }
 

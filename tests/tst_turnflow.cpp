@@ -4,6 +4,7 @@
 #include "app/SheetView.h"
 #include "platform/ImageView.h"
 #include "rules/urand.h"
+#include "results/PrintResults.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -357,6 +358,64 @@ private slots:
         QVERIFY(!fx.form->Image32[1]->image().isNull());
         QVERIFY(fx.form->Image32[2]->image().isNull());
         QVERIFY(fx.form->Image32[4]->image().isNull());
+    }
+
+    void brokenDicePictureShowsAPlainFace()
+    {
+        // A damaged picture costs only its own face: the dice after it are drawn,
+        // it shows a plain face, and the user is told once a run, not at every throw.
+        QTemporaryDir pictures;
+        QDir().mkpath(pictures.filePath("images"));
+        for (const QString name : {"1", "2", "3", "4", "5", "6", "question"})
+            QVERIFY(QFile::copy("images/" + name + ".bmp", pictures.filePath("images/" + name + ".bmp")));
+        {
+            QFile broken(pictures.filePath("images/3.bmp"));
+            QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            broken.write("BM not a picture");
+        }
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(pictures.path());
+        ResetDicePictureNotice();
+        {
+            GameFixture fx;
+            fx.create("1", "0");
+            fx.throwDice();
+            fx.setDice({3, 4, 3, 6, 1});
+            QCOMPARE(fx.messages.texts.size(), 1);
+            QVERIFY2(fx.messages.texts[0].contains("images/3.bmp"), qPrintable(fx.messages.texts[0]));
+            QCOMPARE(fx.form->Image32[1]->image(), QImage("images/4.bmp").convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(fx.form->Image32[4]->image(), QImage("images/1.bmp").convertToFormat(QImage::Format_RGB32));
+            const QImage plain = fx.form->Image32[0]->image();
+            QCOMPARE(plain.size(), QSize(60, 65));
+            QCOMPARE(fx.form->Image32[2]->image(), plain);
+            QVERIFY(plain != fx.form->Image32[1]->image());
+            fx.throwDice();
+            fx.setDice({3, 3, 3, 3, 3});
+            QCOMPARE(fx.messages.texts.size(), 1);
+        }
+        QDir::setCurrent(oldDir);
+        ResetDicePictureNotice();
+    }
+
+    void resultsWindowGoesWhenDismissed()
+    {
+        // Each game's results window is deleted once OK dismisses it, so a long
+        // evening of games does not pile them up.
+        GameFixture fx;
+        fx.form->ChBx_MuteON->setChecked(true);
+        fx.create("1", "0");
+        for (int i = 0; i < 13; ++i) {
+            fx.throwDice();
+            fx.setDice({2, 2, 2, 2, 2});
+            fx.press(2, CategoryRows[i]);
+        }
+        QPointer<TForm1> results;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
+                results = r;
+        QVERIFY(results);
+        QTest::mouseClick(results->OKButton, Qt::LeftButton);
+        QTRY_VERIFY(results.isNull());
     }
 
     void cellColours()

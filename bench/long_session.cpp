@@ -53,7 +53,8 @@ int main(int argc, char *argv[])
     form.Pause = [](int) {};
     form.ChBx_MuteON->setChecked(true);
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
     form.Frame21->Humans->setText(QStringLiteral("1"));
     form.Frame21->Computers->setText(QStringLiteral("0"));
     QTest::mouseClick(form.Frame21->CreateGame, Qt::LeftButton);

@@ -142,6 +142,7 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("x");
+            f.flush(); // before the time is set, or the write would make it now
             if (old)
                 QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
         };

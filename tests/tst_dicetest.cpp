@@ -294,10 +294,13 @@ private slots:
         QVERIFY2(chart->text(QAccessible::Description).startsWith("Face 1: 2, Face 2: 2, Face 3: 1"),
                  qPrintable(chart->text(QAccessible::Description)));
 
-        // The default count from the keyboard: Alt+D is Draw.
+        // The default count from the keyboard: type it, Tab to Draw, Space.
+        w.CountEdit->setFocus();
         w.CountEdit->selectAll();
         QTest::keyClicks(w.CountEdit, "60000");
-        QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(w.CountEdit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.DrawButton);
+        QTest::keyClick(w.DrawButton, Qt::Key_Space);
         QCOMPARE(model->rowCount(), 60000);
         QCOMPARE(w.Chart->counts().total(), std::int64_t(60000));
         QVERIFY(w.ResultLabel->text().startsWith("60000 draws."));
@@ -308,10 +311,10 @@ private slots:
         // Save as CSV asks for a file through the dialog and writes the drawn faces there.
         QTemporaryDir dir;
         const QString path = dir.filePath("mine.csv");
-        QString offered;
+        QString offered, offeredFilter;
         SetSaveFileHandler([&](QWidget *, const QString &filter, const QString &suggested) {
             offered = suggested;
-            QVERIFY(filter.contains("*.csv"));
+            offeredFilter = filter;
             return path;
         });
         QStringList messages;
@@ -323,6 +326,7 @@ private slots:
         QTest::mouseClick(w.DrawButton, Qt::LeftButton);
         QTest::mouseClick(w.SaveButton, Qt::LeftButton);
         QCOMPARE(offered, QStringLiteral("dice.csv"));
+        QVERIFY(offeredFilter.contains("(*.csv)"));
         std::vector<std::uint8_t> back;
         QString error;
         QVERIFY2(ReadDiceCsv(path, &back, &error), qPrintable(error));

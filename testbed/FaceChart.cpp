@@ -29,11 +29,19 @@ void FaceChart::describe()
     } else {
         for (int f = 0; f < dicetest::Faces; ++f)
             text += QStringLiteral("Face %1: %2, ").arg(f + 1).arg(counts_.count[f]);
-        text += QStringLiteral("expected %1 each").arg(double(n) / dicetest::Faces, 0, 'f', 1);
+        text += QStringLiteral("expected %1 each").arg(expectedText());
     }
     setAccessibleDescription(text);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+QString FaceChart::expectedText() const
+{
+    // Whole when the draws divide by six, else to a tenth.
+    const std::int64_t n = counts_.total();
+    return n % dicetest::Faces == 0 ? QString::number(n / dicetest::Faces)
+                                    : QString::number(double(n) / dicetest::Faces, 'f', 1);
 }
 
 QRectF FaceChart::plotArea() const
@@ -45,11 +53,27 @@ QRectF FaceChart::plotArea() const
     return QRectF(left, line + 10, width() - left - 12, height() - line * 3 - 22);
 }
 
+double FaceChart::scaleStep() const
+{
+    // A round step (1, 2 or 5 times a power of ten) that gives four to eight marks.
+    const double expected = double(counts_.total()) / dicetest::Faces;
+    const double highest = std::max<double>(expected, *std::max_element(counts_.count.begin(), counts_.count.end()));
+    if (highest <= 0)
+        return 1.0;
+    const double power = std::pow(10.0, std::floor(std::log10(highest / 4)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (highest / (m * power) <= 8)
+            return std::max(1.0, m * power);
+    return std::max(1.0, 10 * power);
+}
+
 double FaceChart::scaleTop() const
 {
     const double expected = double(counts_.total()) / dicetest::Faces;
     const double highest = std::max<double>(expected, *std::max_element(counts_.count.begin(), counts_.count.end()));
-    return highest > 0 ? highest * 1.1 : 1.0;
+    const double step = scaleStep();
+    // Room above the highest bar, so that it never touches the top.
+    return highest > 0 ? std::ceil(highest * 1.04 / step) * step : 1.0;
 }
 
 double FaceChart::yOf(double count) const
@@ -80,15 +104,22 @@ void FaceChart::paintEvent(QPaintEvent *)
     const QColor ink = palette().color(QPalette::Text);
     const int line = fontMetrics().height();
 
-    // Scale: the bottom, the top and the middle.
-    p.setPen(ink);
+    // Scale: round marks with faint lines across the plot.
     const double top = scaleTop();
-    for (double f : {0.0, 0.5, 1.0}) {
-        const double y = area.bottom() - f * area.height();
-        const double value = counts_.total() ? top * f : 0.0;
+    const double step = scaleStep();
+    const QColor faint = palette().color(QPalette::Mid);
+    for (double value = 0; value <= top + step / 2; value += step) {
+        const double y = yOf(value);
+        if (value > 0) {
+            p.setPen(QPen(faint, 0, Qt::DotLine));
+            p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        }
+        p.setPen(ink);
         p.drawLine(QPointF(area.left() - 4, y), QPointF(area.left(), y));
         p.drawText(QRectF(0, y - line / 2.0, area.left() - 8, line), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(std::llround(value)));
+        if (counts_.total() == 0)
+            break;
     }
     p.drawLine(area.bottomLeft(), area.topLeft());
     p.drawLine(area.bottomLeft(), area.bottomRight());
@@ -107,8 +138,9 @@ void FaceChart::paintEvent(QPaintEvent *)
     }
     p.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, line), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("Face"));
-    p.drawText(QRectF(0, area.bottom() + 4 + line, area.left() - 8, line), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Count"));
+    if (counts_.total())
+        p.drawText(QRectF(0, area.bottom() + 4 + line, area.left() - 8, line), Qt::AlignRight | Qt::AlignVCenter,
+                   QStringLiteral("Count"));
 
     if (counts_.total() == 0) {
         p.drawText(area, Qt::AlignCenter, QStringLiteral("No draws yet"));
@@ -122,5 +154,5 @@ void FaceChart::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     p.setPen(expectedColor());
     p.drawText(QRectF(area.left(), 2, area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("- - expected %1 per face").arg(double(counts_.total()) / dicetest::Faces, 0, 'f', 1));
+               QStringLiteral("- - expected %1 per face").arg(expectedText()));
 }

@@ -32,7 +32,9 @@ protected:
 private:
     dicetest::FaceCounts counts_;
     QRectF plotArea() const;
+    double scaleStep() const;
     double scaleTop() const;
+    QString expectedText() const;
     double yOf(double count) const;
     void describe();
 };

@@ -66,6 +66,16 @@ int main(int argc, char **argv)
     std::printf("dobrant-advisor dice --draws %lld: %.0f draws per second (median of %d; best %.0f)\n",
                 (long long)CommandDraws, median(rates), runs, *std::max_element(rates.begin(), rates.end()));
 
+    // The draws and counts alone, to tell them from the list and the chart.
+    std::vector<double> drawing;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const dicetest::FaceReport r = dicetest::Analyse(dicetest::CountFaceValues(dicetest::DrawFaces(1000000)));
+        drawing.push_back(clock.nsecsElapsed() / 1e6 + r.chiSquare * 0);
+    }
+    std::printf("draw and count 1000000 values without the window: %.1f ms (median of %d)\n", median(drawing), runs);
+
     DiceTestWindow w;
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) {

@@ -1,6 +1,7 @@
 #include "app/AppSetup.h"
 #include "app/InstallCheck.h"
 #include "app/dobran2.h"
+#include "testbed/DiceTestWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], "--check-install") == 0)
         return RunInstallCheck(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--dice-test") == 0)
+        return RunDiceTest(argc, argv);
     QApplication app(argc, argv);
     ConfigureApplication();
     TForm2 form;

@@ -1,13 +1,18 @@
 // dobrant-advisor: the computer seat's strategy on the command line.
 //   simulate --games N [--seed S] [--strength optimal|casual]
 //   best --filled ROWS --upper U --throw T --dice D1,D2,D3,D4,D5
+//   dice --draws N [--seed S] [--csv FILE]
+#include "rules/urand.h"
 #include "strategy/Advisor.h"
 #include "strategy/Simulation.h"
 #include "strategy/TableCache.h"
+#include "testbed/DiceCsv.h"
+#include "testbed/DiceStats.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +25,7 @@ namespace {
 const char *const Usage =
     "usage: dobrant-advisor simulate --games N [--seed S] [--strength optimal|casual]\n"
     "       dobrant-advisor best --filled ROWS --upper U --throw T --dice D1,D2,D3,D4,D5\n"
+    "       dobrant-advisor dice --draws N [--seed S] [--csv FILE]\n"
     "ROWS: filled sheet rows (1-6, 10-16) separated by commas, or none.\n";
 
 [[noreturn]] void fail(const std::string &message)
@@ -181,6 +187,67 @@ int best(int argc, char **argv)
     return 0;
 }
 
+int dice(int argc, char **argv)
+{
+    auto options = readOptions(argc, argv, {"--draws", "--seed", "--csv"});
+    if (!options.count("--draws"))
+        fail("dice needs --draws N");
+    const auto draws = readNumber(options["--draws"]);
+    if (!draws || *draws < 1 || *draws > 10000000000LL)
+        fail("--draws must be a whole number from 1 to 10000000000");
+    if (options.count("--seed")) {
+        // The seed is the generator's state itself, so --seed 1 gives the
+        // published sequence; 0 and the modulus are not states it can hold.
+        const auto s = readNumber(options["--seed"]);
+        if (!s || *s < 1 || *s > RandomModulus - 1)
+            fail("--seed must be a whole number from 1 to 2147483646");
+        RandomState = std::int32_t(*s);
+    }
+    if (options.count("--csv") && options["--csv"].empty())
+        fail("--csv needs a file name");
+
+    std::optional<dicetest::DiceCsvWriter> csv;
+    QString error;
+    if (options.count("--csv")) {
+        csv.emplace(QString::fromLocal8Bit(options["--csv"].c_str()));
+        if (!csv->open(&error)) {
+            std::fprintf(stderr, "dobrant-advisor: cannot write %s: %s\n", options["--csv"].c_str(), qPrintable(error));
+            return 1;
+        }
+    }
+
+    // Draw in chunks, timing the draws alone, not the writing.
+    constexpr std::int64_t Chunk = 1 << 16;
+    std::vector<std::uint8_t> faces(std::size_t(std::min<long long>(*draws, Chunk)));
+    dicetest::FaceCounts counts;
+    std::chrono::steady_clock::duration drawing{};
+    for (std::int64_t done = 0; done < *draws;) {
+        const std::int64_t n = std::min<std::int64_t>(Chunk, *draws - done);
+        const auto start = std::chrono::steady_clock::now();
+        dicetest::DrawFacesInto(faces.data(), n);
+        counts.add(faces.data(), n);
+        drawing += std::chrono::steady_clock::now() - start;
+        if (csv)
+            csv->append(faces.data(), n);
+        done += n;
+    }
+    if (csv && !csv->commit(&error)) {
+        std::fprintf(stderr, "dobrant-advisor: cannot write %s: %s\n", options["--csv"].c_str(), qPrintable(error));
+        return 1;
+    }
+
+    const dicetest::FaceReport r = dicetest::Analyse(counts);
+    const double seconds = std::chrono::duration<double>(drawing).count();
+    std::printf("draws %lld\n", (long long)counts.total());
+    for (int f = 0; f < dicetest::Faces; ++f)
+        std::printf("face %d %lld\n", f + 1, (long long)r.counts.count[f]);
+    std::printf("expected per face %.2f\n", r.expected);
+    std::printf("chi-square %.4f (%d degrees of freedom)\n", r.chiSquare, dicetest::DegreesOfFreedom);
+    std::printf("p-value %.4f%s\n", r.pValue, r.loaded ? " (unlikely for fair dice)" : "");
+    std::printf("draws per second %.0f\n", seconds > 0 ? double(counts.total()) / seconds : 0.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -192,6 +259,8 @@ int main(int argc, char **argv)
         return simulate(argc, argv);
     if (command == "best")
         return best(argc, argv);
+    if (command == "dice")
+        return dice(argc, argv);
     if (command == "--help" || command == "-h") {
         std::printf("%s", Usage);
         return 0;

@@ -1,12 +1,18 @@
 #include "platform/FileDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
 OpenFileHandler &handlerSlot()
 {
     static OpenFileHandler handler;
+    return handler;
+}
+SaveFileHandler &saveHandlerSlot()
+{
+    static SaveFileHandler handler;
     return handler;
 }
 } // namespace
@@ -22,6 +28,27 @@ OpenFileHandler SetOpenFileHandler(OpenFileHandler handler)
 {
     OpenFileHandler old = std::move(handlerSlot());
     handlerSlot() = std::move(handler);
+    return old;
+}
+
+QString ChooseSaveFile(QWidget *parent, const QString &filter, const QString &suggestedName)
+{
+    if (saveHandlerSlot())
+        return saveHandlerSlot()(parent, filter, suggestedName);
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QFileInfo(suggestedName).suffix());
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+SaveFileHandler SetSaveFileHandler(SaveFileHandler handler)
+{
+    SaveFileHandler old = std::move(saveHandlerSlot());
+    saveHandlerSlot() = std::move(handler);
     return old;
 }
 

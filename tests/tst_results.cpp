@@ -76,6 +76,7 @@ private slots:
     void dismissing_data();
     void dismissing();
     void fifteenSeatsFitTheWindow();
+    void semicolonInANameStaysInItsField();
     void echoOfLoopbackPasses();
     void unresolvableHostFailsAtOnce();
     void passingCheckOpensAnUploadWindowEachTime();
@@ -186,6 +187,18 @@ void TestResults::fifteenSeatsFitTheWindow()
     }
 }
 
+void TestResults::semicolonInANameStaysInItsField()
+{
+    // A seat named "Jo;Jo" is listed as the one name "Jo,Jo", and its total stays in the Result column.
+    Finished game({5, 9});
+    game.sheet.setText(2, 0, CentreText(QStringLiteral("Jo;Jo")));
+    RankResults(game.sheet);
+    TForm1 w(game.link());
+    QCOMPARE(w.PrintResults_Grid->item(1, 0)->text(), QStringLiteral("2: "));
+    QCOMPARE(w.PrintResults_Grid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(w.PrintResults_Grid->item(1, 2)->text(), QStringLiteral("5"));
+}
+
 void TestResults::echoOfLoopbackPasses()
 {
     // One echo request to 127.0.0.1 is answered, so the check passes.
@@ -205,7 +218,9 @@ void TestResults::unresolvableHostFailsAtOnce()
     w.show();
     QElapsedTimer clock;
     clock.start();
+    QSignalSpy ended(&w, &TForm1::checkEnded);
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QVERIFY(ended.wait(10000));
     QVERIFY(clock.elapsed() < 4000); // well inside the echo timeout
     QCOMPARE(game.messages, QStringList{QStringLiteral("No Internet Connection Present!")});
     QVERIFY(uploadWindows().isEmpty());
@@ -219,8 +234,11 @@ void TestResults::passingCheckOpensAnUploadWindowEachTime()
     Finished game({7, 9});
     TForm1 w(game.link());
     w.show();
+    QSignalSpy ended(&w, &TForm1::checkEnded);
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QVERIFY(ended.wait(10000));
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QVERIFY(ended.wait(10000));
     QCOMPARE(uploadWindows().size(), 2);
     for (TForm4 *u : uploadWindows())
         QVERIFY(u->isVisible());

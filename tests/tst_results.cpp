@@ -1,4 +1,6 @@
+#include "GameFixture.h"
 #include "platform/IcmpEcho.h"
+#include "players/changeName.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "results/PrintResults.h"
@@ -77,6 +79,7 @@ private slots:
     void dismissing();
     void fifteenSeatsFitTheWindow();
     void semicolonInANameStaysInItsField();
+    void nameTypedWithASemicolon();
     void echoOfLoopbackPasses();
     void unresolvableHostFailsAtOnce();
     void passingCheckOpensAnUploadWindowEachTime();
@@ -197,6 +200,46 @@ void TestResults::semicolonInANameStaysInItsField()
     QCOMPARE(w.PrintResults_Grid->item(1, 0)->text(), QStringLiteral("2: "));
     QCOMPARE(w.PrintResults_Grid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));
     QCOMPARE(w.PrintResults_Grid->item(1, 2)->text(), QStringLiteral("5"));
+}
+
+void TestResults::nameTypedWithASemicolon()
+{
+    // A seat renamed "Jo;Jo" by typing, played to the end, is listed as "Jo,Jo" with its total in the Result column,
+    // and the upload window lists it the same way.
+    GameFixture fx;
+    fx.form->ChBx_MuteON->setChecked(true);
+    TFrame2 *setup = fx.form->Frame21;
+    QTest::mouseClick(setup->Frame41->Button1, Qt::LeftButton); // past the title
+    setup->Humans->setText(QStringLiteral("1"));
+    setup->Computers->setText(QStringLiteral("0"));
+    QTableWidget *names = setup->NamesTable1;
+    const QPoint row1 = names->visualRect(names->model()->index(1, 0)).center();
+    QTest::mousePress(names->viewport(), Qt::LeftButton, {}, row1);
+    QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, row1);
+    QLineEdit *edit = setup->Frame41->NewName;
+    QVERIFY(edit->isVisible());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("Jo;Jo"));
+    QTest::mouseClick(setup->Frame41->ChangeNameOKButton, Qt::LeftButton);
+    QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+    const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+    for (int row : rows) {
+        fx.throwDice();
+        fx.setDice({2, 2, 2, 2, 2});
+        fx.press(2, row);
+    }
+    QVERIFY(fx.messages.texts.contains(QStringLiteral("The Game Is Over!")));
+    TForm1 *results = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
+            results = r;
+    QVERIFY(results);
+    QCOMPARE(results->PrintResults_Grid->item(0, 1)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(results->PrintResults_Grid->item(0, 2)->text(), RemoveBlanks(fx.cell(2, 19)));
+    std::unique_ptr<TForm4> upload(ShowUploadWindow(MainWindowLink{nullptr, fx.form->Sheet, {}}));
+    QCOMPARE(upload->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
+    delete results;
 }
 
 void TestResults::echoOfLoopbackPasses()

@@ -186,10 +186,10 @@ void TestScoreBoard::initTestCase()
     QVERIFY(QFile::copy(sourceFile(QStringLiteral("scoreboard/dobran_data.php")),
                         folder() + QStringLiteral("/dobran_data.php")));
     const QString site = m_dir.filePath(QStringLiteral("site"));
+    // Like most hosted servers, it refuses active data connections.
     QVERIFY2(m_ftp.start(QStringLiteral("/usr/bin/python3"),
-                         {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                          QStringLiteral("-p"), QStringLiteral("$PORT"), QStringLiteral("-d"), site, QStringLiteral("-u"), User,
-                          QStringLiteral("-P"), Password, QStringLiteral("-w")}),
+                         {sourceFile(QStringLiteral("tests/ftp_server.py")), QStringLiteral("$PORT"), site, User, Password,
+                          QStringLiteral("--no-active")}),
              "pyftpdlib did not start (Debian package python3-pyftpdlib)");
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DOBRANT_BOARD_DB"), database());

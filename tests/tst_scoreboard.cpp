@@ -142,6 +142,7 @@ private slots:
     void browserShowsThePage();
     void playerPageAndPaging();
     void databaseStaysPrivate();
+    void boardOfOlderVersions();
     void dataFileLines_data();
     void dataFileLines();
 
@@ -549,6 +550,60 @@ void TestScoreBoard::browserShowsThePage()
     }
     QVERIFY2(colours.size() > 20, "the screenshot is blank");
     QVERIFY2(pictureDots > 1000, qPrintable(QStringLiteral("the picture shows %1 dots of its colour").arg(pictureDots)));
+}
+
+void TestScoreBoard::boardOfOlderVersions()
+{
+    // A board whose history predates the upload copies keeps it, and a folder that older versions of the game
+    // fill (no copies, only the data file) records each new content of the data file once.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath(QStringLiteral("site"));
+    const QString board = site + QStringLiteral("/dobran");
+    const QString db = dir.filePath(QStringLiteral("old.sqlite"));
+    QVERIFY(QDir().mkpath(board));
+    QVERIFY(QFile::copy(sourceFile(QStringLiteral("scoreboard/dobran_data.php")), board + QStringLiteral("/dobran_data.php")));
+    QProcess php;
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-r"),
+               QStringLiteral("$d = new PDO('sqlite:%1');"
+                              "$d->exec('CREATE TABLE uploads (id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, seen_at INTEGER NOT NULL)');"
+                              "$d->exec('CREATE TABLE results (id INTEGER PRIMARY KEY, upload_id INTEGER NOT NULL, line INTEGER NOT NULL,"
+                              " name TEXT NOT NULL, score INTEGER NOT NULL, comment TEXT NOT NULL, picture BLOB NOT NULL)');"
+                              "$d->exec(\"INSERT INTO uploads VALUES (1, 'abc', 1700000000)\");"
+                              "$d->exec(\"INSERT INTO results VALUES (1, 1, 0, 'Oldie', 333, 'from before', '')\");")
+                   .arg(db)});
+    QVERIFY(php.waitForFinished(30000) && php.exitCode() == 0);
+
+    Server web;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DOBRANT_BOARD_DB"), db);
+    QVERIFY(web.start(QStringLiteral("php"),
+                      {QStringLiteral("-S"), QStringLiteral("127.0.0.1:$PORT"), QStringLiteral("-t"), site,
+                       sourceFile(QStringLiteral("scoreboard/local-router.php"))},
+                      env));
+    const auto view = [&] {
+        QUrl url(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"));
+        url.setPort(web.port);
+        std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(url)));
+        QSignalSpy done(reply.get(), &QNetworkReply::finished);
+        return done.wait(20000) ? QString::fromUtf8(reply->readAll()) : QString();
+    };
+    const auto writeData = [&](const QByteArray &bytes) {
+        QFile f(board + QStringLiteral("/dobran_data_file.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    QString html = view();
+    QCOMPARE(names(html, QStringLiteral("latest")), QStringList{QStringLiteral("Oldie")});
+    QCOMPARE(games(html), QStringList{QStringLiteral("Oldie")});
+
+    writeData("Rex;100;;\r\nSue;200;;");
+    html = view();
+    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Sue"), QStringLiteral("Rex")}));
+    QCOMPARE(view(), html); // the same content is the same game
+    writeData("Tom;50;;");
+    QCOMPARE(games(view()), (QStringList{QStringLiteral("Tom"), QStringLiteral("Sue Rex"), QStringLiteral("Oldie")}));
 }
 
 void TestScoreBoard::dataFileLines_data()

@@ -279,7 +279,11 @@ void TestResults::passingCheckOpensAnUploadWindowEachTime()
     w.show();
     QSignalSpy ended(&w, &TForm1::checkEnded);
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    // The click returns at once: the echo runs beside the windows, which keep answering.
+    QVERIFY(w.checking());
+    QVERIFY(uploadWindows().isEmpty());
     QVERIFY(ended.wait(10000));
+    QVERIFY(!w.checking());
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
     QVERIFY(ended.wait(10000));
     QCOMPARE(uploadWindows().size(), 2);

@@ -4,8 +4,10 @@
 #   --no-active  refuses PORT and EPRT, as servers behind NAT or a firewall do
 #   --delay      answers every command that many seconds late
 #   --throttle   reads uploaded data no faster than that
+#   --no-replace renames nothing onto an existing file, as Windows servers do
 # Needs pyftpdlib (Debian: python3-pyftpdlib).
 import argparse
+import os
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
@@ -21,6 +23,7 @@ def main():
     parser.add_argument("--no-active", action="store_true")
     parser.add_argument("--delay", type=float, default=0)
     parser.add_argument("--throttle", type=int, default=0)
+    parser.add_argument("--no-replace", action="store_true")
     args = parser.parse_args()
 
     class Handler(FTPHandler):
@@ -36,6 +39,13 @@ def main():
                         pass
             # Late, without holding up the other connections.
             self.ioloop.call_later(args.delay, late)
+
+        def ftp_RNTO(self, path):
+            if args.no_replace and os.path.exists(path):
+                self._rnfr = None
+                self.respond("553 Cannot rename onto an existing file.")
+                return
+            return super().ftp_RNTO(path)
 
         def ftp_PORT(self, line):
             if args.no_active:

@@ -192,6 +192,7 @@ private slots:
     void slowServerCancelledFromTheWindow_data();
     void slowServerCancelledFromTheWindow();
     void overallTimeLimit();
+    void serverThatRenamesNothingOntoAFile();
     void interruptedPictureKeepsTheOldDataFile();
     void scoreBoardPage_data();
     void scoreBoardPage();
@@ -1019,6 +1020,27 @@ void TestUpload::overallTimeLimit()
     QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
     QVERIFY(m_urls.urls.isEmpty());
     QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::serverThatRenamesNothingOntoAFile()
+{
+    // A server that renames nothing onto an existing file still gets the new data file, and a picture sent again.
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--no-replace")};
+    QVERIFY(server.start());
+    putOldDataFile(server);
+    writeSettingsFor(server);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_face);
+    for (int round = 0; round < 2; ++round) {
+        clickUpload(w);
+        QCOMPARE(m_messages, QStringList{});
+        QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), "Ana;3;;" + PictureStoredName(m_face).toLatin1() + ";");
+        QCOMPARE(server.file(PictureStoredName(m_face)), contents(m_face));
+    }
+    QCOMPARE(server.copies().size(), 2);
+    QCOMPARE(QDir(server.folder()).entryList({QStringLiteral("dobran_part_*")}, QDir::Files), QStringList{});
 }
 
 void TestUpload::interruptedPictureKeepsTheOldDataFile()

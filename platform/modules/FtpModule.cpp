@@ -55,6 +55,7 @@ int progress(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent
 // reply, which says why a command failed far better than libcurl's guesses.
 struct Replies {
     bool encrypted = false;
+    QByteArray previous;
     QByteArray last;
 };
 
@@ -66,6 +67,7 @@ size_t replyLine(char *buffer, size_t size, size_t count, void *userData)
     if (line.size() >= 3 && std::isdigit(uchar(line[0])) && std::isdigit(uchar(line[1])) && std::isdigit(uchar(line[2]))) {
         if (line.startsWith("234"))
             r->encrypted = true;
+        r->previous = r->last;
         r->last = line.left(300);
     }
     return length;
@@ -90,6 +92,7 @@ private:
     QByteArray urlFor(const FtpClient &client, const QString &remotePath) const;
     void setCommonOptions(const FtpClient &client);
     void perform(FtpClient &client, Transfer &t, const QString &what);
+    void replaceByRenaming(FtpClient &client, const QString &temporary, const QString &remotePath, const QString &what);
 
     CURL *m_curl = nullptr;
     char m_error[CURL_ERROR_SIZE] = {};
@@ -157,6 +160,7 @@ void CurlFtpSession::setCommonOptions(const FtpClient &client)
 void CurlFtpSession::perform(FtpClient &client, Transfer &t, const QString &what)
 {
     m_error[0] = '\0';
+    m_replies.previous.clear();
     m_replies.last.clear();
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L); // shouldStop is asked even while waiting
     curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &t);
@@ -266,15 +270,24 @@ void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QStr
         curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, nullptr);
         curl_easy_setopt(m_curl, CURLOPT_READDATA, nullptr);
         curl_slist_free_all(rename);
+        rename = nullptr;
     };
+    const QString what = QStringLiteral("Cannot store %1 on the FTP server %2 as %3")
+                             .arg(shownName.isEmpty() ? QStringLiteral("\"%1\"").arg(QFileInfo(localPath).fileName())
+                                                      : shownName,
+                                  client.host, remotePath);
     try {
-        perform(client, t,
-                QStringLiteral("Cannot store %1 on the FTP server %2 as %3")
-                    .arg(shownName.isEmpty() ? QStringLiteral("\"%1\"").arg(QFileInfo(localPath).fileName()) : shownName,
-                         client.host, remotePath));
+        perform(client, t, what);
     } catch (...) {
+        // Some servers (Windows ones among them) rename nothing onto an
+        // existing file: RNFR was taken (350) and RNTO refused. Then the old
+        // file goes first; a reader meets no file for a moment, never half a one.
+        const bool renameRefused = client.lastFailure == FtpClient::Failure::Other
+            && m_replies.previous.startsWith("350") && m_replies.last.startsWith('5');
         forget();
-        throw;
+        if (!renameRefused)
+            throw;
+        replaceByRenaming(client, temporary, remotePath, what);
     }
     forget();
     // The last block may finish before libcurl reports progress again.
@@ -282,6 +295,32 @@ void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QStr
         client.onWork(FtpClient::WorkMode::Write, size);
     if (client.onWorkEnd)
         client.onWorkEnd(FtpClient::WorkMode::Write);
+}
+
+void CurlFtpSession::replaceByRenaming(FtpClient &client, const QString &temporary, const QString &remotePath,
+                                       const QString &what)
+{
+    curl_slist *commands = nullptr;
+    commands = curl_slist_append(commands, QByteArray("DELE " + toAnsi(remotePath)).constData());
+    commands = curl_slist_append(commands, QByteArray("RNFR " + toAnsi(temporary)).constData());
+    commands = curl_slist_append(commands, QByteArray("RNTO " + toAnsi(remotePath)).constData());
+    const QByteArray folder = urlFor(client, remotePath.left(remotePath.lastIndexOf(QLatin1Char('/')) + 1));
+    curl_easy_setopt(m_curl, CURLOPT_URL, folder.constData());
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L); // the commands alone, no transfer
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, commands);
+    Transfer t{&client, nullptr, 0};
+    const auto forget = [&] {
+        curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(commands);
+    };
+    try {
+        perform(client, t, what);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
 }
 
 void CurlFtpSession::disconnect()

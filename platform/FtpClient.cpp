@@ -45,11 +45,11 @@ void FtpClient::connect()
     m_connected = true;
 }
 
-void FtpClient::put(const QString &localPath, const QString &remotePath)
+void FtpClient::put(const QString &localPath, const QString &remotePath, const QString &shownName)
 {
     if (!m_connected || !m_session)
         throw std::runtime_error("Not connected to the FTP server");
-    m_session->put(*this, localPath, remotePath);
+    m_session->put(*this, localPath, remotePath, shownName);
 }
 
 void FtpClient::disconnect()

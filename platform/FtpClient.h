@@ -7,7 +7,9 @@ class FtpSession;
 
 // A small blocking FTP client on libcurl: log in, store files under absolute
 // paths without changing the server directory, log out. Data connections are
-// active (the server connects back to us); TLS as `tls` says. Work events are raised on the calling thread from inside put().
+// passive unless `mode` asks for active ones; TLS as `tls` says.
+// One client is used by one thread at a time; the upload runs it on a worker
+// thread, so the work events and shouldStop are called on that thread.
 // File names go to the server as Windows-1252 bytes. Every failure throws
 // std::runtime_error with a readable text that never holds the password.
 // libcurl itself lives in the module dobrant_ftp, loaded on the first connect.
@@ -25,6 +27,11 @@ public:
     QString userName;
     QString password;
 
+    // Passive: we open the data connections (EPSV, then PASV), which works
+    // behind NAT. Active: the server connects back to us (PORT/EPRT).
+    enum class Mode { Passive, Active };
+    Mode mode = Mode::Passive;
+
     // Off: plain FTP. Try: TLS when the server offers it, plain FTP when it
     // does not. Require: TLS or nothing. A certificate that fails the check
     // ends the call in every mode; it never falls back to plain FTP.
@@ -33,13 +40,18 @@ public:
     QString caFile; // a certificate file to trust instead of the system's list; empty: the system's
 
     // What made the last call fail, for a message that says how to mend it.
-    enum class Failure { None, Certificate, NoTls, Other };
+    // Stopped: shouldStop asked for it.
+    enum class Failure { None, Certificate, NoTls, Stopped, Other };
     Failure lastFailure = Failure::None;
 
     // A server that does not answer or stalls ends the call with an error
     // instead of blocking for ever.
     int connectTimeoutMs = 15000;
     int stallSeconds = 30;
+
+    // Asked at least once a second during every call; true ends the call
+    // at once with Failure::Stopped (a cancel, an overall time limit).
+    std::function<bool()> shouldStop;
 
     std::function<void(WorkMode mode, qint64 total)> onWorkBegin;
     std::function<void(WorkMode mode, qint64 count)> onWork; // bytes so far
@@ -49,8 +61,12 @@ public:
     bool connected() const { return m_connected; }
 
     // Stores the whole local file under remotePath ("/folder/name"),
-    // replacing a file of that name.
-    void put(const QString &localPath, const QString &remotePath);
+    // replacing a file of that name. The bytes go to a temporary name in
+    // the same folder first and are renamed onto remotePath (RNFR/RNTO) only
+    // once complete, so a reader never sees half a file under that name.
+    // A failure's text names the file as `shownName` (default: the local
+    // file's name).
+    void put(const QString &localPath, const QString &remotePath, const QString &shownName = QString());
 
     void disconnect(); // closes the connection; harmless when not connected
 

@@ -10,6 +10,7 @@ class FtpSession {
 public:
     virtual ~FtpSession() = default;
     virtual void connect(FtpClient &client) = 0;
-    virtual void put(FtpClient &client, const QString &localPath, const QString &remotePath) = 0;
+    virtual void put(FtpClient &client, const QString &localPath, const QString &remotePath,
+                     const QString &shownName) = 0;
     virtual void disconnect() = 0;
 };

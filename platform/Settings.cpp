@@ -75,6 +75,13 @@ QString FtpTls()
     return value(QStringLiteral("FtpTls"), QStringLiteral("try")).toString().toLower();
 }
 
+QString FtpMode()
+{
+    return value(QStringLiteral("FtpMode"), QStringLiteral("passive")).toString().toLower();
+}
+
+QString ScoreBoardPage() { return value(QStringLiteral("ScoreBoardPage")).toString().trimmed(); }
+
 QString FtpCaFile() { return value(QStringLiteral("FtpCaFile")).toString(); }
 QString FtpPassword() { return value(QStringLiteral("FtpPassword")).toString(); }
 

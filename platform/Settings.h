@@ -15,6 +15,8 @@ QString FtpUserName();
 QString FtpPassword();
 QString FtpTls();    // "off", "try" (the default) or "require", in lower case
 QString FtpCaFile(); // a certificate file to trust for the score board's TLS
+QString FtpMode();   // "passive" (the default) or "active", in lower case
+QString ScoreBoardPage(); // the page's full address; empty: http://ScoreBoardHost/dobran/dobran_data.php
 QString PingHost();
 QString HiddenPicturePath();
 

@@ -146,6 +146,12 @@ void TForm1::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+TForm1::~TForm1()
+{
+    if (m_check.joinable())
+        m_check.join(); // at most the echo's timeout
+}
+
 int TForm1::CheckInternetConnection()
 {
     try {
@@ -158,9 +164,29 @@ int TForm1::CheckInternetConnection()
 
 void TForm1::Btn_UplResClick()
 {
-    if (CheckInternetConnection() == -1) {
-        ShowMessage(QStringLiteral("No Internet Connection Present!"), this);
-        return;
-    }
-    ShowUploadWindow(m_link);
+    if (checking())
+        return; // the running check answers this click too
+    // The echo may wait 5 s for its answer: the windows keep answering meanwhile.
+    setCursor(Qt::BusyCursor);
+    const QString host = Settings::PingHost(); // settings are read on this thread only
+    m_check = std::thread([this, host] {
+        int result = 0; // a reply, a timeout or an unreachable report all pass
+        try {
+            IcmpEcho(host, 5000);
+        } catch (const std::exception &) {
+            result = -1;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                m_check.join();
+                unsetCursor();
+                if (result == -1)
+                    ShowMessage(QStringLiteral("No Internet Connection Present!"), this);
+                else
+                    ShowUploadWindow(m_link);
+                emit checkEnded();
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -2,7 +2,9 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
+#include <thread>
 
 class CentredPanel;
 class QPushButton;
@@ -22,6 +24,7 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm1(const MainWindowLink &link, QWidget *parent = nullptr);
+    ~TForm1() override;
 
     QTableWidget *PrintResults_Grid;
     QPushButton *OKButton;
@@ -32,7 +35,14 @@ public:
     void Btn_UplResClick();
 
     // -1 when one echo request to the ping host cannot be carried out.
+    // Blocks for up to 5 s: "Upload Results" runs it on a worker thread.
     int CheckInternetConnection();
+    bool checking() const { return m_check.joinable(); }
+
+signals:
+    // The connection check of "Upload Results" has ended (and its message
+    // or its upload window is up).
+    void checkEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -43,4 +53,5 @@ private:
     MainWindowLink m_link;
     QPointer<QWidget> m_window; // the main window may go first at shutdown
     CentredPanel *m_panel;
+    std::thread m_check;
 };

@@ -1,13 +1,12 @@
 #include "results/upload_results.h"
 
-#include "platform/WindowKeys.h"
-
 #include "net/Ansi.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFit.h"
 #include "platform/Settings.h"
 #include "results/CentredPanel.h"
+#include "results/ScoreBoardUpload.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -27,9 +26,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableWidget>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,42 +43,11 @@ const int GridLeft = 46;
 const int GridTop = 87;
 const int RowHeight = 24;
 
-const QString RemoteFolder = QStringLiteral("/dobran/");
-const QString RemoteDataFile = QStringLiteral("/dobran/dobran_data_file.txt");
 const QString PagePath = QStringLiteral("/dobran/dobran_data.php");
 
 [[noreturn]] void fail(const QString &text)
 {
     throw std::runtime_error(text.toStdString());
-}
-
-// Eats the clicks and keys that piled up while the upload held the thread,
-// so that nothing the user did meanwhile (a second "Upload") runs afterwards.
-class InputEater : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-
-void discardPendingInput()
-{
-    InputEater eater;
-    QCoreApplication::instance()->installEventFilter(&eater);
-    QCoreApplication::processEvents();
-    QCoreApplication::instance()->removeEventFilter(&eater);
 }
 
 QString withLocaleDecimalPoint(QString number)
@@ -139,7 +107,15 @@ TForm4::TForm4(const MainWindowLink &link, QWidget *parent)
     Btn_Upload = new QPushButton(QStringLiteral("Upload"), m_panel);
     UplRes_Grid = new QTableWidget(m_panel);
     UplRes_Grid->setAccessibleName(QStringLiteral("Results to upload"));
-    CloseOnEscape(this);
+    // Escape cancels a running upload, and otherwise closes the window.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (sending())
+            cancelUpload();
+        else
+            close();
+    });
 
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setFixedHeight(17);
@@ -166,9 +142,24 @@ TForm4::TForm4(const MainWindowLink &link, QWidget *parent)
     layout->addWidget(progressRow);
     layout->addWidget(StatusBarAnzeige);
 
-    IdFTP1.onWorkBegin = [this](FtpClient::WorkMode mode, qint64 total) { IdFTP1WorkBegin(mode, total); };
-    IdFTP1.onWork = [this](FtpClient::WorkMode mode, qint64 count) { IdFTP1Work(mode, count); };
-    IdFTP1.onWorkEnd = [this](FtpClient::WorkMode mode) { IdFTP1OnWorkEnd(mode); };
+    // The client raises its work events on the worker thread; the window
+    // handles them on its own, in order. Progress goes a few dozen times a
+    // second at most, so a fast transfer cannot flood the event queue.
+    IdFTP1.onWorkBegin = [this](FtpClient::WorkMode mode, qint64 total) {
+        m_lastWorkPost = {};
+        m_workTotal = total;
+        QMetaObject::invokeMethod(this, [this, mode, total] { IdFTP1WorkBegin(mode, total); }, Qt::QueuedConnection);
+    };
+    IdFTP1.onWork = [this](FtpClient::WorkMode mode, qint64 count) {
+        const auto now = std::chrono::steady_clock::now();
+        if (count < m_workTotal && now - m_lastWorkPost < std::chrono::milliseconds(30))
+            return;
+        m_lastWorkPost = now;
+        QMetaObject::invokeMethod(this, [this, mode, count] { IdFTP1Work(mode, count); }, Qt::QueuedConnection);
+    };
+    IdFTP1.onWorkEnd = [this](FtpClient::WorkMode mode) {
+        QMetaObject::invokeMethod(this, [this, mode] { IdFTP1OnWorkEnd(mode); }, Qt::QueuedConnection);
+    };
     connect(Btn_Upload, &QPushButton::clicked, this, [this] { Btn_UploadClick(); });
 
     onCreate();
@@ -206,7 +197,8 @@ void TForm4::onCreate()
     UplRes_Grid->setPalette(pal);
 
     for (int i = 0; i < n; ++i) {
-        const QString name = m_link.sheet ? RemoveBlanks(m_link.sheet->text(i + 2, 0)) : QString();
+        // Shown as it will be sent: a ';' in a name becomes ','.
+        const QString name = m_link.sheet ? FieldText(RemoveBlanks(m_link.sheet->text(i + 2, 0))) : QString();
         const QString total = m_link.sheet ? RemoveBlanks(m_link.sheet->text(i + 2, 19)) : QString();
         // Only the comment can be typed into; names and totals are read-only.
         auto *nameItem = new QTableWidgetItem(name);
@@ -296,14 +288,6 @@ void TForm4::CheckBox1Click(int row)
     PictureEdits[row]->setText(file);
 }
 
-QString BlankControlCharacters(QString text)
-{
-    for (QChar &c : text)
-        if (c.unicode() < 32 || c.unicode() == 127)
-            c = QLatin1Char(' ');
-    return text;
-}
-
 QString PictureNameRefusal(const QString &fileName)
 {
     static const QStringList pictureEndings = {QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".gif"),
@@ -317,65 +301,49 @@ QString PictureNameRefusal(const QString &fileName)
     return QStringLiteral("only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent");
 }
 
-QString TForm4::DataLine(int row) const
+TForm4::~TForm4()
 {
-    QString line;
-    // A line break or another control character would start a forged line
-    // on the score board: each one becomes a blank.
-    for (int c = 0; c < 3; ++c) {
-        const QTableWidgetItem *item = UplRes_Grid->item(row, c);
-        line += BlankControlCharacters(item ? item->text() : QString()) + QLatin1Char(';');
-    }
-    if (PictureBoxes[row]->isChecked())
-        line += PictureFileName(PictureEdits[row]->text()) + QLatin1Char(';');
-    return line;
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 void TForm4::Btn_UploadClick()
 {
-    RunGuarded(this, [this] {
-        try {
-            upload();
-        } catch (const std::exception &e) {
-            // Leave the window ready for another try on a fresh connection.
-            IdFTP1.disconnect();
-            fail(QStringLiteral("The upload failed. %1").arg(QString::fromUtf8(e.what())));
-        }
-    });
-    discardPendingInput();
+    if (sending()) {
+        cancelUpload();
+        return;
+    }
+    RunGuarded(this, [this] { startUpload(); });
 }
 
-void TForm4::upload()
+void TForm4::cancelUpload()
+{
+    if (!sending())
+        return;
+    m_cancel = true;
+    StatusPanels[0]->setText(QStringLiteral("Cancelling..."));
+}
+
+void TForm4::startUpload()
 {
     LastRowReached = false;
     const QString host = Settings::ScoreBoardHost();
+    const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
     if (host.isEmpty()) {
         ShowMessage(QStringLiteral("The score board is not configured. Set ScoreBoardHost (and FtpUserName, "
                                    "FtpPassword) in the settings file %1.")
-                        .arg(QDir::toNativeSeparators(Settings::filePath())),
+                        .arg(settingsFile),
                     this);
         return;
     }
     if (Settings::readableByOthers()) {
         ShowMessage(QStringLiteral("The settings file %1 holds the FTP password and can be read by other users. "
                                    "Make it private, for example with: chmod 600 %1")
-                        .arg(QDir::toNativeSeparators(Settings::filePath())),
+                        .arg(settingsFile),
                     this);
     }
 
-    const int n = IncludeBoxes.size();
-    auto sendsPicture = [this](int i) { return PictureBoxes[i]->isChecked() && IncludeBoxes[i]->isChecked(); };
-    // Every picture is checked before anything is sent, so that a bad one
-    // never leaves the score board with a line naming a picture it lacks.
-    for (int i = 0; i < n; ++i) {
-        if (sendsPicture(i))
-            checkPicture(i);
-    }
-
-    IdFTP1.host = host;
-    IdFTP1.port = Settings::ScoreBoardFtpPort();
-    IdFTP1.userName = Settings::FtpUserName();
-    IdFTP1.password = Settings::FtpPassword();
     const QString tls = Settings::FtpTls();
     if (tls == QStringLiteral("off"))
         IdFTP1.tls = FtpClient::Tls::Off;
@@ -384,58 +352,110 @@ void TForm4::upload()
     else if (tls == QStringLiteral("try"))
         IdFTP1.tls = FtpClient::Tls::Try;
     else
-        fail(QStringLiteral("FtpTls in the settings file %1 must be off, try or require, not \"%2\".")
-                 .arg(QDir::toNativeSeparators(Settings::filePath()), tls));
-    IdFTP1.caFile = Settings::FtpCaFile();
-    try {
-        IdFTP1.connect();
-    } catch (const std::exception &e) {
-        const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
-        if (IdFTP1.lastFailure == FtpClient::Failure::Certificate)
-            fail(QStringLiteral("%1\nThe score board's TLS certificate is not trusted, so nothing was sent. "
-                                "To trust it, set FtpCaFile to its certificate file in the settings file %2; "
-                                "FtpTls=off there sends without encryption.")
-                     .arg(QString::fromUtf8(e.what()), settingsFile));
-        if (IdFTP1.lastFailure == FtpClient::Failure::NoTls)
-            fail(QStringLiteral("%1\nThe FTP server does not offer TLS, and FtpTls=require in the settings file %2 "
-                                "allows no upload without it.")
-                     .arg(QString::fromUtf8(e.what()), settingsFile));
-        throw;
+        fail(QStringLiteral("FtpTls in the settings file %1 must be off, try or require, not \"%2\".").arg(settingsFile, tls));
+    const QString mode = Settings::FtpMode();
+    if (mode == QStringLiteral("passive"))
+        IdFTP1.mode = FtpClient::Mode::Passive;
+    else if (mode == QStringLiteral("active"))
+        IdFTP1.mode = FtpClient::Mode::Active;
+    else
+        fail(QStringLiteral("FtpMode in the settings file %1 must be passive or active, not \"%2\".").arg(settingsFile, mode));
+    const QString pageSetting = Settings::ScoreBoardPage();
+    if (pageSetting.isEmpty()) {
+        m_page = QUrl();
+        m_page.setScheme(QStringLiteral("http"));
+        m_page.setHost(host); // the web server shares the FTP host
+        m_page.setPath(PagePath);
+    } else {
+        // Only a web address: the shell would open whatever it is given.
+        m_page = QUrl(pageSetting, QUrl::StrictMode);
+        const QString scheme = m_page.scheme().toLower();
+        if (!m_page.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))
+            || m_page.host().isEmpty())
+            fail(QStringLiteral("ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, "
+                                "not \"%2\".")
+                     .arg(settingsFile, pageSetting));
     }
 
-    // A private temporary file: nothing of the user's can be overwritten,
-    // and it goes when this scope ends, whatever happens.
-    QTemporaryFile dataFile(QDir::tempPath() + QStringLiteral("/dobran_data_file.XXXXXX.txt"));
-    if (!dataFile.open())
-        fail(QStringLiteral("Cannot create the local data file: %1").arg(dataFile.errorString()));
-    QByteArray bytes;
-    bool first = true;
-    for (int r = 0; r < n; ++r) {
-        const QString line = DataLine(r);
-        if (!IncludeBoxes[r]->isChecked())
-            continue;
-        if (!first)
-            bytes += "\r\n";
-        bytes += toAnsi(line);
-        first = false;
-    }
-    if (dataFile.write(bytes) != bytes.size() || !dataFile.flush())
-        fail(QStringLiteral("Cannot write the local data file: %1").arg(dataFile.errorString()));
-    dataFile.close();
-
-    IdFTP1.put(dataFile.fileName(), RemoteDataFile);
-
+    const int n = IncludeBoxes.size();
+    UploadPlan plan;
     for (int i = 0; i < n; ++i) {
-        if (i == n - 1)
-            LastRowReached = true;
-        if (sendsPicture(i)) {
-            const QString path = PictureEdits[i]->text();
-            IdFTP1.put(path, RemoteFolder + PictureFileName(path)); // its work-end completes the last row
-        } else {
-            IdFTP1OnWorkEnd(FtpClient::WorkMode::Read);
+        UploadRow row;
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem *item = UplRes_Grid->item(i, c);
+            (c == 0 ? row.name : c == 1 ? row.score : row.comment) = item ? item->text() : QString();
         }
+        row.included = IncludeBoxes[i]->isChecked();
+        row.withPicture = PictureBoxes[i]->isChecked();
+        row.picturePath = PictureEdits[i]->text();
+        // Every picture is checked before anything is sent, so that a bad one
+        // never leaves the score board with a line naming a picture it lacks.
+        if (row.included && row.withPicture)
+            checkPicture(i);
+        plan.rows << row;
     }
-    IdFTP1.disconnect();
+
+    IdFTP1.host = host;
+    IdFTP1.port = Settings::ScoreBoardFtpPort();
+    IdFTP1.userName = Settings::FtpUserName();
+    IdFTP1.password = Settings::FtpPassword();
+    IdFTP1.caFile = Settings::FtpCaFile();
+    IdFTP1.lastFailure = FtpClient::Failure::None;
+    m_cancel = false;
+    m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(overallTimeLimitMs);
+    IdFTP1.shouldStop = [this] { return m_cancel.load() || std::chrono::steady_clock::now() >= m_deadline; };
+    plan.stop = IdFTP1.shouldStop;
+
+    Btn_Upload->setText(QStringLiteral("Cancel"));
+    m_worker = std::thread([this, plan] {
+        QString error;
+        try {
+            SendUpload(IdFTP1, plan);
+        } catch (const std::exception &e) {
+            error = QString::fromUtf8(e.what());
+            if (error.isEmpty())
+                error = QStringLiteral("Unexpected error");
+        }
+        IdFTP1.disconnect();
+        QMetaObject::invokeMethod(this, [this, error] { uploadFinished(error); }, Qt::QueuedConnection);
+    });
+}
+
+void TForm4::uploadFinished(const QString &error)
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    Btn_Upload->setText(QStringLiteral("Upload"));
+    const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
+    if (error.isEmpty()) {
+        LastRowReached = true;
+        IdFTP1OnWorkEnd(FtpClient::WorkMode::Read);
+    } else if (IdFTP1.lastFailure == FtpClient::Failure::Stopped && m_cancel) {
+        StatusPanels[0]->setText(QStringLiteral("Cancelled"));
+    } else if (IdFTP1.lastFailure == FtpClient::Failure::Stopped) {
+        StatusPanels[0]->setText(QStringLiteral("Stopped"));
+        const QString limit = overallTimeLimitMs % 60000 == 0
+            ? QStringLiteral("%1 minutes").arg(overallTimeLimitMs / 60000)
+            : QStringLiteral("%1 seconds").arg(overallTimeLimitMs / 1000.0);
+        ShowMessage(QStringLiteral("The upload took longer than %1 and was stopped. The score board keeps its earlier "
+                                   "results unless everything had arrived; try again later.")
+                        .arg(limit),
+                    this);
+    } else if (IdFTP1.lastFailure == FtpClient::Failure::Certificate) {
+        ShowMessage(QStringLiteral("The upload failed. %1\nThe score board's TLS certificate is not trusted, so nothing "
+                                   "was sent. To trust it, set FtpCaFile to its certificate file in the settings file "
+                                   "%2; FtpTls=off there sends without encryption.")
+                        .arg(error, settingsFile),
+                    this);
+    } else if (IdFTP1.lastFailure == FtpClient::Failure::NoTls) {
+        ShowMessage(QStringLiteral("The upload failed. %1\nThe FTP server does not offer TLS, and FtpTls=require in "
+                                   "the settings file %2 allows no upload without it.")
+                        .arg(error, settingsFile),
+                    this);
+    } else {
+        ShowMessage(QStringLiteral("The upload failed. %1").arg(error), this);
+    }
+    emit uploadEnded();
 }
 
 void TForm4::checkPicture(int row) const
@@ -474,7 +494,6 @@ void TForm4::IdFTP1WorkBegin(FtpClient::WorkMode, qint64 total)
     StartTime = std::chrono::steady_clock::now();
     ProgressBar1->setRange(0, int(std::clamp<qint64>(total, 1, INT_MAX)));
     ProgressBar1->setValue(0);
-    showProgress(true);
 }
 
 void TForm4::IdFTP1Work(FtpClient::WorkMode mode, qint64 count)
@@ -489,7 +508,6 @@ void TForm4::IdFTP1Work(FtpClient::WorkMode mode, qint64 count)
                              + FormatSpeed(m_speed));
     StatusPanels[0]->setText(reading ? QStringLiteral("Downloading...") : QStringLiteral("Uploading..."));
     ProgressBar1->setValue(int(qMin<qint64>(count, ProgressBar1->maximum())));
-    showProgress(false);
 }
 
 void TForm4::IdFTP1OnWorkEnd(FtpClient::WorkMode)
@@ -498,24 +516,16 @@ void TForm4::IdFTP1OnWorkEnd(FtpClient::WorkMode)
         return;
     StatusPanels[0]->setText(QStringLiteral("Comlpeted"));
     StatusPanels[2]->setText(FormatCompletedIn(ElapsedSeconds));
-    showProgress(true);
-    QUrl page;
-    page.setScheme(QStringLiteral("http"));
-    page.setHost(IdFTP1.host); // the web server shares the FTP host
-    page.setPath(PagePath);
-    QDesktopServices::openUrl(page);
-}
-
-// The upload blocks the event loop, so the bar and the panels are painted
-// here directly, a few times a second at most.
-void TForm4::showProgress(bool force)
-{
-    const auto now = std::chrono::steady_clock::now();
-    if (!force && now - m_lastPaint < std::chrono::milliseconds(50))
-        return;
-    m_lastPaint = now;
-    if (isVisible()) {
-        ProgressBar1->repaint();
-        StatusBarAnzeige->repaint();
+    QUrl page = m_page;
+    if (page.isEmpty()) {
+        page.setScheme(QStringLiteral("http"));
+        page.setHost(IdFTP1.host); // the web server shares the FTP host
+        page.setPath(PagePath);
     }
+    // The results are on the board whether or not a browser starts.
+    if (!QDesktopServices::openUrl(page))
+        ShowMessage(QStringLiteral("The results were sent. No web browser could be started to show the score board; "
+                                   "it is at %1")
+                        .arg(page.toString()),
+                    this);
 }

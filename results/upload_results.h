@@ -3,9 +3,12 @@
 #include "platform/FtpClient.h"
 #include "results/PrintResults.h"
 
+#include <QUrl>
 #include <QVector>
 #include <QWidget>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 class CentredPanel;
 class QCheckBox;
@@ -18,11 +21,14 @@ class QTableWidget;
 
 // The upload window: one row per seat with name, total and a comment, an
 // include box, a picture box and the picture's path; "Upload" sends the
-// ticked rows and their pictures to the score board.
+// ticked rows and their pictures to the score board. The sending runs on a
+// worker thread: the window keeps answering, its bar and panels follow the
+// transfer, and while it sends the button reads "Cancel" (Escape does the same).
 class TForm4 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm4(const MainWindowLink &link, QWidget *parent = nullptr);
+    ~TForm4() override;
 
     // The picture dialog's filter: description and patterns, in pairs.
     static const QString PictureFilter;
@@ -43,6 +49,10 @@ public:
     double ElapsedSeconds = 0;
     bool LastRowReached = false;
 
+    // An upload that takes longer than this is stopped with a message.
+    int overallTimeLimitMs = 2 * 60 * 1000;
+    bool sending() const { return m_worker.joinable(); }
+
     void onCreate();
     void CreateRowControls(int count, int gridLeft, int gridTop);
     void CheckBox1Click(int row);
@@ -52,19 +62,28 @@ public:
     void IdFTP1Work(FtpClient::WorkMode mode, qint64 count);
     void IdFTP1OnWorkEnd(FtpClient::WorkMode mode);
 
-    // One line of the data file for grid row `row`, as the server reads it.
-    QString DataLine(int row) const;
+signals:
+    // An upload started by "Upload" has ended: sent, failed or cancelled.
+    void uploadEnded();
 
 private:
     void placeRowControls(int gridLeft, int gridTop);
-    void upload();
+    void startUpload();
+    void cancelUpload();
+    void uploadFinished(const QString &error);
     void checkPicture(int row) const; // throws with a message naming the file
-    void showProgress(bool force);
 
     MainWindowLink m_link;
     CentredPanel *m_panel;
     double m_speed = 0;
-    std::chrono::steady_clock::time_point m_lastPaint;
+    QUrl m_page; // where the browser goes once the upload is complete
+
+    // Shared with the worker thread while it sends.
+    std::thread m_worker;
+    std::atomic<bool> m_cancel{false};
+    std::chrono::steady_clock::time_point m_deadline;
+    std::chrono::steady_clock::time_point m_lastWorkPost; // the worker's own
+    qint64 m_workTotal = 0;                                // the worker's own
 };
 
 // Opens a new upload window, owned by the application, without making it
@@ -77,9 +96,6 @@ qint64 PictureFileSize(const QString &path);
 // The file name part of a picture path: the text after the last "/", "\"
 // or ":". This is also its name on the server.
 QString PictureFileName(const QString &path);
-
-// The text with every control character (below 32, and 127) made a blank.
-QString BlankControlCharacters(QString text);
 
 // Why a picture of this file name is not sent to the score board's folder,
 // or empty when it may be: only picture endings, never the board's own files.

@@ -235,8 +235,10 @@ int RankResults(const ScoreSheet &sheet)
         for (int s = 0; s < n; ++s) {
             if (!placed[s] && totals[s] == sorted[k]) {
                 placed[s] = true;
-                lines << QString::number(k + 1) + QStringLiteral(": ;") + RemoveBlanks(sheet.text(s + 2, 0))
-                             + QLatin1Char(';') + QString::number(totals[s]) + QLatin1Char(';');
+                // A ';' in a name would split the line into one field more.
+                const QString name = RemoveBlanks(sheet.text(s + 2, 0)).replace(QLatin1Char(';'), QLatin1Char(','));
+                lines << QString::number(k + 1) + QStringLiteral(": ;") + name + QLatin1Char(';')
+                             + QString::number(totals[s]) + QLatin1Char(';');
                 break;
             }
         }

@@ -7,6 +7,8 @@
 
 declare(strict_types=1);
 
+header_remove('X-Powered-By');
+
 $root = rtrim((string)$_SERVER['DOCUMENT_ROOT'], '/');
 $path = rawurldecode((string)parse_url((string)$_SERVER['REQUEST_URI'], PHP_URL_PATH));
 

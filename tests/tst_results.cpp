@@ -1,4 +1,6 @@
+#include "GameFixture.h"
 #include "platform/IcmpEcho.h"
+#include "players/changeName.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "results/PrintResults.h"
@@ -76,6 +78,8 @@ private slots:
     void dismissing_data();
     void dismissing();
     void fifteenSeatsFitTheWindow();
+    void semicolonInANameStaysInItsField();
+    void nameTypedWithASemicolon();
     void echoOfLoopbackPasses();
     void unresolvableHostFailsAtOnce();
     void passingCheckOpensAnUploadWindowEachTime();
@@ -186,6 +190,58 @@ void TestResults::fifteenSeatsFitTheWindow()
     }
 }
 
+void TestResults::semicolonInANameStaysInItsField()
+{
+    // A seat named "Jo;Jo" is listed as the one name "Jo,Jo", and its total stays in the Result column.
+    Finished game({5, 9});
+    game.sheet.setText(2, 0, CentreText(QStringLiteral("Jo;Jo")));
+    RankResults(game.sheet);
+    TForm1 w(game.link());
+    QCOMPARE(w.PrintResults_Grid->item(1, 0)->text(), QStringLiteral("2: "));
+    QCOMPARE(w.PrintResults_Grid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(w.PrintResults_Grid->item(1, 2)->text(), QStringLiteral("5"));
+}
+
+void TestResults::nameTypedWithASemicolon()
+{
+    // A seat renamed "Jo;Jo" by typing, played to the end, is listed as "Jo,Jo" with its total in the Result column,
+    // and the upload window lists it the same way.
+    GameFixture fx;
+    fx.form->ChBx_MuteON->setChecked(true);
+    TFrame2 *setup = fx.form->Frame21;
+    QTest::mouseClick(setup->Frame41->Button1, Qt::LeftButton); // past the title
+    setup->Humans->setText(QStringLiteral("1"));
+    setup->Computers->setText(QStringLiteral("0"));
+    QTableWidget *names = setup->NamesTable1;
+    const QPoint row1 = names->visualRect(names->model()->index(1, 0)).center();
+    QTest::mousePress(names->viewport(), Qt::LeftButton, {}, row1);
+    QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, row1);
+    QLineEdit *edit = setup->Frame41->NewName;
+    QVERIFY(edit->isVisible());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QStringLiteral("Jo;Jo"));
+    QTest::mouseClick(setup->Frame41->ChangeNameOKButton, Qt::LeftButton);
+    QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+    const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+    for (int row : rows) {
+        fx.throwDice();
+        fx.setDice({2, 2, 2, 2, 2});
+        fx.press(2, row);
+    }
+    QVERIFY(fx.messages.texts.contains(QStringLiteral("The Game Is Over!")));
+    TForm1 *results = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
+            results = r;
+    QVERIFY(results);
+    QCOMPARE(results->PrintResults_Grid->item(0, 1)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(results->PrintResults_Grid->item(0, 2)->text(), RemoveBlanks(fx.cell(2, 19)));
+    std::unique_ptr<TForm4> upload(ShowUploadWindow(MainWindowLink{nullptr, fx.form->Sheet, {}}));
+    QCOMPARE(upload->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
+    delete results;
+}
+
 void TestResults::echoOfLoopbackPasses()
 {
     // One echo request to 127.0.0.1 is answered, so the check passes.
@@ -205,7 +261,9 @@ void TestResults::unresolvableHostFailsAtOnce()
     w.show();
     QElapsedTimer clock;
     clock.start();
+    QSignalSpy ended(&w, &TForm1::checkEnded);
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QVERIFY(ended.wait(10000));
     QVERIFY(clock.elapsed() < 4000); // well inside the echo timeout
     QCOMPARE(game.messages, QStringList{QStringLiteral("No Internet Connection Present!")});
     QVERIFY(uploadWindows().isEmpty());
@@ -219,8 +277,15 @@ void TestResults::passingCheckOpensAnUploadWindowEachTime()
     Finished game({7, 9});
     TForm1 w(game.link());
     w.show();
+    QSignalSpy ended(&w, &TForm1::checkEnded);
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    // The click returns at once: the echo runs beside the windows, which keep answering.
+    QVERIFY(w.checking());
+    QVERIFY(uploadWindows().isEmpty());
+    QVERIFY(ended.wait(10000));
+    QVERIFY(!w.checking());
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QVERIFY(ended.wait(10000));
     QCOMPARE(uploadWindows().size(), 2);
     for (TForm4 *u : uploadWindows())
         QVERIFY(u->isVisible());

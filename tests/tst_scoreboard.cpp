@@ -6,6 +6,7 @@
 #include "UploadSheet.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
+#include "results/ScoreBoardUpload.h"
 #include "results/upload_results.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QImage>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -49,10 +51,12 @@ struct Server {
     std::unique_ptr<QProcess> process;
     int port = 0;
 
-    bool start(const QString &program, const QStringList &args)
+    bool start(const QString &program, const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
         port = FreePort();
         process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
         process->setStandardOutputFile(QProcess::nullDevice());
         process->setStandardErrorFile(QProcess::nullDevice());
         QStringList withPort = args;
@@ -72,6 +76,7 @@ struct Server {
 struct Page {
     int status = 0;
     QByteArray body;
+    QList<QByteArray> headers;
     QString html() const { return QString::fromUtf8(body); }
 };
 
@@ -92,13 +97,31 @@ QStringList cells(const QString &html, const QString &section, const QString &ce
         return {QStringLiteral("<no section %1>").arg(section)};
     const QString part = html.mid(from, to - from);
     QStringList found;
-    const QRegularExpression cell(QStringLiteral("<td class=\"%1\"[^>]*>([^<]*)</td>").arg(cellClass));
+    const QRegularExpression cell(QStringLiteral("<td class=\"%1\"[^>]*>(.*?)</td>").arg(cellClass));
+    const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     for (const QRegularExpressionMatch &m : cell.globalMatch(part))
-        found << m.captured(1);
+        found << m.captured(1).remove(tag);
     return found;
 }
 
 QStringList names(const QString &html, const QString &section) { return cells(html, section, QStringLiteral("name")); }
+// The games of the history section, newest first: each its players' names, best first.
+QStringList games(const QString &html)
+{
+    QStringList found;
+    const QRegularExpression player(QStringLiteral("<span class=\"player\"><a [^>]*>([^<]*)</a>"));
+    const qsizetype from = html.indexOf(QStringLiteral("<section id=\"history\""));
+    const qsizetype to = html.indexOf(QStringLiteral("</section>"), from);
+    const QString part = html.mid(from, to - from);
+    const QRegularExpression cell(QStringLiteral("<td class=\"players\"[^>]*>(.*?)</td>"));
+    for (const QRegularExpressionMatch &m : cell.globalMatch(part)) {
+        QStringList namesOfGame;
+        for (const QRegularExpressionMatch &p : player.globalMatch(m.captured(1)))
+            namesOfGame << p.captured(1);
+        found << namesOfGame.join(QLatin1Char(' '));
+    }
+    return found;
+}
 QStringList scores(const QString &html, const QString &section) { return cells(html, section, QStringLiteral("n score")); }
 
 } // namespace
@@ -112,17 +135,29 @@ private slots:
     void cleanupTestCase();
 
     void twoGamesEndToEnd();
+    void twoUploadsWithoutAViewBetween();
+    void samePictureNameDifferentPictures();
+    void semicolonsTypedIntoNameAndComment();
+    void simultaneousUploadsEachWhole();
     void browserShowsThePage();
+    void playerPageAndPaging();
+    void databaseStaysPrivate();
+    void boardOfOlderVersions();
     void dataFileLines_data();
     void dataFileLines();
 
 private:
     Page fetch(const QString &path);
+    TForm4 *prepare(const QStringList &names, const QList<int> &totals, const QStringList &comments,
+                    const QStringList &pictures);
     void upload(const QStringList &names, const QList<int> &totals, const QStringList &comments,
                 const QStringList &pictures);
+    void sent(TForm4 *w);
     QString folder() const { return m_dir.filePath(QStringLiteral("site/dobran")); }
-    void writeDataFile(const QByteArray &bytes);
+    QString database() const { return m_dir.filePath(QStringLiteral("data/dobran_scores.sqlite")); }
+    void writeCopy(const QByteArray &bytes);
     bool runChromium(const QStringList &args, QByteArray *out);
+    QString picture(const QString &name, QRgb colour);
 
     QTemporaryDir m_dir;
     Server m_ftp, m_web;
@@ -132,6 +167,8 @@ private:
     QString m_picture;
     QNetworkAccessManager m_net;
     bool m_bothGamesUp = false;
+    int m_copies = 0;
+    std::vector<std::unique_ptr<TForm4>> m_windows;
 };
 
 void TestScoreBoard::initTestCase()
@@ -143,39 +180,52 @@ void TestScoreBoard::initTestCase()
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
     qputenv("TMPDIR", m_dir.path().toLocal8Bit());
 
-    // The board: the FTP user's home is the web root, which holds dobran/ with the page.
+    // The board: the FTP user's home is the web root, which holds dobran/ with the page; the database lies
+    // outside the web root, as serve-local keeps it.
     QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("data"))));
     QVERIFY(QFile::copy(sourceFile(QStringLiteral("scoreboard/dobran_data.php")),
                         folder() + QStringLiteral("/dobran_data.php")));
     const QString site = m_dir.filePath(QStringLiteral("site"));
+    // Like most hosted servers, it refuses active data connections.
     QVERIFY2(m_ftp.start(QStringLiteral("/usr/bin/python3"),
-                         {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                          QStringLiteral("-p"), QStringLiteral("$PORT"), QStringLiteral("-d"), site, QStringLiteral("-u"), User,
-                          QStringLiteral("-P"), Password, QStringLiteral("-w")}),
+                         {sourceFile(QStringLiteral("tests/ftp_server.py")), QStringLiteral("$PORT"), site, User, Password,
+                          QStringLiteral("--no-active")}),
              "pyftpdlib did not start (Debian package python3-pyftpdlib)");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DOBRANT_BOARD_DB"), database());
     QVERIFY2(m_web.start(QStringLiteral("php"),
                          {QStringLiteral("-S"), QStringLiteral("127.0.0.1:$PORT"), QStringLiteral("-t"), site,
-                          sourceFile(QStringLiteral("scoreboard/local-router.php"))}),
+                          sourceFile(QStringLiteral("scoreboard/local-router.php"))},
+                         env),
              "php -S did not start (Debian packages php-cli, php-sqlite3)");
 
     QFile conf(config + QStringLiteral("/Dobrant/Dobrant.conf"));
     QVERIFY(conf.open(QIODevice::WriteOnly));
-    conf.write(QStringLiteral("ScoreBoardHost=127.0.0.1\nScoreBoardFtpPort=%1\nFtpUserName=%2\nFtpPassword=%3\n")
+    conf.write(QStringLiteral("ScoreBoardHost=127.0.0.1\nScoreBoardFtpPort=%1\nFtpUserName=%2\nFtpPassword=%3\n"
+                              "ScoreBoardPage=http://127.0.0.1:%4/dobran/dobran_data.php\n")
                    .arg(m_ftp.port)
                    .arg(User, Password)
+                   .arg(m_web.port)
                    .toUtf8());
     conf.close();
     QVERIFY(conf.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
 
     // A picture with a colour of its own, to be found again on screen.
-    m_picture = m_dir.filePath(QStringLiteral("ziga.png"));
-    QImage picture(64, 64, QImage::Format_RGB32);
-    picture.fill(PictureColour);
-    QPainter(&picture).fillRect(16, 16, 32, 32, Qt::yellow);
-    QVERIFY(picture.save(m_picture));
+    m_picture = picture(QStringLiteral("ziga.png"), PictureColour);
 
     m_net.setProxy(QNetworkProxy::NoProxy);
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+}
+
+QString TestScoreBoard::picture(const QString &name, QRgb colour)
+{
+    const QString path = m_dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(colour);
+    QPainter(&picture).fillRect(16, 16, 32, 32, Qt::yellow);
+    return picture.save(path) ? path : QString();
 }
 
 void TestScoreBoard::init()
@@ -188,6 +238,7 @@ void TestScoreBoard::init()
 
 void TestScoreBoard::cleanup()
 {
+    m_windows.clear();
     SetMessageHandler(nullptr);
     SetOpenFileHandler(nullptr);
 }
@@ -201,22 +252,24 @@ Page TestScoreBoard::fetch(const QString &path)
 {
     QUrl url(QStringLiteral("http://127.0.0.1"));
     url.setPort(m_web.port);
-    url.setPath(path);
+    url = url.resolved(QUrl(path));
     std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(url)));
     QSignalSpy done(reply.get(), &QNetworkReply::finished);
     if (!done.wait(20000))
         return {};
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+            reply->rawHeaderList()};
 }
 
-// One finished game sent the way a player sends it: the upload window's rows,
-// a picture chosen through its picture box, and a click on "Upload".
-void TestScoreBoard::upload(const QStringList &seatNames, const QList<int> &totals, const QStringList &comments,
-                            const QStringList &pictures)
+// One finished game's upload window as a player fills it: the comments, and a picture chosen through each
+// picture box.
+TForm4 *TestScoreBoard::prepare(const QStringList &seatNames, const QList<int> &totals, const QStringList &comments,
+                                const QStringList &pictures)
 {
     const int n = int(seatNames.size());
     FillFinishedSheet(m_sheet, seatNames, totals);
-    std::unique_ptr<TForm4> w(ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}}));
+    m_windows.emplace_back(ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}}));
+    TForm4 *w = m_windows.back().get();
     for (int s = 0; s < n; ++s) {
         w->UplRes_Grid->item(s, 2)->setText(comments[s]);
         if (pictures[s].isEmpty())
@@ -224,25 +277,44 @@ void TestScoreBoard::upload(const QStringList &seatNames, const QList<int> &tota
         SetOpenFileHandler([&](QWidget *, const QString &) { return pictures[s]; });
         QTest::mouseClick(w->PictureBoxes[s], Qt::LeftButton);
     }
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    return w;
+}
+
+// The click on "Upload" has run its course: no message, and the browser went to the board's page.
+void TestScoreBoard::sent(TForm4 *w)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!w->sending(), 90000);
+    QCoreApplication::processEvents();
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-    QCOMPARE(m_urls.urls.size(), 1);
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    QVERIFY(!m_urls.urls.isEmpty());
     const QUrl opened = m_urls.urls.takeFirst();
     QCOMPARE(opened.host(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(opened.port(), m_web.port); // ScoreBoardPage
     QCOMPARE(opened.path(), QStringLiteral("/dobran/dobran_data.php"));
 }
 
-void TestScoreBoard::writeDataFile(const QByteArray &bytes)
+void TestScoreBoard::upload(const QStringList &seatNames, const QList<int> &totals, const QStringList &comments,
+                            const QStringList &pictures)
 {
-    QFile f(folder() + QStringLiteral("/dobran_data_file.txt"));
+    TForm4 *w = prepare(seatNames, totals, comments, pictures);
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    sent(w);
+}
+
+void TestScoreBoard::writeCopy(const QByteArray &bytes)
+{
+    // As the game stores an upload: its own copy under a name no other upload has.
+    const QString name = UploadCopyName(QDateTime::currentDateTimeUtc(), quint64(0xC0FFEE00 + ++m_copies));
+    QFile f(folder() + QLatin1Char('/') + name);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
 void TestScoreBoard::twoGamesEndToEnd()
 {
-    // Two games uploaded one after the other show on the page in upload order and by score, decoded and escaped,
-    // with the picture served from the board; fetching again adds nothing.
+    // Two games uploaded one after the other show on the page, each ranked by points, decoded and escaped, with
+    // the picture served from the board under its stored name; fetching again adds nothing.
     upload({Ziga, QStringLiteral("Ana")}, {212, 187}, {Script, QStringLiteral("gg")}, {m_picture, QString()});
     if (QTest::currentTestFailed())
         return;
@@ -252,34 +324,164 @@ void TestScoreBoard::twoGamesEndToEnd()
     QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{ZigaListed, QStringLiteral("Ana")}));
     QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
     QVERIFY(html.contains(ScriptEscaped));
-    QVERIFY(html.contains(QStringLiteral("<img src=\"ziga.png\"")));
-    Page served = fetch(QStringLiteral("/dobran/ziga.png"));
+    const QString stored = PictureStoredName(m_picture);
+    QVERIFY(html.contains(QStringLiteral("<img src=\"%1\"").arg(stored)));
+    Page served = fetch(QStringLiteral("/dobran/") + stored);
     QCOMPARE(served.status, 200);
     QFile original(m_picture);
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(served.body, original.readAll());
 
-    // The second game lists its lower score first: the latest game keeps the upload order.
+    // The second game lists its lower score first; the page ranks it by points.
     upload({QStringLiteral("Cy"), QStringLiteral("Bo")}, {90, 250}, {QStringLiteral("again"), QString()},
            {QString(), QString()});
     if (QTest::currentTestFailed())
         return;
     page = fetch(QStringLiteral("/dobran/dobran_data.php"));
     html = page.html();
-    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Cy"), QStringLiteral("Bo")}));
-    QCOMPARE(scores(html, QStringLiteral("latest")), (QStringList{QStringLiteral("90"), QStringLiteral("250")}));
+    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Bo"), QStringLiteral("Cy")}));
+    QCOMPARE(scores(html, QStringLiteral("latest")), (QStringList{QStringLiteral("250"), QStringLiteral("90")}));
+    QCOMPARE(games(html), (QStringList{QStringLiteral("Bo Cy"), ZigaListed + QStringLiteral(" Ana")}));
     const QStringList best{QStringLiteral("Bo"), ZigaListed, QStringLiteral("Ana"), QStringLiteral("Cy")};
     QCOMPARE(names(html, QStringLiteral("best")), best);
     QCOMPARE(scores(html, QStringLiteral("best")),
              (QStringList{QStringLiteral("250"), QStringLiteral("212"), QStringLiteral("187"), QStringLiteral("90")}));
     QVERIFY(html.contains(ScriptEscaped)); // the first game's comment, now among the best
-    QCOMPARE(html.count(QStringLiteral("<img src=\"ziga.png\"")), 1);
+    QCOMPARE(html.count(QStringLiteral("<img src=\"%1\"").arg(stored)), 1);
     QVERIFY(!html.contains(QStringLiteral("malformed")));
 
     const Page again = fetch(QStringLiteral("/dobran/dobran_data.php"));
     QCOMPARE(again.status, 200);
     QCOMPARE(again.body, page.body);
     m_bothGamesUp = true;
+}
+
+void TestScoreBoard::twoUploadsWithoutAViewBetween()
+{
+    // Two uploads that nobody looks at in between are both recorded, and the same lines sent again later make a
+    // game of their own.
+    const QString before = fetch(QStringLiteral("/dobran/dobran_data.php")).html();
+    const QStringList earlier = games(before);
+    upload({QStringLiteral("Eli"), QStringLiteral("Fay")}, {120, 130}, {QString(), QString()}, {QString(), QString()});
+    upload({QStringLiteral("Gus")}, {140}, {QString()}, {QString()});
+    upload({QStringLiteral("Eli"), QStringLiteral("Fay")}, {120, 130}, {QString(), QString()}, {QString(), QString()});
+    const QString html = fetch(QStringLiteral("/dobran/dobran_data.php")).html();
+    QCOMPARE(games(html).mid(0, 3),
+             (QStringList{QStringLiteral("Fay Eli"), QStringLiteral("Gus"), QStringLiteral("Fay Eli")}));
+    QCOMPARE(games(html).mid(3), earlier.mid(0, qMax(0, int(games(html).size()) - 3)));
+    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Fay"), QStringLiteral("Eli")}));
+}
+
+void TestScoreBoard::samePictureNameDifferentPictures()
+{
+    // Two seats whose pictures are both called me.png keep their own pictures on the board.
+    const QString red = picture(QStringLiteral("hana/me.png"), qRgb(220, 30, 30));
+    const QString blue = picture(QStringLiteral("ivo/me.png"), qRgb(30, 30, 220));
+    upload({QStringLiteral("Hana"), QStringLiteral("Ivo")}, {200, 100}, {QString(), QString()}, {red, blue});
+    const QString html = fetch(QStringLiteral("/dobran/dobran_data.php")).html();
+    for (const QString &path : {red, blue}) {
+        const QString stored = PictureStoredName(path);
+        QVERIFY2(html.contains(QStringLiteral("<img src=\"%1\"").arg(stored)), qPrintable(stored));
+        QFile original(path);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(fetch(QStringLiteral("/dobran/") + stored).body, original.readAll());
+    }
+    QVERIFY(PictureStoredName(red) != PictureStoredName(blue));
+}
+
+void TestScoreBoard::semicolonsTypedIntoNameAndComment()
+{
+    // A ';' in a seat's name and one typed into a comment split no field: the line reaches the page whole, with
+    // ',' in their place.
+    TForm4 *w = prepare({QStringLiteral("Jo;Jo"), QStringLiteral("Kim")}, {111, 99}, {QString(), QString()},
+                        {QString(), QString()});
+    QCOMPARE(w->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTableWidget *grid = w->UplRes_Grid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
+    QTest::keyClick(grid, 'n');
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ice;face.png"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(grid->item(0, 2)->text(), QStringLiteral("nice;face.png"));
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    sent(w);
+    QFile data(folder() + QStringLiteral("/dobran_data_file.txt"));
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    QCOMPARE(data.readAll(), QByteArray("Jo,Jo;111;nice,face.png;\r\nKim;99;;"));
+    const QString html = fetch(QStringLiteral("/dobran/dobran_data.php")).html();
+    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Jo,Jo"), QStringLiteral("Kim")}));
+    QVERIFY(html.contains(QStringLiteral(">nice,face.png</td>")));
+    QVERIFY(!html.contains(QStringLiteral("malformed")));
+}
+
+void TestScoreBoard::simultaneousUploadsEachWhole()
+{
+    // Two tables uploading at the same moment each get their whole game on the board, and the data file holds
+    // one of the two games whole.
+    TForm4 *first = prepare({QStringLiteral("Lu"), QStringLiteral("Max")}, {150, 160},
+                            {QStringLiteral("table one"), QStringLiteral("table one")}, {m_picture, QString()});
+    TForm4 *second = prepare({QStringLiteral("Ned"), QStringLiteral("Ola"), QStringLiteral("Pia")}, {170, 180, 190},
+                             {QStringLiteral("table two"), QString(), QStringLiteral("table two")},
+                             {QString(), QString(), QString()});
+    QTest::mouseClick(first->Btn_Upload, Qt::LeftButton);
+    QTest::mouseClick(second->Btn_Upload, Qt::LeftButton);
+    QVERIFY(first->sending() && second->sending());
+    sent(first);
+    sent(second);
+    const QString html = fetch(QStringLiteral("/dobran/dobran_data.php")).html();
+    const QStringList recent = games(html).mid(0, 2);
+    QVERIFY2(recent.contains(QStringLiteral("Max Lu")) && recent.contains(QStringLiteral("Pia Ola Ned")),
+             qPrintable(recent.join(QLatin1Char('|'))));
+    QFile data(folder() + QStringLiteral("/dobran_data_file.txt"));
+    QVERIFY(data.open(QIODevice::ReadOnly));
+    const QByteArray bytes = data.readAll();
+    QVERIFY2(bytes == "Lu;150;table one;" + PictureStoredName(m_picture).toLatin1() + ";\r\nMax;160;table one;"
+                 || bytes == "Ned;170;table two;\r\nOla;180;;\r\nPia;190;table two;",
+             bytes.constData());
+    QCOMPARE(QDir(folder()).entryList({QStringLiteral("dobran_part_*")}, QDir::Files), QStringList{});
+}
+
+void TestScoreBoard::playerPageAndPaging()
+{
+    // A player's name leads to that player's games with best and average; the list of games is paged, newest first.
+    const QString html = fetch(QStringLiteral("/dobran/dobran_data.php")).html();
+    QVERIFY(html.contains(QStringLiteral("<a href=\"dobran_data.php?player=Eli\">Eli</a>")));
+    const QString eli = fetch(QStringLiteral("/dobran/dobran_data.php?player=Eli")).html();
+    QVERIFY2(eli.contains(QStringLiteral("2 games,\nbest <strong>120</strong>,\naverage <strong>120.0</strong>")),
+             qPrintable(eli));
+    QCOMPARE(scores(eli, QStringLiteral("player")), (QStringList{QStringLiteral("120"), QStringLiteral("120")}));
+    const QString ziga = fetch(QStringLiteral("/dobran/dobran_data.php?player=") + QString::fromLatin1(QUrl::toPercentEncoding(ZigaListed))).html();
+    QCOMPARE(scores(ziga, QStringLiteral("player")), QStringList{QStringLiteral("212")});
+    const QString nobody = fetch(QStringLiteral("/dobran/dobran_data.php?player=%3Cb%3E")).html();
+    QVERIFY(nobody.contains(QStringLiteral("No results of this name.")));
+    QVERIFY(!nobody.contains(QStringLiteral("<b>")));
+
+    // More games than one page holds: the second page goes on with older ones.
+    for (int i = 0; i < 12; ++i)
+        writeCopy(QStringLiteral("Q%1;%2;;").arg(i).arg(i).toLatin1());
+    const QString first = fetch(QStringLiteral("/dobran/dobran_data.php")).html();
+    QCOMPARE(games(first).size(), 10);
+    QCOMPARE(games(first).first(), QStringLiteral("Q11"));
+    QVERIFY(first.contains(QStringLiteral("href=\"dobran_data.php?page=2\"")));
+    const QString second = fetch(QStringLiteral("/dobran/dobran_data.php?page=2")).html();
+    QCOMPARE(games(second).mid(0, 2), (QStringList{QStringLiteral("Q1"), QStringLiteral("Q0")}));
+    QCOMPARE(fetch(QStringLiteral("/dobran/dobran_data.php?page=x")).status, 200);
+}
+
+void TestScoreBoard::databaseStaysPrivate()
+{
+    // The database lies outside the served folder, nothing serves it, and no answer names PHP.
+    QVERIFY(QFile::exists(database()));
+    QVERIFY(QDir(m_dir.filePath(QStringLiteral("site"))).entryList({QStringLiteral("*.sqlite*")}, QDir::Files).isEmpty());
+    QVERIFY(QDir(folder()).entryList({QStringLiteral("*.sqlite*")}, QDir::Files).isEmpty());
+    for (const QString &path : {QStringLiteral("/dobran/dobran_data.php"), QStringLiteral("/dobran/x.sqlite"),
+                                QStringLiteral("/dobran_scores.sqlite"), QStringLiteral("/data/dobran_scores.sqlite")}) {
+        const Page page = fetch(path);
+        QVERIFY(!page.headers.contains("X-Powered-By"));
+        if (path.contains(QStringLiteral("sqlite")))
+            QCOMPARE(page.status, 404);
+    }
 }
 
 bool TestScoreBoard::runChromium(const QStringList &args, QByteArray *out)
@@ -331,7 +533,7 @@ void TestScoreBoard::browserShowsThePage()
     // Kept beside the test program, to be looked at.
     const QString shot = QDir::current().absoluteFilePath(QStringLiteral("tst_scoreboard_page.png"));
     QFile::remove(shot);
-    QVERIFY(runChromium({QStringLiteral("--screenshot=") + shot, QStringLiteral("--window-size=1000,1200")}, nullptr));
+    QVERIFY(runChromium({QStringLiteral("--screenshot=") + shot, QStringLiteral("--window-size=1000,1700")}, nullptr));
     QImage image(shot);
     QVERIFY2(!image.isNull(), "no screenshot");
     qInfo("screenshot: %s", qPrintable(shot));
@@ -350,9 +552,63 @@ void TestScoreBoard::browserShowsThePage()
     QVERIFY2(pictureDots > 1000, qPrintable(QStringLiteral("the picture shows %1 dots of its colour").arg(pictureDots)));
 }
 
+void TestScoreBoard::boardOfOlderVersions()
+{
+    // A board whose history predates the upload copies keeps it, and a folder that older versions of the game
+    // fill (no copies, only the data file) records each new content of the data file once.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString site = dir.filePath(QStringLiteral("site"));
+    const QString board = site + QStringLiteral("/dobran");
+    const QString db = dir.filePath(QStringLiteral("old.sqlite"));
+    QVERIFY(QDir().mkpath(board));
+    QVERIFY(QFile::copy(sourceFile(QStringLiteral("scoreboard/dobran_data.php")), board + QStringLiteral("/dobran_data.php")));
+    QProcess php;
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-r"),
+               QStringLiteral("$d = new PDO('sqlite:%1');"
+                              "$d->exec('CREATE TABLE uploads (id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, seen_at INTEGER NOT NULL)');"
+                              "$d->exec('CREATE TABLE results (id INTEGER PRIMARY KEY, upload_id INTEGER NOT NULL, line INTEGER NOT NULL,"
+                              " name TEXT NOT NULL, score INTEGER NOT NULL, comment TEXT NOT NULL, picture BLOB NOT NULL)');"
+                              "$d->exec(\"INSERT INTO uploads VALUES (1, 'abc', 1700000000)\");"
+                              "$d->exec(\"INSERT INTO results VALUES (1, 1, 0, 'Oldie', 333, 'from before', '')\");")
+                   .arg(db)});
+    QVERIFY(php.waitForFinished(30000) && php.exitCode() == 0);
+
+    Server web;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DOBRANT_BOARD_DB"), db);
+    QVERIFY(web.start(QStringLiteral("php"),
+                      {QStringLiteral("-S"), QStringLiteral("127.0.0.1:$PORT"), QStringLiteral("-t"), site,
+                       sourceFile(QStringLiteral("scoreboard/local-router.php"))},
+                      env));
+    const auto view = [&] {
+        QUrl url(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"));
+        url.setPort(web.port);
+        std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(url)));
+        QSignalSpy done(reply.get(), &QNetworkReply::finished);
+        return done.wait(20000) ? QString::fromUtf8(reply->readAll()) : QString();
+    };
+    const auto writeData = [&](const QByteArray &bytes) {
+        QFile f(board + QStringLiteral("/dobran_data_file.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    QString html = view();
+    QCOMPARE(names(html, QStringLiteral("latest")), QStringList{QStringLiteral("Oldie")});
+    QCOMPARE(games(html), QStringList{QStringLiteral("Oldie")});
+
+    writeData("Rex;100;;\r\nSue;200;;");
+    html = view();
+    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Sue"), QStringLiteral("Rex")}));
+    QCOMPARE(view(), html); // the same content is the same game
+    writeData("Tom;50;;");
+    QCOMPARE(games(view()), (QStringList{QStringLiteral("Tom"), QStringLiteral("Sue Rex"), QStringLiteral("Oldie")}));
+}
+
 void TestScoreBoard::dataFileLines_data()
 {
-    QTest::addColumn<QByteArray>("data");     // the data file, as it might arrive
+    QTest::addColumn<QByteArray>("data");     // an upload, as it might arrive
     QTest::addColumn<QStringList>("shown");   // names the latest game shows
     QTest::addColumn<QString>("note");        // at the foot of the page
     QTest::addColumn<QStringList>("present"); // in the page
@@ -362,32 +618,51 @@ void TestScoreBoard::dataFileLines_data()
     QTest::newRow("too few fields") << good + "Short;12;" << QStringList{"Good"}
                                     << "1 malformed line in the latest upload was skipped." << QStringList{}
                                     << QStringList{"Short"};
-    QTest::newRow("score not a whole number to 1000")
-        << good + "Abc;abc;x;\r\nHuge;1001;x;" << QStringList{"Good"}
-        << "2 malformed lines in the latest upload were skipped." << QStringList{} << QStringList{"Abc", "Huge"};
+    QTest::newRow("points outside 0 to 375")
+        << good + "Abc;abc;x;\r\nHuge;376;x;\r\nNeg;-1;x;" << QStringList{"Good"}
+        << "3 malformed lines in the latest upload were skipped." << QStringList{} << QStringList{"Abc", "Huge", "Neg"};
     // A picture that is not a picture is never linked, even when such a file lies in the folder.
-    QTest::newRow("php picture") << "Eve;50;c;x.php;\r\nSam;0;;\r\n" + good << QStringList{"Eve", "Sam", "Good"}
+    QTest::newRow("php picture") << "Eve;50;c;x.php;\r\nSam;0;;\r\n" + good << QStringList{"Eve", "Good", "Sam"}
                                  << QString() << QStringList{} << QStringList{"x.php\"", "src=\"x.php", "EXECUTED"};
-    // A ";" typed into a comment adds a field; a picture's name may hold blanks.
+    // Files of older versions of the game may hold a ';' in a comment, and blanks in a picture's name.
     QTest::newRow("semicolon in comment, blank in picture name")
-        << QByteArray("Semi;7;a; b;face one.jpg;\r\nNoPic;8;c; d;") << QStringList{"Semi", "NoPic"} << QString()
+        << QByteArray("Semi;7;a; b;face one.jpg;\r\nNoPic;8;c; d;") << QStringList{"NoPic", "Semi"} << QString()
         << QStringList{">a; b</td>", "<img src=\"face%20one.jpg\"", ">c; d</td>"} << QStringList{};
     QTest::newRow("markup in name and picture name")
         << QByteArray("<i>Mal</i>;10;c;q\"><i>.png;") << QStringList{"&lt;i&gt;Mal&lt;/i&gt;"} << QString()
         << QStringList{"<img src=\"q%22%3E%3Ci%3E.png\""} << QStringList{"<i>", "q\">"};
+    // A game has at most 15 seats, and names and comments as long as the game makes them.
+    QByteArray seats;
+    QStringList fifteen;
+    for (int i = 0; i < 17; ++i) {
+        seats += QStringLiteral("S%1;%2;;\r\n").arg(i, 2, 10, QLatin1Char('0')).arg(300 - i).toLatin1();
+        if (i < 15)
+            fifteen << QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0'));
+    }
+    QByteArray tiny = seats;
+    while (tiny.size() < 1000000)
+        tiny += "x\r\n";
+    const int tinyLines = int((tiny.size() - seats.size()) / 3);
+    QTest::newRow("1 MB of tiny lines") << tiny << fifteen
+                                        << QStringLiteral("%1 malformed lines in the latest upload were skipped.").arg(tinyLines + 2)
+                                        << QStringList{} << QStringList{"S15", "S16"};
+    QTest::newRow("long name and comment")
+        << QByteArray(100, 'N') + ";5;" + QByteArray(400, 'c') + ";" << QStringList{QString(64, QLatin1Char('N'))}
+        << QString() << QStringList{">" + QString(255, QLatin1Char('c')) + "</td>"}
+        << QStringList{QString(65, QLatin1Char('N')), QString(256, QLatin1Char('c'))};
     QByteArray big;
     while (big.size() < 2 * 1024 * 1024)
-        big += "Flood;999;" + QByteArray(100, 'f') + ";\r\n";
-    QTest::newRow("2 MB data file") << big << QStringList{"&lt;i&gt;Mal&lt;/i&gt;"}
-                                    << "The uploaded data file is larger than 1 MB and was ignored." << QStringList{}
-                                    << QStringList{"Flood"};
+        big += "Flood;99;" + QByteArray(100, 'f') + ";\r\n";
+    QTest::newRow("2 MB upload") << big << QStringList{QString(64, QLatin1Char('N'))}
+                                 << "An uploaded file larger than 1 MB was ignored." << QStringList{}
+                                 << QStringList{"Flood"};
 }
 
 void TestScoreBoard::dataFileLines()
 {
-    // Lines that are not results are skipped and counted, an oversized data file is ignored, odd names are
-    // escaped or dropped, and the page keeps answering. (The rows run in order: an ignored file leaves the
-    // previous upload as the latest game.)
+    // Lines that are not results are skipped and counted, an oversized upload is ignored, odd names are escaped
+    // or dropped, and the page keeps answering. (The rows run in order: an ignored upload leaves the previous
+    // one as the latest game.)
     QFETCH(QByteArray, data);
     QFETCH(QStringList, shown);
     QFETCH(QString, note);
@@ -398,7 +673,7 @@ void TestScoreBoard::dataFileLines()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("<?php echo 'EXECUTED'; ?>");
     }
-    writeDataFile(data);
+    writeCopy(data);
 
     const Page page = fetch(QStringLiteral("/dobran/dobran_data.php"));
     QCOMPARE(page.status, 200);

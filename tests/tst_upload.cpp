@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
+#include "results/ScoreBoardUpload.h"
 #include "results/upload_results.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -41,6 +42,8 @@ public:
     int port = 0;
     QString password = Password;
     QString certFile, keyFile; // both set: the server offers TLS with them
+    QStringList options;       // of tests/ftp_server.py: --no-active, --delay S, --throttle B
+    bool writable = true;
 
     FtpServer()
     {
@@ -54,11 +57,18 @@ public:
         m_process = std::make_unique<QProcess>();
         m_process->setStandardOutputFile(QProcess::nullDevice());
         m_process->setStandardErrorFile(QProcess::nullDevice());
-        if (certFile.isEmpty())
+        if (!options.isEmpty())
             m_process->start(QStringLiteral("/usr/bin/python3"),
-                             {QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"), QStringLiteral("127.0.0.1"),
-                              QStringLiteral("-p"), QString::number(port), QStringLiteral("-d"), root.path(),
-                              QStringLiteral("-u"), User, QStringLiteral("-P"), password, QStringLiteral("-w")});
+                             QStringList{qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftp_server.py"),
+                                         QString::number(port), root.path(), User, password}
+                                 + options);
+        else if (certFile.isEmpty())
+            m_process->start(QStringLiteral("/usr/bin/python3"),
+                             QStringList{QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
+                                         QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port),
+                                         QStringLiteral("-d"), root.path(), QStringLiteral("-u"), User,
+                                         QStringLiteral("-P"), password}
+                                 + (writable ? QStringList{QStringLiteral("-w")} : QStringList{}));
         else
             m_process->start(QStringLiteral("/usr/bin/python3"),
                              {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftps_server.py"),
@@ -87,7 +97,13 @@ public:
     {
         QStringList names = QDir(folder()).entryList(QDir::Files, QDir::Name);
         names.removeAll(QStringLiteral("dobran_data_file.txt"));
+        names.removeIf([](const QString &n) { return n.startsWith(QStringLiteral("dobran_upload_")); });
         return names;
+    }
+    // The uploads' own copies of the data file, oldest name first.
+    QStringList copies() const
+    {
+        return QDir(folder()).entryList({QStringLiteral("dobran_upload_*.txt")}, QDir::Files, QDir::Name);
     }
     void clear() const
     {
@@ -170,12 +186,23 @@ private slots:
     void tlsSettings_data();
     void tlsSettings();
     void settingsValuesAreVerbatim();
-    void clicksDuringTheUploadAreDropped();
+    void passiveByDefault_data();
+    void passiveByDefault();
+    void refusalShowsTheServersReply();
+    void slowServerCancelledFromTheWindow_data();
+    void slowServerCancelledFromTheWindow();
+    void overallTimeLimit();
+    void serverThatRenamesNothingOntoAFile();
+    void interruptedPictureKeepsTheOldDataFile();
+    void scoreBoardPage_data();
+    void scoreBoardPage();
     void unconfiguredScoreBoard();
     void warnsAboutReadableSettings();
 
 private:
+    void clickUpload(TForm4 *w);
     TForm4 *newWindow(const QStringList &names, const QList<int> &totals);
+    void writeSettingsFor(const FtpServer &server, const QString &more = QString());
     void writeSettings(const QString &host, const QString &password, QFile::Permissions perms,
                        const QString &more = QString());
     QStringList leftoverDataFiles() const;
@@ -258,6 +285,14 @@ void TestUpload::writeSettings(const QString &host, const QString &password, QFi
     }
     QFile::setPermissions(path, perms);
     Settings::SetSettingsFile(path);
+}
+
+// "Upload" as a user presses it, then the wait until the upload has ended.
+void TestUpload::clickUpload(TForm4 *w)
+{
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->sending(), 90000);
+    QCoreApplication::processEvents();
 }
 
 TForm4 *TestUpload::newWindow(const QStringList &names, const QList<int> &totals)
@@ -487,26 +522,29 @@ void TestUpload::upload_data()
     QTest::addColumn<QList<bool>>("include");
     QTest::addColumn<QStringList>("pictures"); // "face", "big", "zoe" or empty, per row
     QTest::addColumn<QStringList>("comments");
-    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("data");      // {face}, {big}, {zoe}: the picture's stored name
     QTest::addColumn<QStringList>("stored");
 
     // Seats: "Žiga Novak" 120, "Zoë" 245, "Comp. 3" 98; Ž and ë are one byte each in Windows-1252.
+    // A ';' typed into a comment would start a field of its own: it goes as ','.
     QTest::newRow("all rows, no pictures")
         << QList<bool>{true, true, true} << QStringList{"", "", ""}
         << QStringList{"", QStringLiteral("good; game"), QStringLiteral("Ärger")}
-        << QByteArray("\x8EigaNovak;120;;\r\nZo\xEB;245;good; game;\r\nComp.3;98;\xC4rger;")
+        << QByteArray("\x8EigaNovak;120;;\r\nZo\xEB;245;good, game;\r\nComp.3;98;\xC4rger;")
         << QStringList{};
     QTest::newRow("pictures of included rows only")
         << QList<bool>{true, false, true} << QStringList{"face", "big", ""} << QStringList{"", "", ""}
-        << QByteArray("\x8EigaNovak;120;;face one.jpg;\r\nComp.3;98;;") << QStringList{"face one.jpg"};
+        << QByteArray("\x8EigaNovak;120;;{face};\r\nComp.3;98;;") << QStringList{"{face}"};
     QTest::newRow("first row out, last row with a picture")
         << QList<bool>{false, true, true} << QStringList{"", "", "big"} << QStringList{"", "", ""}
-        << QByteArray("Zo\xEB;245;;\r\nComp.3;98;;b.gif;") << QStringList{"b.gif"};
-    // The name goes to the server in the data file's bytes; the test server reads commands as UTF-8 and
-    // stores the one byte it cannot decode as U+FFFD.
+        << QByteArray("Zo\xEB;245;;\r\nComp.3;98;;{big};") << QStringList{"{big}"};
+    // The stored name is made of the bytes, so a name the server might mangle never travels.
     QTest::newRow("non-ASCII picture name")
         << QList<bool>{false, true, false} << QStringList{"", "zoe", ""} << QStringList{"", "", ""}
-        << QByteArray("Zo\xEB;245;;Zo\xEB.jpg;") << QStringList{QStringLiteral("Zo\uFFFD.jpg")};
+        << QByteArray("Zo\xEB;245;;{zoe};") << QStringList{"{zoe}"};
+    QTest::newRow("one picture for two seats goes once")
+        << QList<bool>{true, true, false} << QStringList{"face", "face", ""} << QStringList{"", "", ""}
+        << QByteArray("\x8EigaNovak;120;;{face};\r\nZo\xEB;245;;{face};") << QStringList{"{face}"};
     QTest::newRow("no row included")
         << QList<bool>{false, false, false} << QStringList{"face", "", ""} << QStringList{"", "", ""}
         << QByteArray() << QStringList{};
@@ -514,12 +552,21 @@ void TestUpload::upload_data()
 
 void TestUpload::upload()
 {
-    // The ticked rows reach the server as Windows-1252 lines with their pictures, the panels show the end and the page opens.
+    // The ticked rows reach the server as Windows-1252 lines with their pictures under names made of their
+    // bytes, the upload keeps a copy of its own, the panels show the end and the page opens.
     QFETCH(QList<bool>, include);
     QFETCH(QStringList, pictures);
     QFETCH(QStringList, comments);
     QFETCH(QByteArray, data);
     QFETCH(QStringList, stored);
+    const QMap<QString, QString> paths{{"face", m_face}, {"big", m_big}, {"zoe", m_zoe}};
+    QMap<QString, QString> names;
+    for (auto it = paths.begin(); it != paths.end(); ++it) {
+        names[it.key()] = PictureStoredName(it.value());
+        data.replace("{" + it.key().toLatin1() + "}", names[it.key()].toLatin1());
+        stored.replaceInStrings(QLatin1Char('{') + it.key() + QLatin1Char('}'), names[it.key()]);
+    }
+    std::sort(stored.begin(), stored.end());
 
     TForm4 *w = newWindow({QStringLiteral("Žiga Novak"), QStringLiteral("Zoë"), QStringLiteral("Comp. 3")}, {120, 245, 98});
     for (int i = 0; i < 3; ++i) {
@@ -527,22 +574,29 @@ void TestUpload::upload()
         w->UplRes_Grid->item(i, 2)->setText(comments[i]);
         if (!pictures[i].isEmpty()) {
             w->PictureBoxes[i]->setChecked(true);
-            w->PictureEdits[i]->setText(pictures[i] == QStringLiteral("face") ? m_face
-                                        : pictures[i] == QStringLiteral("big") ? m_big
-                                                                               : m_zoe);
+            w->PictureEdits[i]->setText(paths[pictures[i]]);
         }
     }
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
 
     QCOMPARE(m_messages, QStringList{});
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), data);
     QCOMPARE(m_server->pictures(), stored);
-    if (stored.contains(QStringLiteral("face one.jpg")))
-        QCOMPARE(m_server->file(QStringLiteral("face one.jpg")), contents(m_face));
-    if (stored.contains(QStringLiteral("b.gif"))) {
-        QCOMPARE(m_server->file(QStringLiteral("b.gif")), contents(m_big));
-        QCOMPARE(w->ProgressBar1->maximum(), 300000);
-        QCOMPARE(w->ProgressBar1->value(), 300000);
+    for (auto it = paths.begin(); it != paths.end(); ++it)
+        if (stored.contains(names[it.key()]))
+            QCOMPARE(m_server->file(names[it.key()]), contents(it.value()));
+    if (stored.contains(names["big"])) {
+        QCOMPARE(w->ProgressBar1->maximum(), int(data.size()));
+        QCOMPARE(w->ProgressBar1->value(), int(data.size())); // the data file goes last
+    }
+    // One copy of its own per upload with rows, holding the same bytes.
+    if (data.isEmpty()) {
+        QCOMPARE(m_server->copies(), QStringList{});
+    } else {
+        QCOMPARE(m_server->copies().size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^dobran_upload_\\d{8}T\\d{6}\\.\\d{3}Z_[0-9a-f]{16}\\.txt$"))
+                    .match(m_server->copies()[0]).hasMatch());
+        QCOMPARE(m_server->file(m_server->copies()[0]), data);
     }
     QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
     if (data.isEmpty()) { // an empty file reports no progress: nothing has been timed
@@ -556,6 +610,7 @@ void TestUpload::upload()
     QVERIFY(!w->IdFTP1.connected());
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
     QCOMPARE(leftoverDataFiles(), QStringList{});
+    QCOMPARE(QDir(m_server->folder()).entryList({QStringLiteral("dobran_part_*")}, QDir::Files), QStringList{});
 }
 
 void TestUpload::failedUploadCanBeRetried_data()
@@ -615,7 +670,7 @@ void TestUpload::failedUploadCanBeRetried()
     else if (cause == QStringLiteral("password"))
         writeSettings(QStringLiteral("127.0.0.1"), QStringLiteral("wrong"), QFile::ReadOwner | QFile::WriteOwner);
 
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages[0].contains(expected), qPrintable(m_messages[0]));
     if (nothingSent) {
@@ -627,7 +682,7 @@ void TestUpload::failedUploadCanBeRetried()
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
     QCOMPARE(leftoverDataFiles(), QStringList{});
     QVERIFY(m_urls.urls.isEmpty());
-    QVERIFY(!m_server->pictures().contains(QStringLiteral("b.gif"))); // the row after the failing one
+    QVERIFY(!m_server->pictures().contains(PictureStoredName(m_big))); // a picture after the failing one
     QVERIFY(w->Btn_Upload->isEnabled());
 
     if (cause == QStringLiteral("stopped"))
@@ -636,11 +691,14 @@ void TestUpload::failedUploadCanBeRetried()
         writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner);
     w->PictureEdits[1]->setText(m_face);
     m_messages.clear();
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     QCOMPARE(m_messages, QStringList{});
+    const QString face = PictureStoredName(m_face), big = PictureStoredName(m_big);
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")),
-             QByteArray("Ana;3;;\r\nZo\xEB;2;;face one.jpg;\r\nCy;1;;b.gif;"));
-    QCOMPARE(m_server->pictures(), (QStringList{"b.gif", "face one.jpg"}));
+             "Ana;3;;\r\nZo\xEB;2;;" + face.toLatin1() + ";\r\nCy;1;;" + big.toLatin1() + ";");
+    QStringList both{face, big};
+    std::sort(both.begin(), both.end());
+    QCOMPARE(m_server->pictures(), both);
     QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
     QCOMPARE(m_urls.urls.size(), 1);
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
@@ -653,10 +711,10 @@ void TestUpload::controlCharactersBecomeBlanks()
     TForm4 *w = newWindow({QStringLiteral("An\ta"), QStringLiteral("Bo")}, {3, 2});
     w->UplRes_Grid->item(0, 2)->setText(QStringLiteral("nice\r\nMallory;300;;"));
     w->UplRes_Grid->item(1, 2)->setText(QStringLiteral("a\x7f" "b\x01" "c\x1f"));
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     QCOMPARE(m_messages, QStringList{});
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")),
-             QByteArray("An a;3;nice  Mallory;300;;;\r\nBo;2;a b c ;"));
+             QByteArray("An a;3;nice  Mallory,300,,;\r\nBo;2;a b c ;"));
 }
 
 void TestUpload::controlCharacterNeverReachesTheServer()
@@ -676,7 +734,7 @@ void TestUpload::controlCharacterNeverReachesTheServer()
     TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(odd);
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(QStringLiteral("control character")));
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
@@ -744,11 +802,11 @@ void TestUpload::tlsSettings()
     TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(m_face);
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     if (expected.isEmpty()) {
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-        QCOMPARE(server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;face one.jpg;"));
-        QCOMPARE(server->file(QStringLiteral("face one.jpg")), contents(m_face));
+        QCOMPARE(server->file(QStringLiteral("dobran_data_file.txt")), "Ana;3;;" + PictureStoredName(m_face).toLatin1() + ";");
+        QCOMPARE(server->file(PictureStoredName(m_face)), contents(m_face));
         QCOMPARE(m_urls.urls.size(), 1);
     } else {
         QCOMPARE(m_messages.size(), 1);
@@ -785,36 +843,11 @@ void TestUpload::settingsValuesAreVerbatim()
     QCOMPARE(Settings::FtpPassword(), odd);
 
     TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     QCOMPARE(m_messages, QStringList{});
     QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;"));
     for (const QString &m : std::as_const(m_messages))
         QVERIFY(!m.contains(odd));
-}
-
-void TestUpload::clicksDuringTheUploadAreDropped()
-{
-    // A click on "Upload" that arrives while an upload holds the window does not start a second upload.
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
-    w->PictureBoxes[0]->setChecked(true);
-    w->PictureEdits[0]->setText(m_big);
-    bool posted = false;
-    auto work = w->IdFTP1.onWork;
-    w->IdFTP1.onWork = [&](FtpClient::WorkMode mode, qint64 count) {
-        if (!posted) {
-            posted = true;
-            const QPointF at(10, 10);
-            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(w->Btn_Upload, new QMouseEvent(type, at, w->Btn_Upload->mapToGlobal(at),
-                                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        }
-        work(mode, count);
-    };
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
-    QVERIFY(posted);
-    QCoreApplication::processEvents();
-    QCOMPARE(m_messages, QStringList{});
-    QCOMPARE(m_urls.urls.size(), 1);
 }
 
 void TestUpload::unconfiguredScoreBoard()
@@ -822,7 +855,7 @@ void TestUpload::unconfiguredScoreBoard()
     // Without a score-board host, "Upload" says so and names the settings file to edit.
     writeSettings(QString(), Password, QFile::ReadOwner | QFile::WriteOwner);
     TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(QStringLiteral("not configured")));
     QVERIFY(m_messages[0].contains(Settings::filePath()));
@@ -835,12 +868,239 @@ void TestUpload::warnsAboutReadableSettings()
     // A settings file that others can read draws one warning naming it, and the upload still goes ahead.
     writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(Settings::filePath()));
     QVERIFY(m_messages[0].contains(QStringLiteral("read by other users")));
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;"));
     QCOMPARE(m_urls.urls.size(), 1);
+}
+
+void TestUpload::writeSettingsFor(const FtpServer &server, const QString &more)
+{
+    const QString path = m_dir.filePath(QStringLiteral("Dobrant.conf"));
+    QFile::remove(path);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("ScoreBoardHost=127.0.0.1\nScoreBoardFtpPort=%1\nFtpUserName=%2\nFtpPassword=%3\n%4")
+                    .arg(QString::number(server.port), User, server.password, more)
+                    .toUtf8());
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Settings::SetSettingsFile(path);
+}
+
+static void putOldDataFile(const FtpServer &server)
+{
+    QFile old(server.folder() + QStringLiteral("/dobran_data_file.txt"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+}
+
+void TestUpload::passiveByDefault_data()
+{
+    QTest::addColumn<QString>("setting");  // the FtpMode line, or none
+    QTest::addColumn<QString>("expected"); // part of the message; empty: the upload goes through
+    QTest::newRow("default") << "" << "";
+    QTest::newRow("passive") << "FtpMode=Passive" << "";
+    QTest::newRow("active") << "FtpMode=active" << "502 Active mode is refused here.";
+    QTest::newRow("unknown") << "FtpMode=sideways" << "must be passive or active";
+}
+
+void TestUpload::passiveByDefault()
+{
+    // Against a server that refuses active mode (as behind NAT), the upload goes through passive data
+    // connections unless FtpMode=active asks otherwise; then the message gives the server's own reply.
+    QFETCH(QString, setting);
+    QFETCH(QString, expected);
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--no-active")};
+    QVERIFY(server.start());
+    writeSettingsFor(server, setting + QLatin1Char('\n'));
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_face);
+    clickUpload(w);
+    if (expected.isEmpty()) {
+        QCOMPARE(m_messages, QStringList{});
+        QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), "Ana;3;;" + PictureStoredName(m_face).toLatin1() + ";");
+        QCOMPARE(server.file(PictureStoredName(m_face)), contents(m_face));
+        QCOMPARE(m_urls.urls.size(), 1);
+    } else {
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(expected), qPrintable(m_messages[0]));
+        QVERIFY2(!m_messages[0].contains(QStringLiteral("inet_ntop")), qPrintable(m_messages[0]));
+        QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("<missing>"));
+        QVERIFY(m_urls.urls.isEmpty());
+    }
+}
+
+void TestUpload::refusalShowsTheServersReply()
+{
+    // A server that refuses to store says why, and the message shows its reply and names the file being sent
+    // instead of a harmless line libcurl logged first.
+    FtpServer server;
+    server.writable = false;
+    QVERIFY(server.start());
+    writeSettingsFor(server);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_face);
+    clickUpload(w);
+    QCOMPARE(m_messages.size(), 1);
+    const QString &m = m_messages[0];
+    QVERIFY2(m.contains(QStringLiteral("550 Not enough privileges")), qPrintable(m));
+    QVERIFY2(m.contains(m_face) && m.contains(QStringLiteral("Ana")), qPrintable(m));
+    QVERIFY2(!m.contains(QStringLiteral("inet_ntop")), qPrintable(m));
+    QVERIFY(m_urls.urls.isEmpty());
+    QCOMPARE(w->Btn_Upload->text(), QStringLiteral("Upload"));
+}
+
+void TestUpload::slowServerCancelledFromTheWindow_data()
+{
+    QTest::addColumn<bool>("escape"); // Escape, or a click on the button that now reads "Cancel"
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TestUpload::slowServerCancelledFromTheWindow()
+{
+    // Against a server that answers each command 20 s late the window keeps answering, "Upload" reads "Cancel",
+    // and the user's Cancel (or Escape) ends the upload within a few seconds, with nothing sent and no message.
+    QFETCH(bool, escape);
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--delay"), QStringLiteral("20")};
+    QVERIFY(server.start());
+    putOldDataFile(server);
+    writeSettingsFor(server);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QSignalSpy ended(w, &TForm4::uploadEnded);
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QVERIFY(w->sending());
+    QCOMPARE(w->Btn_Upload->text(), QStringLiteral("Cancel"));
+    QTRY_VERIFY_WITH_TIMEOUT(connectionsTo(server.port) >= 1, 15000); // the event loop turns meanwhile
+    QTest::qWait(300);
+    QVERIFY(w->sending());
+
+    QElapsedTimer clock;
+    clock.start();
+    if (escape)
+        QTest::keyClick(w, Qt::Key_Escape);
+    else
+        QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QVERIFY(ended.wait(15000));
+    QVERIFY2(clock.elapsed() < 15000, "the cancel waited for the server");
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(m_messages, QStringList{});
+    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Cancelled"));
+    QCOMPARE(w->Btn_Upload->text(), QStringLiteral("Upload"));
+    QVERIFY(w->isVisible()); // Escape cancelled; it did not close the window
+    QVERIFY(m_urls.urls.isEmpty());
+    QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+    QTRY_COMPARE(connectionsTo(server.port), 0);
+    QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::overallTimeLimit()
+{
+    // An upload that outlasts the overall time limit is stopped with a message, and the board keeps its data file.
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--delay"), QStringLiteral("20")};
+    QVERIFY(server.start());
+    putOldDataFile(server);
+    writeSettingsFor(server);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->overallTimeLimitMs = 1500;
+    clickUpload(w);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(QStringLiteral("took longer than 1.5 seconds")), qPrintable(m_messages[0]));
+    QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+    QVERIFY(m_urls.urls.isEmpty());
+    QCOMPARE(leftoverDataFiles(), QStringList{});
+}
+
+void TestUpload::serverThatRenamesNothingOntoAFile()
+{
+    // A server that renames nothing onto an existing file still gets the new data file, and a picture sent again.
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--no-replace")};
+    QVERIFY(server.start());
+    putOldDataFile(server);
+    writeSettingsFor(server);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_face);
+    for (int round = 0; round < 2; ++round) {
+        clickUpload(w);
+        QCOMPARE(m_messages, QStringList{});
+        QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), "Ana;3;;" + PictureStoredName(m_face).toLatin1() + ";");
+        QCOMPARE(server.file(PictureStoredName(m_face)), contents(m_face));
+    }
+    QCOMPARE(server.copies().size(), 2);
+    QCOMPARE(QDir(server.folder()).entryList({QStringLiteral("dobran_part_*")}, QDir::Files), QStringList{});
+}
+
+void TestUpload::interruptedPictureKeepsTheOldDataFile()
+{
+    // A connection lost in the middle of a slowly sent picture leaves the board as it was: the old data file, no
+    // picture under its name, and a message naming the picture.
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--throttle"), QStringLiteral("20000")};
+    QVERIFY(server.start());
+    putOldDataFile(server);
+    writeSettingsFor(server);
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    w->PictureBoxes[0]->setChecked(true);
+    w->PictureEdits[0]->setText(m_big);
+    QSignalSpy ended(w, &TForm4::uploadEnded);
+    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w->ProgressBar1->maximum() == 300000 && w->ProgressBar1->value() > 0, 30000);
+    QVERIFY(w->sending());
+    server.stop();
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].contains(m_big), qPrintable(m_messages[0]));
+    QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+    QVERIFY(!QFile::exists(server.folder() + QLatin1Char('/') + PictureStoredName(m_big)));
+    QCOMPARE(server.copies(), QStringList{});
+    QVERIFY(m_urls.urls.isEmpty());
+}
+
+void TestUpload::scoreBoardPage_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("opened"); // empty: refused with a message before anything is sent
+    QTest::newRow("not set") << "" << "http://127.0.0.1/dobran/dobran_data.php";
+    QTest::newRow("https, port and path") << "ScoreBoardPage=https://board.example.org:8443/games/dobran_data.php?x=1"
+                                          << "https://board.example.org:8443/games/dobran_data.php?x=1";
+    QTest::newRow("a file") << "ScoreBoardPage=file:///etc/passwd" << "";
+    QTest::newRow("no address") << "ScoreBoardPage=board" << "";
+}
+
+void TestUpload::scoreBoardPage()
+{
+    // ScoreBoardPage sends the browser to a board on HTTPS, another port or another path; anything but a web
+    // address is refused before the upload.
+    QFETCH(QString, setting);
+    QFETCH(QString, opened);
+    putOldDataFile(*m_server);
+    writeSettingsFor(*m_server, setting + QLatin1Char('\n'));
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    clickUpload(w);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    if (opened.isEmpty()) {
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(QStringLiteral("ScoreBoardPage")), qPrintable(m_messages[0]));
+        QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+        QVERIFY(m_urls.urls.isEmpty());
+    } else {
+        QCOMPARE(m_messages, QStringList{});
+        QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(opened)});
+    }
 }
 
 QTEST_MAIN(TestUpload)

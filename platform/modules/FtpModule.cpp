@@ -8,8 +8,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <curl/curl.h>
+#include <cctype>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,6 +26,7 @@ struct Transfer {
     FtpClient *client = nullptr;
     QFile *file = nullptr;
     qint64 reported = 0;
+    bool stopped = false; // shouldStop ended the call
 };
 
 size_t readBlock(char *buffer, size_t size, size_t count, void *userData)
@@ -36,18 +39,37 @@ size_t readBlock(char *buffer, size_t size, size_t count, void *userData)
 int progress(void *userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
 {
     auto *t = static_cast<Transfer *>(userData);
-    if (sent > t->reported) {
+    if (t->client->shouldStop && t->client->shouldStop()) {
+        t->stopped = true;
+        return 1;
+    }
+    if (t->file && sent > t->reported) {
         t->reported = sent;
         if (t->client->onWork)
             t->client->onWork(FtpClient::WorkMode::Write, sent);
     }
     return 0;
 }
+
+// The server's replies: whether it took "AUTH TLS" (reply 234), and its last
+// reply, which says why a command failed far better than libcurl's guesses.
+struct Replies {
+    bool encrypted = false;
+    QByteArray previous;
+    QByteArray last;
+};
+
 size_t replyLine(char *buffer, size_t size, size_t count, void *userData)
 {
+    auto *r = static_cast<Replies *>(userData);
     const size_t length = size * count;
-    if (length >= 4 && std::memcmp(buffer, "234 ", 4) == 0)
-        *static_cast<bool *>(userData) = true;
+    const QByteArray line = QByteArray(buffer, qsizetype(length)).trimmed();
+    if (line.size() >= 3 && std::isdigit(uchar(line[0])) && std::isdigit(uchar(line[1])) && std::isdigit(uchar(line[2]))) {
+        if (line.startsWith("234"))
+            r->encrypted = true;
+        r->previous = r->last;
+        r->last = line.left(300);
+    }
     return length;
 }
 
@@ -62,16 +84,19 @@ public:
     ~CurlFtpSession() override { disconnect(); }
 
     void connect(FtpClient &client) override;
-    void put(FtpClient &client, const QString &localPath, const QString &remotePath) override;
+    void put(FtpClient &client, const QString &localPath, const QString &remotePath,
+             const QString &shownName) override;
     void disconnect() override;
 
 private:
     QByteArray urlFor(const FtpClient &client, const QString &remotePath) const;
     void setCommonOptions(const FtpClient &client);
-    void perform(FtpClient &client, const QString &what);
+    void perform(FtpClient &client, Transfer &t, const QString &what);
+    void replaceByRenaming(FtpClient &client, const QString &temporary, const QString &remotePath, const QString &what);
 
     CURL *m_curl = nullptr;
     char m_error[CURL_ERROR_SIZE] = {};
+    Replies m_replies;
 };
 
 } // namespace
@@ -117,7 +142,13 @@ void CurlFtpSession::setCommonOptions(const FtpClient &client)
         const QByteArray caFile = QFile::encodeName(client.caFile);
         curl_easy_setopt(m_curl, CURLOPT_CAINFO, caFile.constData()); // libcurl keeps its own copy
     }
-    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-"); // active mode
+    // Passive (EPSV, then PASV) unless asked otherwise: behind NAT, which is
+    // nearly every player, the server cannot connect back to us.
+    curl_easy_setopt(m_curl, CURLOPT_FTPPORT, client.mode == FtpClient::Mode::Active ? "-" : nullptr);
+    curl_easy_setopt(m_curl, CURLOPT_FTP_USE_EPSV, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, replyLine);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &m_replies);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, progress);
     curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
     curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(client.connectTimeoutMs));
     curl_easy_setopt(m_curl, CURLOPT_ACCEPTTIMEOUT_MS, long(client.connectTimeoutMs));
@@ -126,30 +157,48 @@ void CurlFtpSession::setCommonOptions(const FtpClient &client)
     curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(client.stallSeconds));
 }
 
-void CurlFtpSession::perform(FtpClient &client, const QString &what)
+void CurlFtpSession::perform(FtpClient &client, Transfer &t, const QString &what)
 {
     m_error[0] = '\0';
+    m_replies.previous.clear();
+    m_replies.last.clear();
+    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L); // shouldStop is asked even while waiting
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &t);
     const CURLcode code = curl_easy_perform(m_curl);
+    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
     if (code == CURLE_OK)
         return;
+    bool certificate = false;
     switch (code) {
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
         client.lastFailure = FtpClient::Failure::Certificate;
+        certificate = true;
         break;
     case CURLE_USE_SSL_FAILED:
         client.lastFailure = FtpClient::Failure::NoTls;
+        break;
+    case CURLE_ABORTED_BY_CALLBACK:
+        client.lastFailure = t.stopped ? FtpClient::Failure::Stopped : FtpClient::Failure::Other;
         break;
     default:
         client.lastFailure = FtpClient::Failure::Other;
         break;
     }
-    QString detail = QString::fromLocal8Bit(m_error).trimmed();
-    if (detail.isEmpty())
-        detail = QString::fromLatin1(curl_easy_strerror(code));
-    fail(QStringLiteral("%1: %2").arg(what, detail));
+    // libcurl's result text says what kind of failure it was; its error
+    // buffer holds the first line it logged, often a harmless one, so it is
+    // only shown for certificates, where it names the problem.
+    QString detail = QString::fromLatin1(curl_easy_strerror(code));
+    const QString logged = QString::fromLocal8Bit(m_error).trimmed();
+    if (certificate && !logged.isEmpty())
+        detail += QStringLiteral(" (%1)").arg(logged);
+    QString text = QStringLiteral("%1: %2").arg(what, detail);
+    if (!m_replies.last.isEmpty() && client.lastFailure != FtpClient::Failure::Stopped)
+        text += QStringLiteral(". The server's last reply: %1").arg(fromAnsi(m_replies.last));
+    fail(text);
 }
 
 void CurlFtpSession::connect(FtpClient &client)
@@ -163,27 +212,24 @@ void CurlFtpSession::connect(FtpClient &client)
     curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
     // Logging in and asking for the directory only: no transfer.
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
-    // The server's replies tell whether it took "AUTH TLS" (reply 234).
-    bool encrypted = false;
-    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, replyLine);
-    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &encrypted);
+    m_replies.encrypted = false;
+    Transfer t{&client, nullptr, 0};
     try {
-        perform(client, QStringLiteral("Cannot log in to the FTP server %1").arg(client.host));
+        perform(client, t, QStringLiteral("Cannot log in to the FTP server %1").arg(client.host));
     } catch (...) {
         disconnect();
         throw;
     }
-    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, nullptr);
-    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, nullptr);
     // libcurl 7.87 and 7.88 (Debian 12) send no data over an active data
     // connection under TLS; once the log-in went encrypted, the server opens
     // a passive one instead.
-    if (encrypted)
+    if (m_replies.encrypted)
         curl_easy_setopt(m_curl, CURLOPT_FTPPORT, nullptr);
 
 }
 
-void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QString &remotePath)
+void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QString &remotePath,
+                         const QString &shownName)
 {
     QFile file(localPath);
     if (localPath.isEmpty())
@@ -194,7 +240,19 @@ void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QStr
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Cannot read the file \"%1\": %2").arg(localPath, file.errorString()));
     const qint64 size = file.size();
-    const QByteArray url = urlFor(client, remotePath);
+
+    // The bytes land under a name of their own in the same folder, and only
+    // a complete file is renamed onto the final name: a reader never meets
+    // half a file there, and two senders never write into one file.
+    const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
+    const QString temporary = remotePath.left(slash + 1) + QStringLiteral("dobran_part_")
+        + QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'))
+        + QStringLiteral(".tmp");
+    const QByteArray url = urlFor(client, temporary);
+    urlFor(client, remotePath); // refuses a final name the commands could not carry
+    curl_slist *rename = nullptr;
+    rename = curl_slist_append(rename, QByteArray("RNFR " + toAnsi(temporary)).constData());
+    rename = curl_slist_append(rename, QByteArray("RNTO " + toAnsi(remotePath)).constData());
 
     Transfer t{&client, &file, 0};
     curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
@@ -204,27 +262,65 @@ void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QStr
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
     curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, readBlock);
     curl_easy_setopt(m_curl, CURLOPT_READDATA, &t);
-    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, rename);
 
     if (client.onWorkBegin)
         client.onWorkBegin(FtpClient::WorkMode::Write, size);
+    const auto forget = [&] {
+        curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, nullptr);
+        curl_easy_setopt(m_curl, CURLOPT_READDATA, nullptr);
+        curl_slist_free_all(rename);
+        rename = nullptr;
+    };
+    const QString what = QStringLiteral("Cannot store %1 on the FTP server %2 as %3")
+                             .arg(shownName.isEmpty() ? QStringLiteral("\"%1\"").arg(QFileInfo(localPath).fileName())
+                                                      : shownName,
+                                  client.host, remotePath);
     try {
-        perform(client, QStringLiteral("Cannot store \"%1\" on the FTP server").arg(remotePath));
+        perform(client, t, what);
     } catch (...) {
-        curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
-        curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 1L);
-        throw;
+        // Some servers (Windows ones among them) rename nothing onto an
+        // existing file: RNFR was taken (350) and RNTO refused. Then the old
+        // file goes first; a reader meets no file for a moment, never half a one.
+        const bool renameRefused = client.lastFailure == FtpClient::Failure::Other
+            && m_replies.previous.startsWith("350") && m_replies.last.startsWith('5');
+        forget();
+        if (!renameRefused)
+            throw;
+        replaceByRenaming(client, temporary, remotePath, what);
     }
-    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_READDATA, nullptr);
-    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, nullptr);
+    forget();
     // The last block may finish before libcurl reports progress again.
     if (size > t.reported && client.onWork)
         client.onWork(FtpClient::WorkMode::Write, size);
     if (client.onWorkEnd)
         client.onWorkEnd(FtpClient::WorkMode::Write);
+}
+
+void CurlFtpSession::replaceByRenaming(FtpClient &client, const QString &temporary, const QString &remotePath,
+                                       const QString &what)
+{
+    curl_slist *commands = nullptr;
+    commands = curl_slist_append(commands, QByteArray("DELE " + toAnsi(remotePath)).constData());
+    commands = curl_slist_append(commands, QByteArray("RNFR " + toAnsi(temporary)).constData());
+    commands = curl_slist_append(commands, QByteArray("RNTO " + toAnsi(remotePath)).constData());
+    const QByteArray folder = urlFor(client, remotePath.left(remotePath.lastIndexOf(QLatin1Char('/')) + 1));
+    curl_easy_setopt(m_curl, CURLOPT_URL, folder.constData());
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L); // the commands alone, no transfer
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, commands);
+    Transfer t{&client, nullptr, 0};
+    const auto forget = [&] {
+        curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(commands);
+    };
+    try {
+        perform(client, t, what);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
 }
 
 void CurlFtpSession::disconnect()

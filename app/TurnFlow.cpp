@@ -223,7 +223,7 @@ void TForm2::ShowGameOver()
         Btn_Undo->setEnabled(false);
     };
     auto *results = new TForm1(link);
-    results->setAttribute(Qt::WA_DeleteOnClose); // one per game: gone once dismissed
+    results->DeleteWhenDone(); // one per game: gone once dismissed
     results->show();
 }
 

@@ -144,6 +144,8 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     RunGuarded(this, [this] { Form1onClose(); });
     event->accept();
+    if (m_deleteWhenDone && !checking())
+        deleteLater();
 }
 
 TForm1::~TForm1()
@@ -183,9 +185,11 @@ void TForm1::Btn_UplResClick()
                 unsetCursor();
                 if (result == -1)
                     ShowMessage(QStringLiteral("No Internet Connection Present!"), this);
-                else
-                    ShowUploadWindow(m_link);
+                else if (TForm4 *upload = ShowUploadWindow(m_link); m_deleteWhenDone)
+                    upload->DeleteWhenDone();
                 emit checkEnded();
+                if (m_deleteWhenDone && isHidden())
+                    deleteLater(); // closed while the check ran
             },
             Qt::QueuedConnection);
     });

@@ -19,7 +19,8 @@ struct MainWindowLink {
 };
 
 // The ranked results of a finished game, read from gameState().ResultLines.
-// Owned by the application; closing or "OK" only hides it.
+// Owned by the application; closing or "OK" only hides it, unless it was
+// asked to go once done (as the game's own results window is).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,11 @@ public:
     int CheckInternetConnection();
     bool checking() const { return m_check.joinable(); }
 
+    // Deletes the window once it is closed and its connection check has
+    // ended; upload windows opened from it then go likewise once closed and
+    // sent. Each game opens one: without this they pile up over an evening.
+    void DeleteWhenDone() { m_deleteWhenDone = true; }
+
 signals:
     // The connection check of "Upload Results" has ended (and its message
     // or its upload window is up).
@@ -54,4 +60,5 @@ private:
     QPointer<QWidget> m_window; // the main window may go first at shutdown
     CentredPanel *m_panel;
     std::thread m_check;
+    bool m_deleteWhenDone = false;
 };

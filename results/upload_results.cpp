@@ -11,6 +11,7 @@
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
 
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -308,6 +309,15 @@ TForm4::~TForm4()
         m_worker.join();
 }
 
+void TForm4::closeEvent(QCloseEvent *event)
+{
+    // Closing does not stop a running upload: it finishes out of sight, and
+    // the window goes once it has.
+    event->accept();
+    if (m_deleteWhenDone && !sending())
+        deleteLater();
+}
+
 void TForm4::Btn_UploadClick()
 {
     if (sending()) {
@@ -456,6 +466,8 @@ void TForm4::uploadFinished(const QString &error)
         ShowMessage(QStringLiteral("The upload failed. %1").arg(error), this);
     }
     emit uploadEnded();
+    if (m_deleteWhenDone && isHidden())
+        deleteLater();
 }
 
 void TForm4::checkPicture(int row) const

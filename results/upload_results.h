@@ -52,6 +52,8 @@ public:
     // An upload that takes longer than this is stopped with a message.
     int overallTimeLimitMs = 2 * 60 * 1000;
     bool sending() const { return m_worker.joinable(); }
+    // Deletes the window once it is closed and its upload has ended.
+    void DeleteWhenDone() { m_deleteWhenDone = true; }
 
     void onCreate();
     void CreateRowControls(int count, int gridLeft, int gridTop);
@@ -65,6 +67,9 @@ public:
 signals:
     // An upload started by "Upload" has ended: sent, failed or cancelled.
     void uploadEnded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void placeRowControls(int gridLeft, int gridTop);
@@ -84,6 +89,7 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
     std::chrono::steady_clock::time_point m_lastWorkPost; // the worker's own
     qint64 m_workTotal = 0;                                // the worker's own
+    bool m_deleteWhenDone = false;
 };
 
 // Opens a new upload window, owned by the application, without making it

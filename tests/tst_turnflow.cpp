@@ -4,7 +4,9 @@
 #include "app/SheetView.h"
 #include "platform/ImageView.h"
 #include "rules/urand.h"
+#include "platform/Settings.h"
 #include "results/PrintResults.h"
+#include "results/upload_results.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -414,6 +416,27 @@ private slots:
             if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
                 results = r;
         QVERIFY(results);
+
+        // Its upload window goes too once closed.
+        QTemporaryDir config;
+        {
+            QFile conf(config.filePath("Dobrant.conf"));
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+            conf.write("PingHost=127.0.0.1\n");
+        }
+        Settings::SetSettingsFile(config.filePath("Dobrant.conf"));
+        QSignalSpy checked(results.data(), &TForm1::checkEnded);
+        QTest::mouseClick(results->Btn_UplRes, Qt::LeftButton);
+        QVERIFY(checked.wait(15000));
+        Settings::SetSettingsFile(QString());
+        QPointer<TForm4> upload;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *u = qobject_cast<TForm4 *>(w); u && u->isVisible())
+                upload = u;
+        QVERIFY(upload);
+        QTest::keyClick(upload, Qt::Key_Escape);
+        QTRY_VERIFY(upload.isNull());
+
         QTest::mouseClick(results->OKButton, Qt::LeftButton);
         QTRY_VERIFY(results.isNull());
     }

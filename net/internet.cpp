@@ -1,5 +1,7 @@
 #include "net/internet.h"
 
+#include "net/PlayHost.h"
+
 #include "platform/Messages.h"
 #include "players/players2.h"
 #include "rules/GameState.h"
@@ -132,6 +134,9 @@ TFrame5::TFrame5(QWidget *parent)
     };
     ClientSocket1->OnOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
     ServerSocket1->OnClientOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
+
+    // Records that wait while a box is open are handled once it closes.
+    connect(&DialogWatch(), &DialogWatcher::AllClosed, this, &TFrame5::ResumeAfterDialog);
 }
 
 TFrame5::~TFrame5()
@@ -235,11 +240,15 @@ void TFrame5::ClientSocket1Connect(TSocketConnection *connection)
     BtnSend->setEnabled(true);
     EditNickname->setEnabled(false);
     CheckEnableChat->show();
+    m_firstAskDue = true;
+    m_joining = false;
+    m_peerNicknames.remove(connection);
     emit ConnectionsChanged();
 }
 
-void TFrame5::ClientSocket1Disconnect(TSocketConnection *)
+void TFrame5::ClientSocket1Disconnect(TSocketConnection *connection)
 {
+    PeerGone(connection, true);
     SetPanel(0, QStringLiteral("Disconnect"));
     SetPanel(1, QString());
     SetPanel(2, QString());
@@ -261,12 +270,20 @@ void TFrame5::ServerSocket1ClientConnect(TSocketConnection *connection)
     m_serverConnections = ServerSocket1->ActiveConnections();
     emit ConnectionsChanged();
 
-    const TPlayInfo record = IdentifierRecord(NextClientId(), gameState().MyId);
-    Send(ServerSocket1->Connections(ServerSocket1->ActiveConnections() - 1), record);
+    const int id = NextClientId();
+    TSocketConnection *newest = ServerSocket1->Connections(ServerSocket1->ActiveConnections() - 1);
+    m_clientIds.insert(newest, id);
+    m_peerNicknames.remove(newest);
+    Send(newest, IdentifierRecord(id, gameState().MyId));
+    // A client that comes while a game runs is asked to fetch the seats, as
+    // game creation asks every client: a late friend, or one coming back.
+    if (m_host && m_host->GameRunning() && gameState().IsServer)
+        Send(newest, AskRecord());
 }
 
-void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *)
+void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *connection)
 {
+    PeerGone(connection, false);
     const int count = ServerSocket1->ActiveConnections(); // the leaving one included
     if (count == 1) {
         SetPanel(0, QStringLiteral("Disconnect"));
@@ -279,6 +296,23 @@ void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *)
     }
     m_serverConnections = count - 1;
     emit ConnectionsChanged();
+}
+
+void TFrame5::PeerGone(TSocketConnection *connection, bool server)
+{
+    // What it sent before it left is still handled, in order.
+    if (MustWait() || m_dispatching)
+        TakeWholeRecords(connection);
+    const int id = m_clientIds.take(connection);
+    const QString nickname = m_peerNicknames.take(connection);
+    if (!m_host || !m_host->GameRunning())
+        return;
+    QString who = nickname;
+    if (who.isEmpty())
+        who = server ? QStringLiteral("The server") : QStringLiteral("Player %1").arg(id);
+    const QString line = who + QStringLiteral(" left the game");
+    AddMemoLine(line);
+    m_host->PeerLeft(line);
 }
 
 void TFrame5::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)

@@ -54,6 +54,7 @@ GameKeeper::GameKeeper(TForm2 *form, const QString &folder)
             });
     connect(&events, &GameEvents::throwMade, this, &GameKeeper::Save);
     connect(&events, &GameEvents::dieMarked, this, &GameKeeper::Save);
+    connect(&events, &GameEvents::marksCleared, this, &GameKeeper::Save);
     connect(&events, &GameEvents::entryMade, this, [this](int seat) {
         m_computerEntry = !m_network && m_form->ComputerPlayer->Options->computersPlay()
                           && m_form->ComputerPlayer->IsComputerSeat(seat);

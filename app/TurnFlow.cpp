@@ -169,19 +169,21 @@ void TForm2::StampMark(int die)
 void TForm2::TablesClick(int x, int y)
 {
     GameState &g = gameState();
-    for (int i = 0; i < 5; ++i) {
-        if (g.MarkedDice[i] == 1) {
-            g.MarkedDice[i] = 0;
-            gameEvents().dieMarked(i, false);
-        }
+    bool marksCleared = false;
+    for (int &mark : g.MarkedDice) {
+        marksCleared = marksCleared || mark == 1;
+        mark = 0;
     }
     g.ThrowMarked = 0;
     if (ThrowCount == 3)
         LoadBitmaps();
 
     const QModelIndex cell = Tables ? Tables->indexAt(QPoint(x, y)) : QModelIndex();
-    if (!cell.isValid())
+    if (!cell.isValid()) {
+        if (marksCleared)
+            gameEvents().marksCleared();
         return;
+    }
     g.ClickedCol = cell.column();
     g.ClickedRow = cell.row();
 
@@ -236,6 +238,8 @@ void TForm2::TablesClick(int x, int y)
     if (entered && g.EntryCount != 13 * g.PlayerCount) {
         gameEvents().entryMade(seat, g.LastRow, score);
         gameEvents().turnPassed(g.CurrentPlayer);
+    } else if (!entered && marksCleared) {
+        gameEvents().marksCleared();
     }
 }
 

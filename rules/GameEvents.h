@@ -23,6 +23,8 @@ signals:
     // (1..3), rethrown has bit i set for each die that went again.
     void throwMade(const QList<int> &dice, int throwNumber, unsigned rethrown);
     void dieMarked(int die, bool marked);
+    // A press on the sheet that entered nothing took every mark away.
+    void marksCleared();
     // The seat entered score at row (its column is seat + 2).
     void entryMade(int seat, int row, int score);
     // Undo took the seat's entry at row back.

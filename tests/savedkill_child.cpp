@@ -86,6 +86,7 @@ int main(int argc, char **argv)
     GameEvents &events = gameEvents();
     QObject::connect(&events, &GameEvents::throwMade, &form, [&] { said("throw"); });
     QObject::connect(&events, &GameEvents::dieMarked, &form, [&] { said("mark"); });
+    QObject::connect(&events, &GameEvents::marksCleared, &form, [&] { said("mark"); });
     QObject::connect(&events, &GameEvents::entryMade, &form, [&] {
         if (gameState().EntryCount < 13 * gameState().PlayerCount)
             said("entry");

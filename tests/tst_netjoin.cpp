@@ -244,6 +244,33 @@ private slots:
         QVERIFY(fx->messages.texts.isEmpty());
     }
 
+    void restartedServerContinuesItsSheet()
+    {
+        // A server started again presses Continue, serves, and its Create with the same seats brings its sheet back; a joining client is asked.
+        QVERIFY(Serve());
+        fx->create("1", "1");
+        fx->throwDice();
+        fx->press(2, 14);
+        const QString entered = fx->cell(2, 14);
+        Reset();
+
+        ClientMode = 0;
+        fx = std::make_unique<GameFixture>();
+        QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
+        QCOMPARE(fx->form->Frame21->PlayMode->itemIndex(), 1);
+        QVERIFY(Serve());
+        QTcpSocket *client = Join();
+        fx->create("1", "1");
+        QCOMPARE(TakeOne(client).ToWire(), AskRecord().ToWire());
+        QCOMPARE(fx->cell(2, 14), entered);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        // Only the first game after Continue takes it back: New Game starts afresh.
+        fx->form->RadioGroup1->setItemIndex(0);
+        QTest::mouseClick(fx->form->Button1, Qt::LeftButton);
+        QCOMPARE(fx->cell(2, 14), EmptyCell);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
     void serverShowsWhoLeft()
     {
         // The server names a client that leaves during the game by its chat nickname, else by its number; before a game nothing is shown.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -206,6 +207,7 @@ void TFrame5::StartClick()
 
     if (ClientSocket1->Active()) {
         // The same button disconnects; its caption stays.
+        const QScopedValueRollback leaving(m_leavingOurselves, true);
         ClientSocket1->Close();
         ClientSocket1->Address.clear();
         return;
@@ -221,6 +223,7 @@ void TFrame5::StartClick()
 
 void TFrame5::SB_ExitClick()
 {
+    const QScopedValueRollback leaving(m_leavingOurselves, true);
     if (ClientSocket1->Active())
         ClientSocket1->Close();
     if (ServerSocket1->Active()) {
@@ -305,7 +308,8 @@ void TFrame5::PeerGone(TSocketConnection *connection, bool server)
         TakeWholeRecords(connection);
     const int id = m_clientIds.take(connection);
     const QString nickname = m_peerNicknames.take(connection);
-    if (!m_host || !m_host->GameRunning())
+    // This machine's own leaving is no news to it.
+    if (!m_host || !m_host->GameRunning() || m_leavingOurselves)
         return;
     QString who = nickname;
     if (who.isEmpty())

@@ -121,6 +121,7 @@ private:
     bool m_resumeQueued = false;
     bool m_firstAskDue = false; // the connection to a server has brought no "ask:" yet
     bool m_joining = false;     // the counts asked for answer that first "ask:"
+    bool m_leavingOurselves = false; // the user closes the connections
     QHash<TSocketConnection *, int> m_clientIds;       // a server's clients and their identifiers
     QHash<TSocketConnection *, QString> m_peerNicknames; // as their chat lines gave them
     std::deque<PendingRecord> m_pending;

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QToolButton>
 
 namespace {
 
@@ -292,6 +293,13 @@ private slots:
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Player 2 left the game"); }));
         QVERIFY(fx->messages.texts.isEmpty());
         QVERIFY(fx->form->Tables->isVisible()); // the game goes on
+
+        // Closing the connections here is no peer's leaving.
+        QTcpSocket *third = Join();
+        QVERIFY(third);
+        QTest::mouseClick(Panel()->SB_Exit, Qt::LeftButton);
+        QVERIFY(WaitFor([&] { return third->state() == QAbstractSocket::UnconnectedState; }));
+        QCOMPARE(Notice(), QStringLiteral("Player 2 left the game"));
     }
 
     void recordsWaitWhileABoxIsOpen()

@@ -19,8 +19,8 @@ namespace {
 const QByteArray Header = "Dobrant saved game 1\n";
 const QByteArray DigestTag = "sha256 ";
 const QString FileName = QStringLiteral("game.dobrant");
-constexpr qint64 MaxFileSize = 1 << 20;
-constexpr int MaxText = 1000;
+constexpr qint64 MaxFileSize = 16 << 20; // fifteen names of a line edit's most, with room
+constexpr int MaxText = 32767; // a line edit's longest text
 
 QJsonArray ints(const int *values, int count)
 {

@@ -141,6 +141,7 @@ private slots:
         QVERIFY2(file.write(a, &error), qPrintable(error));
         a.serial = 7;
         a.markedDice[3] = 1;
+        a.humanNames = {QString(5000, QChar(0x00e9))}; // a long name of any letters is no damage
         QVERIFY2(file.write(a, &error), qPrintable(error));
         SavedGame back;
         QString notice;

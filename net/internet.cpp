@@ -301,11 +301,15 @@ void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *connection)
     emit ConnectionsChanged();
 }
 
+const QString TFrame5::LeftTheGame = QStringLiteral(" left the game");
+
 void TFrame5::PeerGone(TSocketConnection *connection, bool server)
 {
-    // What it sent before it left is still handled, in order.
+    // What it sent before it left is still handled, in order, and before the line.
     if (MustWait() || m_dispatching)
         TakeWholeRecords(connection);
+    else
+        SocketRead(connection);
     const int id = m_clientIds.take(connection);
     const QString nickname = m_peerNicknames.take(connection);
     // This machine's own leaving is no news to it.
@@ -314,9 +318,16 @@ void TFrame5::PeerGone(TSocketConnection *connection, bool server)
     QString who = nickname;
     if (who.isEmpty())
         who = server ? QStringLiteral("The server") : QStringLiteral("Player %1").arg(id);
-    const QString line = who + QStringLiteral(" left the game");
+    const QString line = who + LeftTheGame;
     AddMemoLine(line);
     m_host->PeerLeft(line);
+    // The other clients hear it from the server, as a chat line of its own.
+    if (!server && gameState().IsServer) {
+        const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
+        for (int i = 0; i < ServerSocket1->ActiveConnections(); ++i)
+            if (TSocketConnection *other = ServerSocket1->Connections(i); other && other != connection)
+                Put(other, wire);
+    }
 }
 
 void TFrame5::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)

@@ -84,6 +84,9 @@ public:
     // True while this machine's server has a client or its client is connected.
     bool HasConnection() const;
 
+    // The end of the line that tells of a peer leaving during a game.
+    static const QString LeftTheGame;
+
     // Most lines the chat memo keeps; the oldest go first.
     static constexpr int MaxMemoLines = 2000;
 

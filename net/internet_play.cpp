@@ -161,6 +161,14 @@ void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool from
             m_peerNicknames.insert(from, record.Nickname());
     }
 
+    // The server's line about a client that left: shown in the game, as this machine's own would be.
+    if (!fromClient && record.SenderId() == 0 && record.CommandBytes().isEmpty() && record.Text().endsWith(LeftTheGame)
+        && m_host && m_host->GameRunning()) {
+        m_host->PeerLeft(record.Text());
+        if (!CheckEnableChat->isChecked())
+            AddMemoLine(record.Text());
+    }
+
     if (gs.NetworkGame == 1 && record.HasDice()) {
         for (int die = 0; die < 5; ++die)
             gs.Dice[die] = record.DiceValue(die);

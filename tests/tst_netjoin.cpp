@@ -284,11 +284,15 @@ private slots:
         QCOMPARE(Notice(), QString());
 
         fx->create("1", "0");
-        SendRecord(bob, ChatFrom("Bob", "hello", 1));
-        QVERIFY(WaitFor([&] { return bob->bytesAvailable() > 0; }));
+        TakeOne(bob);
+        TakeOne(quiet); // the ask of the game
+        gameState().MyNickname = QStringLiteral("Srv");
+        SendRecord(bob, ChatFrom("Bob", "hello", 1)); // its last words name it
         bob->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));
         QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Bob left the game")));
+        // The clients that stay hear it from the server, as a line of its chat.
+        QCOMPARE(TakeOne(quiet).ToWire(), ServerChatRecord("Bob left the game", "Srv").ToWire());
         quiet->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Player 2 left the game"); }));
         QVERIFY(fx->messages.texts.isEmpty());
@@ -300,6 +304,18 @@ private slots:
         QTest::mouseClick(Panel()->SB_Exit, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return third->state() == QAbstractSocket::UnconnectedState; }));
         QCOMPARE(Notice(), QStringLiteral("Player 2 left the game"));
+    }
+
+    void clientShowsTheServersLeaveLine()
+    {
+        // A client in a game shows the server's line about another client that left, in the status bar and the chat, with no box.
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("11"));
+        SendRecord(serverSide, ServerChatRecord("Bob left the game", "Srv"));
+        QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));
+        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("\nBob left the game")));
+        QVERIFY(fx->messages.texts.isEmpty());
+        QVERIFY(fx->form->Tables->isVisible());
     }
 
     void recordsWaitWhileABoxIsOpen()

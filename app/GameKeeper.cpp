@@ -221,6 +221,10 @@ void GameKeeper::Apply(const SavedGame &s)
     TFrame2 *setUp = f->Frame21;
     GameState &g = gameState();
     const int n = s.seats();
+    // Only onto a sheet of its seats, as creation has just made it.
+    if (g.PlayerCount != n || f->Sheet->columns() != n + 2 || g.FilledCells.size() != ScoreSheet::Rows
+        || g.FilledCells[0].size() != n + 2)
+        return;
 
     // The set-up as it was, so that New Game with the same players makes the same seats.
     setUp->HumanNames = s.humanNames;

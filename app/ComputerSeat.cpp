@@ -7,6 +7,7 @@
 #include "players/ComputerSeatOptions.h"
 #include "players/changeName.h"
 #include "players/players2.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -45,14 +46,30 @@ ComputerSeat::ComputerSeat(TForm2 *form)
         connect(Options.get(), &ComputerSeatOptions::changed, this, &ComputerSeat::Wake);
     });
 
-    // Every entry, creation and Undo writes the sheet: the moments a turn may pass to a computer seat.
-    connect(form->Sheet, &ScoreSheet::dataChanged, this, &ComputerSeat::Wake);
-    connect(form->Sheet, &ScoreSheet::modelReset, this, &ComputerSeat::Wake);
-    connect(form->Button1, &QPushButton::clicked, this, [this] {
+    // A new game, an entry and Undo: the moments a turn may pass to a computer seat.
+    GameEvents &events = gameEvents();
+    connect(&events, &GameEvents::gameCreated, this, [this](int, int, const QStringList &, bool network) {
+        m_localGame = !network;
         m_plan = Plan{};
         m_actedThisTurn = false;
         Wake();
     });
+    connect(&events, &GameEvents::turnPassed, this, &ComputerSeat::Wake);
+    connect(&events, &GameEvents::gameRestored, this, [this] {
+        m_plan = Plan{};
+        m_actedThisTurn = false;
+        Wake();
+    });
+    connect(&events, &GameEvents::turnRestarted, this, [this] {
+        m_plan = Plan{};
+        m_actedThisTurn = false;
+        Wake();
+    });
+    connect(&events, &GameEvents::gameAbandoned, this, [this] {
+        m_localGame = false;
+        m_timer->stop();
+    });
+    connect(&events, &GameEvents::gameOver, this, [this] { m_timer->stop(); });
     connect(&TableProvider::instance(), &TableProvider::ready, this, &ComputerSeat::Wake);
 
     form->ThrowButton->installEventFilter(this);
@@ -65,9 +82,8 @@ ComputerSeat::ComputerSeat(TForm2 *form)
 bool ComputerSeat::GameRunning() const
 {
     const GameState &g = gameState();
-    return m_form->isVisible() && m_form->Tables && m_form->Tables->isVisible() && !m_form->Frame21->isVisible()
-           && g.PlayerCount > 0 && g.EntryCount < 13 * g.PlayerCount && g.NetworkGame == 0 && !g.IsServer
-           && m_form->Frame21->PlayMode->itemIndex() == 0;
+    return m_form->isVisible() && m_localGame && g.PlayerCount > 0 && g.EntryCount < 13 * g.PlayerCount
+           && g.NetworkGame == 0 && !g.IsServer;
 }
 
 bool ComputerSeat::IsComputerSeat(int seat) const

@@ -51,6 +51,7 @@ private:
     bool m_actedThisTurn = false;
     bool m_sheetWatched = false;
     bool m_wakeQueued = false;
+    bool m_localGame = false; // a game of Local Play stands on the sheet
     std::int32_t m_choices;
 
     // The decision for one throw, kept while the dice are marked one by one.

@@ -1,12 +1,10 @@
 #include "app/DecisionRecorder.h"
 
-#include "app/ComputerSeat.h"
 #include "app/dobran2.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
-
-#include <QProgressBar>
 
 using namespace strategy;
 
@@ -14,12 +12,27 @@ DecisionRecorder::DecisionRecorder(TForm2 *form)
     : QObject(form)
     , m_form(form)
 {
-    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &DecisionRecorder::MeterMoved);
-    connect(form->Sheet, &ScoreSheet::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
-        for (int row = from.row(); row <= to.row(); ++row)
-            for (int col = from.column(); col <= to.column(); ++col)
-                CellWritten(col, row);
+    GameEvents &events = gameEvents();
+    connect(&events, &GameEvents::gameCreated, this, [this] {
+        m_decisions.clear();
+        m_throwsSeen = 0;
+        m_afterUndo = false;
     });
+    connect(&events, &GameEvents::gameRestored, this, [this] {
+        // The choices before the break are not known: the review covers the rest.
+        m_decisions.clear();
+        const GameState &g = gameState();
+        std::copy(g.Dice, g.Dice + 5, m_dice);
+        m_throwsSeen = m_form->ThrowCount;
+        m_afterUndo = m_form->EntryUndone == 1 && m_form->UndoUsed == 1;
+    });
+    connect(&events, &GameEvents::throwMade, this, &DecisionRecorder::ThrowMade);
+    connect(&events, &GameEvents::entryMade, this, &DecisionRecorder::EntryMade);
+    connect(&events, &GameEvents::entryUndone, this, [this](int seat, int row) {
+        StrikeOut(seat, CategoryOfRow(row));
+        m_afterUndo = true;
+    });
+    connect(&events, &GameEvents::turnRestarted, this, [this] { m_throwsSeen = 0; });
 }
 
 std::vector<Decision> DecisionRecorder::decisionsOf(int seat) const
@@ -31,77 +44,66 @@ std::vector<Decision> DecisionRecorder::decisionsOf(int seat) const
     return out;
 }
 
-void DecisionRecorder::MeterMoved(int value)
+TurnSituation DecisionRecorder::SituationOf(int seat) const
 {
-    // A throw moves the meter up by 100 (less at its top), Undo by 300, an entry down.
-    const int delta = value - m_lastMeter;
-    m_lastMeter = value;
-    if (delta <= 0 || delta > 100)
-        return;
-    // Called inside the finished throw: the new dice are out, its marks not yet cleared,
-    // and the throw count not yet raised.
-    const GameState &g = gameState();
-    if (m_form->ThrowCount == 0 && g.EntryCount == 0 && g.CurrentPlayer == 0)
-        m_decisions.clear(); // the first throw of a game
-    const bool sameTurn = m_diceSeat == g.CurrentPlayer && m_diceEntries == g.EntryCount;
-    if (m_form->ThrowCount >= 1 && sameTurn) {
-        Decision d;
-        d.seat = g.CurrentPlayer;
-        d.before = ComputerSeat::CurrentSituation(m_form);
-        std::copy(m_dice, m_dice + 5, d.before.dice);
-        bool anyMarked = false;
-        for (int i = 0; i < 5; ++i)
-            if (g.MarkedDice[i] == 1) {
-                d.taken.rethrow |= 1u << i;
-                anyMarked = true;
-            }
-        if (!anyMarked)
-            d.taken.rethrow = 0x1F;
-        m_decisions.push_back(d);
-    }
-    std::copy(g.Dice, g.Dice + 5, m_dice);
-    m_throwsSeen = m_form->ThrowCount + 1;
-    m_diceSeat = g.CurrentPlayer;
-    m_diceEntries = g.EntryCount;
+    const int col = seat + 2;
+    TurnSituation s;
+    for (int c = 0; c < CategoryCount; ++c)
+        if (IsCellFilled(col, CategoryRow(c)))
+            s.mask |= 1 << c;
+    s.upperRaw = UpperSum(*m_form->Sheet, col);
+    return s;
 }
 
-void DecisionRecorder::CellWritten(int col, int row)
+void DecisionRecorder::ThrowMade(const QList<int> &dice, int throwNumber, unsigned rethrown)
 {
-    if (col < 2 || !IsCategoryRow(row))
-        return;
-    const int seat = col - 2;
-    const int category = CategoryOfRow(row);
-    const QString text = m_form->Sheet->text(col, row);
-    // A blanked cell (Undo, or a new game) strikes out the entry it held.
-    for (auto it = m_decisions.begin(); it != m_decisions.end(); ++it) {
-        if (it->seat == seat && it->taken.enter && it->taken.category == category) {
-            m_decisions.erase(it);
-            break;
-        }
+    // A throw after the first is a choice: which dice went again.
+    if (throwNumber >= 2 && m_throwsSeen == throwNumber - 1) {
+        Decision d;
+        d.seat = gameState().CurrentPlayer;
+        d.before = SituationOf(d.seat);
+        std::copy(m_dice, m_dice + 5, d.before.dice);
+        d.before.throwsMade = throwNumber - 1;
+        d.taken.rethrow = rethrown;
+        m_decisions.push_back(d);
     }
-    if (text == EmptyCell)
-        return;
+    for (int i = 0; i < 5; ++i)
+        m_dice[i] = dice.value(i);
+    m_throwsSeen = throwNumber;
+    m_afterUndo = false;
+}
 
-    // Written during the entry, before the turn passes: the dice and the count are the seat's.
-    const GameState &g = gameState();
-    if (seat != g.CurrentPlayer || m_form->ThrowCount < 1)
-        return;
+void DecisionRecorder::EntryMade(int seat, int row, int score)
+{
+    const int category = CategoryOfRow(row);
+    StrikeOut(seat, category);
     Decision d;
     d.seat = seat;
-    d.before = ComputerSeat::CurrentSituation(m_form);
+    // The sheet already holds the entry: take it out again for the situation before.
+    d.before = SituationOf(seat);
     d.before.mask &= ~(1 << category);
-    // After Undo the throw button stays off until the entry: only entries were open.
-    d.before.throwsMade = m_diceSeat == seat && m_diceEntries == g.EntryCount ? m_throwsSeen : 3;
-    int score = 0;
-    try {
-        score = ParseDigits(text);
-    } catch (const ConversionError &) {
-        return;
-    }
     if (category < 6)
         d.before.upperRaw -= score;
+    const GameState &g = gameState();
+    for (int i = 0; i < 5; ++i)
+        d.before.dice[i] = g.Dice[i];
+    // After Undo the throw button stays off until the entry: only entries were open.
+    d.before.throwsMade = m_afterUndo ? 3 : m_throwsSeen;
     d.taken.enter = true;
     d.taken.category = category;
     d.taken.score = score;
-    m_decisions.push_back(d);
+    if (d.before.throwsMade >= 1)
+        m_decisions.push_back(d);
+    m_throwsSeen = 0;
+    m_afterUndo = false;
+}
+
+void DecisionRecorder::StrikeOut(int seat, int category)
+{
+    for (auto it = m_decisions.begin(); it != m_decisions.end(); ++it) {
+        if (it->seat == seat && it->taken.enter && it->taken.category == category) {
+            m_decisions.erase(it);
+            return;
+        }
+    }
 }

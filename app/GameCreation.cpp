@@ -5,8 +5,10 @@
 #include "net/internet.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
+#include "platform/RadioGroup.h"
 #include "platform/ScreenFit.h"
 #include "players/players2.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -149,4 +151,12 @@ void TForm2::Frame21CreateGameClick()
 
     for (ImageView *die : Image32)
         die->hide();
+
+    QStringList names;
+    for (int i = 0; i < humans; ++i)
+        names << Frame21->HumanNames.value(i);
+    for (int j = 0; j < computers; ++j)
+        names << Frame21->ComputerNames.value(j);
+    const bool network = g.IsServer || g.NetworkGame == 1 || Frame21->PlayMode->itemIndex() != 0;
+    gameEvents().gameCreated(humans, computers, names, network);
 }

@@ -5,6 +5,7 @@
 #include "platform/ImageView.h"
 #include "platform/ScreenFit.h"
 #include "players/players2.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -52,17 +53,44 @@ HintButton::HintButton(TForm2 *form)
             HintClick();
     });
 
-    // The meter moves inside a throw, before its count is raised: look again once the throw is done.
-    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &HintButton::HideHint);
-    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &HintButton::Refresh, Qt::QueuedConnection);
-    connect(form->Sheet, &ScoreSheet::dataChanged, this, &HintButton::Refresh);
-    connect(form->Sheet, &ScoreSheet::modelReset, this, &HintButton::Refresh);
+    // Anything that changes the turn makes the hint shown stale.
+    GameEvents &events = gameEvents();
+    connect(&events, &GameEvents::gameCreated, this, [this] {
+        m_inGame = true;
+        m_entriesOnly = false;
+        Refresh();
+    });
+    connect(&events, &GameEvents::gameRestored, this, [this] {
+        m_inGame = true;
+        m_entriesOnly = m_form->EntryUndone == 1 && m_form->UndoUsed == 1;
+        Refresh();
+    });
+    connect(&events, &GameEvents::throwMade, this, [this] {
+        m_entriesOnly = false;
+        Refresh();
+    });
+    connect(&events, &GameEvents::entryMade, this, [this] {
+        m_entriesOnly = false;
+        Refresh();
+    });
+    // After Undo the throw button is off until the entry: only entries are open.
+    connect(&events, &GameEvents::entryUndone, this, [this] {
+        m_entriesOnly = true;
+        Refresh();
+    });
+    connect(&events, &GameEvents::turnRestarted, this, [this] {
+        m_entriesOnly = false;
+        Refresh();
+    });
+    connect(&events, &GameEvents::gameAbandoned, this, [this] {
+        m_inGame = false;
+        Refresh();
+    });
+    connect(&events, &GameEvents::gameOver, this, &HintButton::Refresh);
     connect(&TableProvider::instance(), &TableProvider::ready, this, [this] {
         if (m_waiting)
             ShowHint();
     });
-    // New Game with new players brings the set-up back, and the button goes.
-    connect(form->Button1, &QPushButton::clicked, this, &HintButton::Refresh);
     for (ImageView *die : form->Image32)
         die->installEventFilter(this);
     form->installEventFilter(this);
@@ -88,7 +116,7 @@ void HintButton::BuildParts()
 bool HintButton::Applies() const
 {
     const GameState &g = gameState();
-    return m_form->Tables && m_form->Tables->isVisible() && !m_form->Frame21->isVisible() && g.PlayerCount > 0
+    return m_inGame && g.PlayerCount > 0
            && g.EntryCount < 13 * g.PlayerCount && m_form->ThrowCount >= 1 && m_form->ThrowCount <= 3
            && !m_form->ComputerPlayer->IsPlaying();
 }
@@ -97,8 +125,7 @@ void HintButton::Refresh()
 {
     // Anything that changes the turn makes the hint shown stale.
     HideHint();
-    const bool inGame = m_form->Tables && m_form->Tables->isVisible() && !m_form->Frame21->isVisible();
-    Btn_Hint->setVisible(inGame);
+    Btn_Hint->setVisible(m_inGame);
     Btn_Hint->setEnabled(Applies());
 }
 
@@ -164,8 +191,7 @@ void HintButton::HintClick()
 TurnSituation HintButton::Situation() const
 {
     TurnSituation s = ComputerSeat::CurrentSituation(m_form);
-    // After Undo the throw button is off until the entry: only entries are open.
-    if (!m_form->ThrowButton->isEnabled())
+    if (m_entriesOnly)
         s.throwsMade = 3;
     return s;
 }

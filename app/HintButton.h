@@ -44,4 +44,6 @@ private:
 
     TForm2 *m_form;
     bool m_waiting = false; // pressed before the table was ready
+    bool m_inGame = false;      // a game stands on the sheet
+    bool m_entriesOnly = false; // after Undo, until the entry
 };

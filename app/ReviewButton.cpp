@@ -4,6 +4,7 @@
 #include "app/dobran2.h"
 #include "results/PrintResults.h"
 #include "results/ReviewWindow.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -33,20 +34,22 @@ ReviewButton::ReviewButton(TForm2 *form)
     Btn_Review->hide();
     connect(Btn_Review, &QPushButton::clicked, this, &ReviewButton::ReviewClick);
 
-    // The game's end is known only after the last entry has been written: look once things settle.
-    auto queueRefresh = [this] {
-        if (m_refreshQueued)
-            return;
-        m_refreshQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_refreshQueued = false;
-            Refresh();
-        });
-    };
-    connect(form->Sheet, &ScoreSheet::dataChanged, this, queueRefresh);
-    connect(form->Sheet, &ScoreSheet::modelReset, this, queueRefresh);
-    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, queueRefresh);
-    connect(form->Button1, &QPushButton::clicked, this, queueRefresh);
+    // Shown from the game's end until the next game or the set-up.
+    GameEvents &events = gameEvents();
+    connect(&events, &GameEvents::gameOver, this, [this] {
+        m_onSheet = true;
+        Refresh();
+    });
+    connect(&events, &GameEvents::gameCreated, this, [this] {
+        m_onSheet = true;
+        Refresh();
+    });
+    connect(&events, &GameEvents::gameRestored, this, &ReviewButton::Refresh);
+    connect(&events, &GameEvents::entryUndone, this, &ReviewButton::Refresh);
+    connect(&events, &GameEvents::gameAbandoned, this, [this] {
+        m_onSheet = false;
+        Refresh();
+    });
     connect(&TableProvider::instance(), &TableProvider::ready, this, [this] {
         if (m_window && m_window->isVisible())
             ReviewClick();
@@ -56,7 +59,7 @@ ReviewButton::ReviewButton(TForm2 *form)
 bool ReviewButton::GameOver() const
 {
     const GameState &g = gameState();
-    return m_form->Tables && m_form->Tables->isVisible() && g.PlayerCount > 0 && g.EntryCount == 13 * g.PlayerCount;
+    return m_onSheet && g.PlayerCount > 0 && g.EntryCount == 13 * g.PlayerCount;
 }
 
 void ReviewButton::Refresh()

@@ -29,5 +29,5 @@ private:
 
     TForm2 *m_form;
     QPointer<ReviewWindow> m_window;
-    bool m_refreshQueued = false;
+    bool m_onSheet = false; // a game, running or ended, stands on the sheet
 };

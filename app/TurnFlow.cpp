@@ -10,6 +10,7 @@
 #include "players/players2.h"
 #include "results/BestResults.h"
 #include "results/PrintResults.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -84,6 +85,7 @@ void TForm2::ThrowButtonOnClick()
     GameState &g = gameState();
     SetTablesEnabled(true);
     Btn_Undo->setEnabled(false);
+    bool thrown = false;
     if (ThrowCount >= 3) {
         if (g.NagCount < 6)
             ShowMessage(Reminders[g.NagCount], this);
@@ -92,11 +94,22 @@ void TForm2::ThrowButtonOnClick()
         MoveMeter(100);
         ++ThrowCount;
         ThrowButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
+        thrown = true;
     }
+    // The dice that went again: the marked ones, or all five without a mark.
+    unsigned rethrown = 0;
+    for (int i = 0; i < 5; ++i)
+        if (g.MarkedDice[i] == 1)
+            rethrown |= 1u << i;
+    if (rethrown == 0)
+        rethrown = 0x1F;
     g.ThrowMarked = 0;
     for (int &mark : g.MarkedDice)
         mark = 0;
     CountFaces();
+    // Told before the pictures load: the throw stands even when they cannot be shown.
+    if (thrown)
+        gameEvents().throwMade(QList<int>(g.Dice, g.Dice + 5), ThrowCount, rethrown);
     // The dice go out even when their pictures cannot be shown here.
     try {
         LoadBitmaps();
@@ -124,6 +137,7 @@ void TForm2::ImageClick(int die)
             throw std::out_of_range("Range check error");
         Image32[die]->setImage(DicePicture(value));
     }
+    gameEvents().dieMarked(die, g.MarkedDice[die] == 1);
     AnnounceDice(this, die);
 }
 
@@ -155,15 +169,21 @@ void TForm2::StampMark(int die)
 void TForm2::TablesClick(int x, int y)
 {
     GameState &g = gameState();
-    for (int &mark : g.MarkedDice)
+    bool marksCleared = false;
+    for (int &mark : g.MarkedDice) {
+        marksCleared = marksCleared || mark == 1;
         mark = 0;
+    }
     g.ThrowMarked = 0;
     if (ThrowCount == 3)
         LoadBitmaps();
 
     const QModelIndex cell = Tables ? Tables->indexAt(QPoint(x, y)) : QModelIndex();
-    if (!cell.isValid())
+    if (!cell.isValid()) {
+        if (marksCleared)
+            gameEvents().marksCleared();
         return;
+    }
     g.ClickedCol = cell.column();
     g.ClickedRow = cell.row();
 
@@ -174,6 +194,8 @@ void TForm2::TablesClick(int x, int y)
     }
 
     bool entered = false;
+    int score = 0;
+    int seat = 0;
     const bool refused = Meter() == 0 || g.ClickedCol < 2 || !IsCategoryRow(g.ClickedRow)
                          || g.ClickedCol != g.CurrentPlayer + 2;
     if (!refused) {
@@ -181,7 +203,9 @@ void TForm2::TablesClick(int x, int y)
             ThrowButton->setEnabled(true);
         if (!IsCellFilled(g.ClickedCol, g.ClickedRow)) {
             entered = true;
-            Sheet->setText(g.ClickedCol, g.ClickedRow, CentreText(QString::number(CategoryScore(g.ClickedRow))));
+            score = CategoryScore(g.ClickedRow);
+            seat = g.CurrentPlayer;
+            Sheet->setText(g.ClickedCol, g.ClickedRow, CentreText(QString::number(score)));
             // The running game's seats: the set-up may hold counts that were refused.
             const int seats = g.PlayerCount;
             g.CurrentPlayer = g.CurrentPlayer < seats - 1 ? g.CurrentPlayer + 1 : 0;
@@ -198,8 +222,11 @@ void TForm2::TablesClick(int x, int y)
             const bool gameOver = g.EntryCount == 13 * g.PlayerCount;
             SetTablesEnabled(false);
             g.FilledCells[g.ClickedRow][g.ClickedCol] = 1;
-            if (gameOver)
+            if (gameOver) {
+                UndoUsed = 0;
+                gameEvents().entryMade(seat, g.LastRow, score);
                 ShowGameOver();
+            }
         }
     }
 
@@ -208,13 +235,19 @@ void TForm2::TablesClick(int x, int y)
     // Undo takes back an entry, so it is offered only right after one.
     if (entered)
         Btn_Undo->setEnabled(true);
+    if (entered && g.EntryCount != 13 * g.PlayerCount) {
+        gameEvents().entryMade(seat, g.LastRow, score);
+        gameEvents().turnPassed(g.CurrentPlayer);
+    } else if (!entered && marksCleared) {
+        gameEvents().marksCleared();
+    }
 }
 
 void TForm2::ShowGameOver()
 {
     ShowMessage(QStringLiteral("The Game Is Over!"), this);
     RankResults(*Sheet);
-    RecordBestResults(*Sheet, GameHumans, gameState().PlayerCount);
+    gameEvents().gameOver(*Sheet, GameHumans, gameState().PlayerCount);
     MainWindowLink link;
     link.window = this;
     link.sheet = Sheet;
@@ -233,6 +266,7 @@ void TForm2::Btn_UndoClick()
     g.UndoPending = 1;
     SetTablesEnabled(true);
     ThrowButton->setEnabled(false);
+    const bool undoneBefore = UndoUsed == 1;
     if (UndoUsed == 0) {
         // The last entry is what goes back, never the cell of a refused press.
         g.ClickedCol = g.LastCol;
@@ -248,6 +282,10 @@ void TForm2::Btn_UndoClick()
     }
     EntryUndone = 1;
     Btn_Undo->setEnabled(false);
+    if (UndoUsed == 1 && !undoneBefore) {
+        gameEvents().entryUndone(g.CurrentPlayer, g.LastRow);
+        gameEvents().turnPassed(g.CurrentPlayer);
+    }
 }
 
 void TForm2::SetTablesEnabled(bool enabled)

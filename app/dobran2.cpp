@@ -5,6 +5,7 @@
 #include "app/DesktopFeatures.h"
 #include "app/Fonts.h"
 #include "app/ComputerSeat.h"
+#include "app/GameKeeper.h"
 #include "app/HintButton.h"
 #include "app/ReviewButton.h"
 #include "app/SheetView.h"
@@ -15,6 +16,8 @@
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
 #include "players/players2.h"
+#include "results/BestResults.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -143,6 +147,12 @@ TForm2::TForm2(QWidget *parent)
     ComputerPlayer = new ComputerSeat(this);
     Hint = new HintButton(this);
     Review = new ReviewButton(this);
+    FollowGameForBestResults(this);
+    // Last: told of a new game after every other follower, it may put a saved one in its place.
+    Keeper = new GameKeeper(this);
+    connect(&gameEvents(), &GameEvents::gameCreated, this, [this] { m_gameRunning = true; });
+    connect(&gameEvents(), &GameEvents::gameOver, this, [this] { m_gameRunning = false; });
+    connect(&gameEvents(), &GameEvents::gameAbandoned, this, [this] { m_gameRunning = false; });
     FormCreate();
     AddDesktopFeatures(this);
 }
@@ -168,6 +178,10 @@ void TForm2::BuildParts()
         StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
         StatusBar2->addWidget(StatusPanels[i]);
     }
+    // Right of the six panels, in the bar's free space: what happened to the game's peers.
+    GameNotice = new QLabel(StatusBar2);
+    GameNotice->setObjectName(QStringLiteral("GameNotice"));
+    StatusBar2->addWidget(GameNotice, 1);
     LayoutBottom();
     StatusBar2->show();
 }
@@ -256,6 +270,31 @@ void TForm2::NewGameClick()
     }
     ThrowCount = 0;
     MoveMeter(-500);
+    if (choice == 1)
+        gameEvents().gameAbandoned();
+    else if (choice != 0)
+        gameEvents().turnRestarted();
+}
+
+void TForm2::JoinGame()
+{
+    JoiningGame = true;
+    const auto done = qScopeGuard([this] { JoiningGame = false; });
+    Frame21CreateGameClick();
+}
+
+void TForm2::PeerLeft(const QString &line)
+{
+    if (m_gameRunning)
+        ShowGameNotice(line);
+}
+
+void TForm2::ShowGameNotice(const QString &text)
+{
+    EnsureBuilt();
+    GameNotice->setText(text);
+    // The bar hides when the pointer leaves the window: a notice brings it back.
+    StatusBar2->show();
 }
 
 void TForm2::Button2Click()

@@ -9,6 +9,7 @@
 
 class ChatButton;
 class ComputerSeat;
+class GameKeeper;
 class HintButton;
 class ReviewButton;
 class ImageView;
@@ -57,6 +58,8 @@ public:
     ComputerSeat *ComputerPlayer; // plays computer seats when "Computers play" is ticked
     HintButton *Hint;             // "Hint" and the key H
     ReviewButton *Review;         // "Review", after a game
+    GameKeeper *Keeper;           // the unfinished game's file and "Continue"
+    QLabel *GameNotice = nullptr; // a line in the status bar, right of its panels
 
     // Turn counters of the main window.
     int ThrowCount = 0;
@@ -114,6 +117,13 @@ public:
     void SetHumansText(const QString &text) override;
     void SetComputersText(const QString &text) override;
     void CreateGame() override { Frame21CreateGameClick(); }
+    void JoinGame() override;
+    bool GameRunning() const override { return m_gameRunning; }
+    void PeerLeft(const QString &line) override;
+    // Set while a creation is that of a joined network game.
+    bool JoiningGame = false;
+    // Shows a line in the status bar.
+    void ShowGameNotice(const QString &text);
 
     // The picture of a die value 1..6, read from its file once; a file that
     // cannot be read gives a plain face with the number, and one notice a run.
@@ -129,6 +139,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    friend class GameKeeper; // puts a saved game back on the window
     void FormCreate();
     void BuildParts() override; // the status bar
     void LoadStartPictures();
@@ -148,6 +159,7 @@ private:
     void FollowPressWithoutInput();
     bool m_labelPressed = false;
     bool m_startPicturesLoaded = false;
+    bool m_gameRunning = false;
 };
 
 // Sheet geometry shared by game creation and the tests.

@@ -14,4 +14,11 @@ public:
     virtual void SetComputersText(const QString &text) = 0; // runs the count handler
     virtual void CreateGame() = 0;                          // as if Create was pressed
     virtual void LoadBitmaps() = 0;                         // shows gameState().Dice
+    // Creation for a connection's first game: a machine that joins a running
+    // game may take back its own unfinished sheet of the same seats.
+    virtual void JoinGame() { CreateGame(); }
+    // A game stands on the sheet and is not over.
+    virtual bool GameRunning() const { return false; }
+    // A peer left while a game runs: told in the game itself.
+    virtual void PeerLeft(const QString &line) { (void)line; }
 };

@@ -1,5 +1,7 @@
 #include "net/internet.h"
 
+#include "net/PlayHost.h"
+
 #include "platform/Messages.h"
 #include "players/players2.h"
 #include "rules/GameState.h"
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -132,6 +135,9 @@ TFrame5::TFrame5(QWidget *parent)
     };
     ClientSocket1->OnOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
     ServerSocket1->OnClientOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
+
+    // Records that wait while a box is open are handled once it closes.
+    connect(&DialogWatch(), &DialogWatcher::AllClosed, this, &TFrame5::ResumeAfterDialog);
 }
 
 TFrame5::~TFrame5()
@@ -201,6 +207,7 @@ void TFrame5::StartClick()
 
     if (ClientSocket1->Active()) {
         // The same button disconnects; its caption stays.
+        const QScopedValueRollback leaving(m_leavingOurselves, true);
         ClientSocket1->Close();
         ClientSocket1->Address.clear();
         return;
@@ -216,6 +223,7 @@ void TFrame5::StartClick()
 
 void TFrame5::SB_ExitClick()
 {
+    const QScopedValueRollback leaving(m_leavingOurselves, true);
     if (ClientSocket1->Active())
         ClientSocket1->Close();
     if (ServerSocket1->Active()) {
@@ -235,11 +243,15 @@ void TFrame5::ClientSocket1Connect(TSocketConnection *connection)
     BtnSend->setEnabled(true);
     EditNickname->setEnabled(false);
     CheckEnableChat->show();
+    m_firstAskDue = true;
+    m_joining = false;
+    m_peerNicknames.remove(connection);
     emit ConnectionsChanged();
 }
 
-void TFrame5::ClientSocket1Disconnect(TSocketConnection *)
+void TFrame5::ClientSocket1Disconnect(TSocketConnection *connection)
 {
+    PeerGone(connection, true);
     SetPanel(0, QStringLiteral("Disconnect"));
     SetPanel(1, QString());
     SetPanel(2, QString());
@@ -261,12 +273,20 @@ void TFrame5::ServerSocket1ClientConnect(TSocketConnection *connection)
     m_serverConnections = ServerSocket1->ActiveConnections();
     emit ConnectionsChanged();
 
-    const TPlayInfo record = IdentifierRecord(NextClientId(), gameState().MyId);
-    Send(ServerSocket1->Connections(ServerSocket1->ActiveConnections() - 1), record);
+    const int id = NextClientId();
+    TSocketConnection *newest = ServerSocket1->Connections(ServerSocket1->ActiveConnections() - 1);
+    m_clientIds.insert(newest, id);
+    m_peerNicknames.remove(newest);
+    Send(newest, IdentifierRecord(id, gameState().MyId));
+    // A client that comes while a game runs is asked to fetch the seats, as
+    // game creation asks every client: a late friend, or one coming back.
+    if (m_host && m_host->GameRunning() && gameState().IsServer)
+        Send(newest, AskRecord());
 }
 
-void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *)
+void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *connection)
 {
+    PeerGone(connection, false);
     const int count = ServerSocket1->ActiveConnections(); // the leaving one included
     if (count == 1) {
         SetPanel(0, QStringLiteral("Disconnect"));
@@ -279,6 +299,35 @@ void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *)
     }
     m_serverConnections = count - 1;
     emit ConnectionsChanged();
+}
+
+const QString TFrame5::LeftTheGame = QStringLiteral(" left the game");
+
+void TFrame5::PeerGone(TSocketConnection *connection, bool server)
+{
+    // What it sent before it left is still handled, in order, and before the line.
+    if (MustWait() || m_dispatching)
+        TakeWholeRecords(connection);
+    else
+        SocketRead(connection);
+    const int id = m_clientIds.take(connection);
+    const QString nickname = m_peerNicknames.take(connection);
+    // This machine's own leaving is no news to it.
+    if (!m_host || !m_host->GameRunning() || m_leavingOurselves)
+        return;
+    QString who = nickname;
+    if (who.isEmpty())
+        who = server ? QStringLiteral("The server") : QStringLiteral("Player %1").arg(id);
+    const QString line = who + LeftTheGame;
+    AddMemoLine(line);
+    m_host->PeerLeft(line);
+    // The other clients hear it from the server, as a chat line of its own.
+    if (!server && gameState().IsServer) {
+        const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
+        for (int i = 0; i < ServerSocket1->ActiveConnections(); ++i)
+            if (TSocketConnection *other = ServerSocket1->Connections(i); other && other != connection)
+                Put(other, wire);
+    }
 }
 
 void TFrame5::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)

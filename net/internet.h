@@ -4,6 +4,7 @@
 #include "platform/Sockets.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QPointer>
 #include <deque>
 
@@ -83,6 +84,9 @@ public:
     // True while this machine's server has a client or its client is connected.
     bool HasConnection() const;
 
+    // The end of the line that tells of a peer leaving during a game.
+    static const QString LeftTheGame;
+
     // Most lines the chat memo keeps; the oldest go first.
     static constexpr int MaxMemoLines = 2000;
 
@@ -111,7 +115,18 @@ private:
     void HandleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient);
     void ReportOverflow(TSocketConnection *connection);
 
+    // Whether records must wait: a message box or a modal window of the game is open.
+    bool MustWait() const;
+    void ResumeAfterDialog();
+    void PeerGone(TSocketConnection *connection, bool server);
+
     PlayHost *m_host = nullptr;
+    bool m_resumeQueued = false;
+    bool m_firstAskDue = false; // the connection to a server has brought no "ask:" yet
+    bool m_joining = false;     // the counts asked for answer that first "ask:"
+    bool m_leavingOurselves = false; // the user closes the connections
+    QHash<TSocketConnection *, int> m_clientIds;       // a server's clients and their identifiers
+    QHash<TSocketConnection *, QString> m_peerNicknames; // as their chat lines gave them
     std::deque<PendingRecord> m_pending;
     QList<QPointer<TSocketConnection>> m_readers;
     QList<QPointer<TSocketConnection>> m_toFlush;

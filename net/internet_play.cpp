@@ -6,9 +6,11 @@
 #include "rules/GameState.h"
 #include "rules/functions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTimer>
 #include <utility>
 
 void TFrame5::Send(TSocketConnection *connection, const TPlayInfo &record)
@@ -87,6 +89,13 @@ void TFrame5::SocketRead(TSocketConnection *connection)
     // nothing piles up in memory.
     if (m_dispatching)
         return;
+    // Nor does a record act behind an open box or modal window: it would
+    // change the game under it (a new game inside "The Game Is Over!").
+    // They wait in order and run once it closes.
+    if (MustWait()) {
+        ResumeAfterDialog(); // the bytes wait in the socket, whose buffer is bounded
+        return;
+    }
     m_dispatching = true;
     const auto done = qScopeGuard([this] { m_dispatching = false; });
     if (connection)
@@ -99,10 +108,43 @@ void TFrame5::SocketRead(TSocketConnection *connection)
         }
         if (m_pending.empty())
             break;
+        // A record may have opened a box that is still up (a nested loop of
+        // another handler): the rest waits for it to close.
+        if (MustWait()) {
+            ResumeAfterDialog();
+            break;
+        }
         PendingRecord next = std::move(m_pending.front());
         m_pending.pop_front();
         RunGuarded(this, [&] { HandleRecord(next.from, next.record, next.fromClient); });
     }
+}
+
+bool TFrame5::MustWait() const
+{
+    const QWidget *game = window();
+    return DialogWatch().Open() || QApplication::activeModalWidget() || (game && !game->isEnabled());
+}
+
+void TFrame5::ResumeAfterDialog()
+{
+    // Once the box's own loop has ended and the handler that opened it is done.
+    if (m_resumeQueued)
+        return;
+    m_resumeQueued = true;
+    // A box of the seam says when it closes; a modal window or a disabled
+    // game window is looked at again shortly.
+    QTimer::singleShot(MustWait() ? 100 : 0, this, [this] {
+        m_resumeQueued = false;
+        if (m_pending.empty() && m_readers.isEmpty())
+            return;
+        if (MustWait()) {
+            if (!DialogWatch().Open())
+                ResumeAfterDialog();
+            return;
+        }
+        RunGuarded(this, [this] { SocketRead(nullptr); });
+    });
 }
 
 void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient)
@@ -110,6 +152,22 @@ void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool from
     GameState &gs = gameState();
 
     IdentifierStep(record, fromClient);
+
+    // Who a peer is, for the line when it leaves: its own chat lines name it.
+    if (from && !record.Nickname().isEmpty()) {
+        const bool own = fromClient ? m_clientIds.value(from, -1) == record.SenderId()
+                                    : record.SenderId() == 0 && record.CommandBytes().isEmpty();
+        if (own)
+            m_peerNicknames.insert(from, record.Nickname());
+    }
+
+    // The server's line about a client that left: shown in the game, as this machine's own would be.
+    if (!fromClient && record.SenderId() == 0 && record.CommandBytes().isEmpty() && record.Text().endsWith(LeftTheGame)
+        && m_host && m_host->GameRunning()) {
+        m_host->PeerLeft(record.Text());
+        if (!CheckEnableChat->isChecked())
+            AddMemoLine(record.Text());
+    }
 
     if (gs.NetworkGame == 1 && record.HasDice()) {
         for (int die = 0; die < 5; ++die)
@@ -125,6 +183,9 @@ void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool from
         if (fromClient)
             return;
         if (record.TextIs(AskWord)) {
+            // The first "ask:" on a new connection may be that of a game
+            // already running: this machine joins it.
+            m_joining = std::exchange(m_firstAskDue, false);
             AskPlayerCounts();
             return;
         }
@@ -164,7 +225,10 @@ void TFrame5::ApplyPlayerCounts(int humans, int computers)
         return;
     m_host->SetHumansText(QString::number(humans));
     m_host->SetComputersText(QString::number(computers));
-    m_host->CreateGame();
+    if (std::exchange(m_joining, false))
+        m_host->JoinGame();
+    else
+        m_host->CreateGame();
 }
 
 void TFrame5::BroadcastDice()

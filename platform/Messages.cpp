@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <exception>
 
 namespace {
@@ -12,8 +13,22 @@ MessageHandler &handlerSlot()
 }
 } // namespace
 
+DialogWatcher &DialogWatch()
+{
+    static DialogWatcher *watcher = new DialogWatcher; // for the life of the process
+    return *watcher;
+}
+
+void DialogWatcher::Leave()
+{
+    if (m_depth > 0 && --m_depth == 0)
+        emit AllClosed();
+}
+
 void ShowMessage(const QString &text, QWidget *parent)
 {
+    DialogWatch().Enter();
+    const auto closed = qScopeGuard([] { DialogWatch().Leave(); });
     if (handlerSlot()) {
         handlerSlot()(text);
         return;

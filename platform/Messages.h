@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -18,3 +19,21 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 // Runs an event handler and turns any exception it lets out into a message,
 // as the application's default error message would. Nothing crosses the loop.
 void RunGuarded(QWidget *parent, const std::function<void()> &handler);
+
+// Counts the message boxes open (through the seam too): work that must not
+// run behind a box (a network record) waits until AllClosed.
+class DialogWatcher : public QObject {
+    Q_OBJECT
+public:
+    bool Open() const { return m_depth > 0; }
+    void Enter() { ++m_depth; }
+    void Leave();
+
+signals:
+    void AllClosed();
+
+private:
+    int m_depth = 0;
+};
+
+DialogWatcher &DialogWatch();

@@ -1,6 +1,7 @@
 #include "results/BestResults.h"
 
 #include "platform/Messages.h"
+#include "rules/GameEvents.h"
 #include "rules/ScoreSheet.h"
 #include "rules/StoredFiles.h"
 #include "rules/functions.h"
@@ -226,6 +227,11 @@ void RecordBestResults(const ScoreSheet &sheet, int humans, int seats)
         ShowMessage(notice);
     if (!ok)
         ShowMessage(QStringLiteral("Your best results could not be saved: %1").arg(error));
+}
+
+void FollowGameForBestResults(QObject *context)
+{
+    QObject::connect(&gameEvents(), &GameEvents::gameOver, context, &RecordBestResults);
 }
 
 const QList<BestResult> &LastGameResults()

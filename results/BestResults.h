@@ -53,5 +53,9 @@ private:
 // the message seam) when the list could not be read or written.
 void RecordBestResults(const ScoreSheet &sheet, int humans, int seats);
 
+// Records every game that ends while context lives.
+class QObject;
+void FollowGameForBestResults(QObject *context);
+
 // The entries of the last game this process recorded.
 const QList<BestResult> &LastGameResults();

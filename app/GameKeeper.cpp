@@ -1,0 +1,292 @@
+#include "app/GameKeeper.h"
+
+#include "app/ComputerSeat.h"
+#include "app/dobran2.h"
+#include "platform/AfterExpose.h"
+#include "platform/ImageView.h"
+#include "platform/Messages.h"
+#include "platform/RadioGroup.h"
+#include "players/ComputerSeatOptions.h"
+#include "players/changeName.h"
+#include "players/players2.h"
+#include "rules/GameEvents.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+#include "rules/urand.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+
+GameKeeper::GameKeeper(TForm2 *form, const QString &folder)
+    : QObject(form)
+    , m_form(form)
+    , m_file(folder)
+{
+    setObjectName(QStringLiteral("GameKeeper"));
+
+    // In the start screen's free space, right of Start, on the same line.
+    TFrame4 *start = form->Frame21->Frame41;
+    Btn_Continue = new QPushButton(QStringLiteral("Continue"), start);
+    Btn_Continue->setObjectName(QStringLiteral("Btn_Continue"));
+    Btn_Continue->setGeometry(start->Button1->geometry().translated(start->Button1->width() + 6, 0));
+    Btn_Continue->setToolTip(QStringLiteral("Go on with the game that was left unfinished"));
+    Btn_Continue->setVisible(m_file.exists());
+    connect(Btn_Continue, &QPushButton::clicked, this, [this] { RunGuarded(m_form, [this] { ContinueClick(); }); });
+    // Start begins afresh: the unfinished game goes.
+    connect(start->Button1, &QPushButton::clicked, this, [this] {
+        Discard();
+        Btn_Continue->hide();
+    });
+    // Leftovers of writes cut short are cleared once the window is up.
+    AfterFirstExpose(form, [this] { m_file.clearLeftovers(); });
+
+    GameEvents &events = gameEvents();
+    connect(&events, &GameEvents::gameCreated, this,
+            [this](int humans, int computers, const QStringList &, bool network) {
+                m_network = network;
+                GameCreated(humans, computers);
+            });
+    connect(&events, &GameEvents::throwMade, this, &GameKeeper::Save);
+    connect(&events, &GameEvents::dieMarked, this, &GameKeeper::Save);
+    connect(&events, &GameEvents::marksCleared, this, &GameKeeper::Save);
+    connect(&events, &GameEvents::entryMade, this, [this](int seat) {
+        m_computerEntry = !m_network && m_form->ComputerPlayer->Options->computersPlay()
+                          && m_form->ComputerPlayer->IsComputerSeat(seat);
+        Save();
+        m_computerEntry = false;
+    });
+    connect(&events, &GameEvents::entryUndone, this, &GameKeeper::Save);
+    connect(&events, &GameEvents::turnRestarted, this, &GameKeeper::Save);
+    connect(&events, &GameEvents::gameOver, this, &GameKeeper::Discard);
+    connect(&events, &GameEvents::gameAbandoned, this, &GameKeeper::Discard);
+}
+
+void GameKeeper::Notify(const QString &text)
+{
+    ShowMessage(text, m_form);
+}
+
+SavedGame GameKeeper::Capture() const
+{
+    const GameState &g = gameState();
+    const TForm2 *f = m_form;
+    SavedGame s;
+    s.humans = f->GameHumans;
+    s.computers = g.PlayerCount - f->GameHumans;
+    s.humanNames = f->Frame21->HumanNames.mid(0, s.humans);
+    s.computerNames = f->Frame21->ComputerNames.mid(0, s.computers);
+    while (s.humanNames.size() < s.humans)
+        s.humanNames << QString();
+    while (s.computerNames.size() < s.computers)
+        s.computerNames << QString();
+    s.network = m_network;
+    const int columns = g.PlayerCount + 2;
+    for (int row = 0; row < ScoreSheet::Rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            s.sheet << f->Sheet->text(col, row);
+            s.filledCells << (row < g.FilledCells.size() && col < g.FilledCells[row].size() ? g.FilledCells[row][col] : 0);
+        }
+    s.currentPlayer = g.CurrentPlayer;
+    s.entryCount = g.EntryCount;
+    s.nagCount = g.NagCount;
+    for (int i = 0; i < 5; ++i) {
+        s.dice[i] = g.Dice[i];
+        s.markedDice[i] = g.MarkedDice[i];
+    }
+    s.throwMarked = g.ThrowMarked;
+    s.clickedCol = g.ClickedCol;
+    s.clickedRow = g.ClickedRow;
+    s.lastCol = g.LastCol;
+    s.lastRow = g.LastRow;
+    s.undoPending = g.UndoPending;
+    s.throwCount = f->ThrowCount;
+    s.undoUsed = f->UndoUsed;
+    s.entryUndone = f->EntryUndone;
+    s.meter = f->Meter();
+    s.diceShown = !f->Image32[0]->isHidden();
+    s.throwEnabled = f->ThrowButton->isEnabled();
+    // A computer seat's entry offers no Undo: the seat switches it off once its press is done.
+    s.undoEnabled = f->Btn_Undo->isEnabled() && !m_computerEntry;
+    s.sheetEnabled = f->Tables && f->Tables->isEnabled();
+    s.throwCaption = f->ThrowButton->text();
+    s.computersPlay = f->ComputerPlayer->Options->computersPlay();
+    s.casual = f->ComputerPlayer->Options->casual();
+    s.randomState = RandomState;
+    s.serial = m_serial;
+    return s;
+}
+
+void GameKeeper::Save()
+{
+    const GameState &g = gameState();
+    if (!m_saving || m_restoring || g.PlayerCount < 1)
+        return;
+    // The last entry ends the game: nothing is left to continue.
+    if (g.EntryCount >= 13 * g.PlayerCount) {
+        Discard();
+        return;
+    }
+    ++m_serial;
+    QString error;
+    if (!m_file.write(Capture(), &error) && !m_writeFailed) {
+        m_writeFailed = true; // once a run: the game goes on, unsaved
+        Notify(QStringLiteral("The game could not be saved for later: %1").arg(error));
+    }
+}
+
+void GameKeeper::Discard()
+{
+    m_saving = false;
+    m_continuePending = false;
+    QString error;
+    if (!m_file.discard(&error) && !m_writeFailed) {
+        m_writeFailed = true;
+        Notify(QStringLiteral("The saved game could not be removed: %1").arg(error));
+    }
+}
+
+void GameKeeper::GameCreated(int humans, int computers)
+{
+    if (m_restoring)
+        return; // Continue built the game it is about to fill
+    // A network game that was left comes back when the same seats are made
+    // again: after Continue, or when this machine joins a running game.
+    const bool mayTakeBack = m_continuePending || m_form->JoiningGame;
+    m_continuePending = false;
+    if (mayTakeBack) {
+        SavedGame saved;
+        QString notice;
+        const auto result = m_file.read(&saved, &notice);
+        if (!notice.isEmpty())
+            Notify(notice);
+        if (result == SavedGameFile::ReadResult::Loaded && saved.network && saved.humans == humans
+            && saved.computers == computers) {
+            Apply(saved);
+            return;
+        }
+    }
+    Discard();
+    m_saving = true;
+    m_serial = 0;
+}
+
+void GameKeeper::ContinueClick()
+{
+    SavedGame saved;
+    QString notice;
+    const auto result = m_file.read(&saved, &notice);
+    if (result != SavedGameFile::ReadResult::Loaded) {
+        Btn_Continue->setVisible(m_file.exists());
+        if (!notice.isEmpty())
+            Notify(notice);
+        return;
+    }
+    TFrame2 *setUp = m_form->Frame21;
+    TFrame4 *start = setUp->Frame41;
+    start->Button1Click(); // leaves the title as Start does, without dropping the game
+    setUp->EnsureBuilt();
+    Btn_Continue->hide();
+
+    if (saved.network) {
+        // Each machine keeps its own sheet: it comes back once this machine
+        // serves or joins a game of the same seats.
+        if (setUp->PlayMode->itemIndex() != 1) {
+            setUp->PlayMode->setItemIndex(1);
+            setUp->PlayModeClick();
+        }
+        m_continuePending = true;
+        return;
+    }
+    if (setUp->PlayMode->itemIndex() != 0) {
+        setUp->PlayMode->setItemIndex(0);
+        setUp->PlayModeClick();
+    }
+    setUp->Humans->setText(QString::number(saved.humans));
+    setUp->Computers->setText(QString::number(saved.computers));
+    m_restoring = true;
+    RunGuarded(m_form, [this] { m_form->Frame21CreateGameClick(); });
+    m_restoring = false;
+    Apply(saved);
+}
+
+void GameKeeper::Apply(const SavedGame &s)
+{
+    TForm2 *f = m_form;
+    TFrame2 *setUp = f->Frame21;
+    GameState &g = gameState();
+    const int n = s.seats();
+    // Only onto a sheet of its seats, as creation has just made it.
+    if (g.PlayerCount != n || f->Sheet->columns() != n + 2 || g.FilledCells.size() != ScoreSheet::Rows
+        || g.FilledCells[0].size() != n + 2)
+        return;
+
+    // The set-up as it was, so that New Game with the same players makes the same seats.
+    setUp->HumanNames = s.humanNames;
+    setUp->ComputerNames = s.computerNames;
+    for (int i = 0; i < s.humans; ++i)
+        if (QTableWidgetItem *item = setUp->NamesTable1->item(i + 1, 0))
+            item->setText(s.humanNames[i].trimmed());
+    for (int j = 0; j < s.computers; ++j)
+        if (QTableWidgetItem *item = setUp->NamesTable2->item(j + 1, 0))
+            item->setText(s.computerNames[j].trimmed());
+    if (!s.network) {
+        ComputerSeatOptions *options = f->ComputerPlayer->Options;
+        options->ComputersPlay->setChecked(s.computersPlay);
+        options->Strength->setCurrentIndex(s.casual ? 1 : 0);
+    }
+
+    const int columns = n + 2;
+    for (int row = 0; row < ScoreSheet::Rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            f->Sheet->setText(col, row, s.sheet[row * columns + col]);
+            g.FilledCells[row][col] = s.filledCells[row * columns + col];
+        }
+    setUp->SeatNames.clear();
+    for (int seat = 0; seat < n; ++seat)
+        setUp->SeatNames << s.sheet[seat + 2];
+
+    g.CurrentPlayer = s.currentPlayer;
+    g.EntryCount = s.entryCount;
+    g.NagCount = s.nagCount;
+    for (int i = 0; i < 5; ++i) {
+        g.Dice[i] = s.dice[i];
+        g.MarkedDice[i] = s.markedDice[i];
+    }
+    g.ThrowMarked = s.throwMarked;
+    g.ClickedCol = s.clickedCol;
+    g.ClickedRow = s.clickedRow;
+    g.LastCol = s.lastCol;
+    g.LastRow = s.lastRow;
+    g.UndoPending = s.undoPending;
+    CountFaces();
+    f->ThrowCount = s.throwCount;
+    f->UndoUsed = s.undoUsed;
+    f->EntryUndone = s.entryUndone;
+    f->ProgressBar1->setValue(s.meter);
+    RandomState = s.randomState;
+
+    bool diceValid = true;
+    for (int d : s.dice)
+        diceValid = diceValid && d >= 1 && d <= 6;
+    if (s.diceShown && diceValid) {
+        RunGuarded(f, [f] { f->LoadBitmaps(); });
+        for (int i = 0; i < 5; ++i)
+            if (s.markedDice[i] == 1)
+                f->StampMark(i);
+    }
+    f->ThrowButton->setEnabled(s.throwEnabled);
+    f->ThrowButton->setText(s.throwCaption);
+    f->Btn_Undo->setEnabled(s.undoEnabled);
+    f->SetTablesEnabled(s.sheetEnabled);
+
+    m_serial = s.serial;
+    m_network = s.network;
+    m_saving = true;
+    gameEvents().gameRestored();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rules/SavedGame.h"
+
+#include <QObject>
+
+class QPushButton;
+class TForm2;
+
+// Keeps the unfinished game in its file: written after every throw, mark,
+// entry and Undo, dropped when the game ends, a new one starts or the user
+// presses Start. "Continue" on the start screen brings it back exactly.
+// A game of a network comes back when this machine next creates or joins a
+// game of the same seats.
+class GameKeeper : public QObject {
+    Q_OBJECT
+public:
+    // folder empty: the user's state folder.
+    explicit GameKeeper(TForm2 *form, const QString &folder = QString());
+
+    QPushButton *Btn_Continue; // beside Start
+    SavedGameFile &File() { return m_file; }
+
+    void ContinueClick();
+
+    // The game on the window as the file keeps it.
+    SavedGame Capture() const;
+
+private:
+    void Save();
+    void Discard();
+    void GameCreated(int humans, int computers);
+    void Apply(const SavedGame &game);
+    void Notify(const QString &text);
+
+    TForm2 *m_form;
+    SavedGameFile m_file;
+    qint64 m_serial = 0;
+    bool m_restoring = false;      // a saved game is being put back
+    bool m_continuePending = false; // Continue of a network game: the next creation of its seats takes it
+    bool m_computerEntry = false;  // the entry being saved is a computer seat's
+    bool m_network = false;        // the game is one of a network
+    bool m_saving = false;         // the game on the window is one to keep
+    bool m_writeFailed = false;    // told once a run
+};

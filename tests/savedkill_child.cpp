@@ -1,0 +1,159 @@
+// The game under the kill test: a real main window, offscreen, played at full
+// speed by random presses on its widgets, a computer seat playing its own
+// turns. Prints a line after every step the game keeps, so that the test
+// knows the last step completed when it kills this process.
+//
+//   savedkill_child new|continue SEED
+//
+// "continue" presses Continue first and prints the restored game's digest.
+#include "app/ComputerSeat.h"
+#include "app/GameKeeper.h"
+#include "app/dobran2.h"
+#include "platform/ImageView.h"
+#include "platform/Messages.h"
+#include "platform/Sound.h"
+#include "players/ComputerSeatOptions.h"
+#include "players/changeName.h"
+#include "players/players2.h"
+#include "rules/GameEvents.h"
+#include "rules/GameState.h"
+#include "rules/SavedGame.h"
+#include "rules/ScoreSheet.h"
+#include "rules/functions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+struct Silence : SoundOutput {
+    void play(const QString &) override {}
+};
+
+QByteArray Digest(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+void Say(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    const bool resume = qstrcmp(argv[1], "continue") == 0;
+    std::mt19937 random(uint32_t(QByteArray(argv[2]).toUInt()));
+
+    Silence silence;
+    SetSoundOutput(&silence);
+    SetMessageHandler([](const QString &) {});
+
+    TForm2 form;
+    form.Pause = [](int) {};
+    form.ComputerPlayer->StepDelayMs = 4;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 3;
+    form.ChBx_MuteON->setChecked(true);
+
+    // After the keeper has written: what it wrote, as the window holds it.
+    const char *kind = "";
+    auto said = [&](const char *what) {
+        kind = what;
+        const GameState &g = gameState();
+        const SavedGame kept = form.Keeper->Capture();
+        Say(QByteArray("saved ") + QByteArray::number(kept.serial) + ' ' + QByteArray::number(g.EntryCount) + ' '
+            + QByteArray::number(g.PlayerCount) + ' ' + Digest(EncodeSavedGame(kept)) + ' ' + kind + ' '
+            + QByteArray::number(g.CurrentPlayer));
+    };
+    GameEvents &events = gameEvents();
+    QObject::connect(&events, &GameEvents::throwMade, &form, [&] { said("throw"); });
+    QObject::connect(&events, &GameEvents::dieMarked, &form, [&] { said("mark"); });
+    QObject::connect(&events, &GameEvents::marksCleared, &form, [&] { said("mark"); });
+    QObject::connect(&events, &GameEvents::entryMade, &form, [&] {
+        if (gameState().EntryCount < 13 * gameState().PlayerCount)
+            said("entry");
+    });
+    QObject::connect(&events, &GameEvents::entryUndone, &form, [&] { said("undo"); });
+    QObject::connect(&events, &GameEvents::gameOver, &form, [&] {
+        Say("over");
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    });
+
+    TFrame2 *setUp = form.Frame21;
+    if (resume) {
+        if (!form.Keeper->Btn_Continue->isVisible()) {
+            Say("nofile");
+            return 4;
+        }
+        QTest::mouseClick(form.Keeper->Btn_Continue, Qt::LeftButton);
+        if (setUp->isVisible())
+            return 5;
+        Say("restored " + Digest(EncodeSavedGame(form.Keeper->Capture())));
+    } else {
+        QTest::mouseClick(setUp->Frame41->Button1, Qt::LeftButton);
+        form.ComputerPlayer->Options->ComputersPlay->setChecked(true);
+        setUp->Humans->setText(QStringLiteral("1"));
+        setUp->Computers->setText(QStringLiteral("1"));
+        QTest::mouseClick(setUp->CreateGame, Qt::LeftButton);
+        Say("created");
+    }
+
+    // The person at seat 0: throws, marks, enters and takes back at random.
+    QTimer player;
+    player.setInterval(1);
+    QObject::connect(&player, &QTimer::timeout, &form, [&] {
+        const GameState &g = gameState();
+        if (!form.isEnabled())
+            return;
+        const int roll = int(random() % 100);
+        // Undo of one's own entry, also once the turn has passed, before the computer seat begins.
+        if (form.Btn_Undo->isEnabled() && !form.ComputerPlayer->RefusesInput(form.Btn_Undo) && roll < 40) {
+            QTest::mouseClick(form.Btn_Undo, Qt::LeftButton);
+            return;
+        }
+        if (form.ComputerPlayer->IsPlaying() || g.CurrentPlayer != 0)
+            return;
+        const bool mayThrow = form.ThrowButton->isEnabled() && form.ThrowCount < 3;
+        if (mayThrow && (form.ThrowCount == 0 || roll < 35)) {
+            QTest::mousePress(form.ThrowButton, Qt::LeftButton);
+            QTest::mouseRelease(form.ThrowButton, Qt::LeftButton);
+            return;
+        }
+        if (form.ThrowCount > 0 && form.ThrowCount < 3 && roll < 75) {
+            QTest::mouseClick(form.Image32[random() % 5], Qt::LeftButton);
+            return;
+        }
+        if (form.Meter() == 0)
+            return;
+        QList<int> open;
+        for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16})
+            if (!IsCellFilled(2, row))
+                open << row;
+        if (open.isEmpty())
+            return;
+        const int row = open[int(random() % open.size())];
+        const QPoint at = form.Tables->visualRect(form.Sheet->index(row, 2)).center();
+        QTest::mousePress(form.Tables->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(form.Tables->viewport(), Qt::LeftButton, {}, at);
+    });
+    player.start();
+    return app.exec();
+}

@@ -1,0 +1,378 @@
+// Joining a running network game, a peer's leaving told in the game, and
+// records that wait while a box of the game is open: the real main window
+// against raw peers over loopback.
+#include "GameFixture.h"
+#include "NetTestSupport.h"
+
+#include "app/GameKeeper.h"
+#include "net/internet.h"
+#include "net/internet_play.h"
+#include "platform/RadioGroup.h"
+#include "players/changeName.h"
+#include "results/BestResults.h"
+#include "results/PrintResults.h"
+#include "rules/GameEvents.h"
+#include "rules/SavedGame.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+
+TPlayInfo TextRecord(const QByteArray &text)
+{
+    TPlayInfo r;
+    r.SetTextBytes(text);
+    return r;
+}
+
+const QList<int> CategoryRows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+
+} // namespace
+
+class TestNetJoin : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GameFixture> fx;
+    int port = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> peers;
+    std::unique_ptr<QTcpServer> rawServer;
+    QTcpSocket *serverSide = nullptr;
+
+    TFrame5 *Panel() const { return fx->form->Frame21->Frame51; }
+
+    void Begin()
+    {
+        ClientMode = 0;
+        fx = std::make_unique<GameFixture>();
+        fx->form->ChBx_MuteON->setChecked(true);
+        QTest::mouseClick(fx->form->Frame21->Frame41->Button1, Qt::LeftButton); // Start
+    }
+
+    void ChooseRole(int role)
+    {
+        QTest::mouseClick(fx->form->Frame21->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx->form->Frame21->Modus->item(role), Qt::LeftButton);
+    }
+
+    bool Serve()
+    {
+        ChooseRole(0);
+        port = FreePort();
+        Panel()->EditPORT->setText(QString::number(port));
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        return Panel()->ServerSocket1->Active();
+    }
+
+    QTcpSocket *Join()
+    {
+        peers.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket *peer = peers.back().get();
+        peer->connectToHost(QHostAddress::LocalHost, quint16(port));
+        TakeOne(peer); // its identifier
+        return peer;
+    }
+
+    // The window connects as a client to a raw server (listening already when rawServer is set).
+    bool ConnectWindow()
+    {
+        if (!rawServer) {
+            rawServer = std::make_unique<QTcpServer>();
+            if (!rawServer->listen(QHostAddress::LocalHost, 0))
+                return false;
+            ChooseRole(1);
+            Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
+            Panel()->EditPORT->setText(QString::number(rawServer->serverPort()));
+        }
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        if (!WaitFor([&] { return rawServer->hasPendingConnections(); }))
+            return false;
+        serverSide = rawServer->nextPendingConnection();
+        return WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Connect"); });
+    }
+
+    // The raw server hands out an identifier and has the window join its game of these counts.
+    bool JoinWindow(const QByteArray &counts, int id = 1)
+    {
+        SendRecord(serverSide, IdentifierRecord(id, 0));
+        SendRecord(serverSide, AskRecord());
+        if (TakeOne(serverSide).ToWire() != CountRequestRecord().ToWire())
+            return false;
+        QSignalSpy created(&gameEvents(), &GameEvents::gameCreated);
+        SendRecord(serverSide, TextRecord("ThePlayersAre:" + counts));
+        return WaitFor([&] { return created.count() == 1; }) && fx->form->Frame21->isHidden()
+               && gameState().NetworkGame == 1;
+    }
+
+    // Takes the whole records the raw server has received; true when a count request was among them.
+    bool HeardCountRequest()
+    {
+        bool heard = false;
+        while (serverSide->bytesAvailable() >= TPlayInfo::Size)
+            heard = heard || TPlayInfo::FromWire(serverSide->read(TPlayInfo::Size)).ToWire() == CountRequestRecord().ToWire();
+        return heard;
+    }
+
+    QString Notice() const { return fx->form->GameNotice ? fx->form->GameNotice->text() : QString(); }
+
+    void Reset()
+    {
+        peers.clear();
+        delete serverSide;
+        serverSide = nullptr;
+        rawServer.reset();
+        fx.reset();
+    }
+
+private slots:
+    void init()
+    {
+        QDir(SavedGameFile::defaultFolder()).removeRecursively();
+        Begin();
+    }
+
+    void cleanup() { Reset(); }
+
+    void lateClientIsAskedToJoin()
+    {
+        // A client that connects while the server's game runs gets "ask:" after its identifier and the seats on asking; before a game it gets its identifier only.
+        QVERIFY(Serve());
+        QTcpSocket *early = Join();
+        fx->create("2", "1");
+        QCOMPARE(TakeOne(early).ToWire(), AskRecord().ToWire()); // creation's own ask, the only one
+        fx->throwDice();
+        TakeOne(early); // the dice
+
+        peers.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket *late = peers.back().get();
+        late->connectToHost(QHostAddress::LocalHost, quint16(port));
+        QCOMPARE(TakeOne(late).CommandBytes(), QByteArray(YourIdIsCommand));
+        QCOMPARE(TakeOne(late).ToWire(), AskRecord().ToWire());
+        SendRecord(late, CountRequestRecord());
+        QCOMPARE(TakeOne(late).TextBytes(), QByteArray("ThePlayersAre:21"));
+        // The server's own game goes on untouched, and its early client heard nothing of the join.
+        QCOMPARE(fx->form->ThrowCount, 1);
+        QCOMPARE(gameState().PlayerCount, 3);
+        QVERIFY(!WaitFor([&] { return early->bytesAvailable() > 0; }, 300));
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    void rejoiningClientKeepsItsSheet()
+    {
+        // A client that loses its server sees a line, not a box; when it connects again and the game has the same seats its sheet stays, other seats start anew.
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("11"));
+        fx->throwDice();
+        fx->press(2, 16); // seat 0's chance
+        const QString entered = fx->cell(2, 16);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+
+        serverSide->disconnectFromHost();
+        QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
+        QCOMPARE(Notice(), QStringLiteral("The server left the game"));
+        QVERIFY(fx->form->StatusBar2->isVisible());
+        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("The server left the game")));
+        QVERIFY(fx->messages.texts.isEmpty());
+        delete serverSide;
+        serverSide = nullptr;
+
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("11", 2));
+        QCOMPARE(fx->cell(2, 16), entered);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(gameState().EntryCount, 1);
+        QVERIFY(IsCellFilled(2, 16));
+
+        // The server's next game, on the same connection, is a new one.
+        SendRecord(serverSide, AskRecord());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord().ToWire());
+        QSignalSpy created(&gameEvents(), &GameEvents::gameCreated);
+        SendRecord(serverSide, TextRecord("ThePlayersAre:11"));
+        QVERIFY(WaitFor([&] { return created.count() == 1; }));
+        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(fx->cell(2, 16), EmptyCell);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    void otherSeatsOnRejoinStartAnew()
+    {
+        // A rejoin into a game of other seats drops the old sheet.
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("11"));
+        fx->throwDice();
+        fx->press(2, 16);
+        serverSide->disconnectFromHost();
+        QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
+        delete serverSide;
+        serverSide = nullptr;
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("21", 2));
+        QCOMPARE(gameState().PlayerCount, 3);
+        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(fx->cell(2, 16), EmptyCell);
+    }
+
+    void restartedClientContinuesItsSheet()
+    {
+        // A client started again presses Continue: the set-up comes for the connection, and the server's game of the same seats brings its own sheet back.
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("12"));
+        fx->throwDice();
+        fx->press(2, 13);
+        const QString entered = fx->cell(2, 13);
+        const int serverPort = rawServer->serverPort();
+        Reset();
+
+        ClientMode = 0;
+        fx = std::make_unique<GameFixture>();
+        QVERIFY(fx->form->Keeper->Btn_Continue->isVisible());
+        QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY(fx->form->Frame21->isVisible()); // the set-up, in LAN Play, for the connection
+        QCOMPARE(fx->form->Frame21->PlayMode->itemIndex(), 1);
+        rawServer = std::make_unique<QTcpServer>();
+        QVERIFY(rawServer->listen(QHostAddress::LocalHost, quint16(serverPort)));
+        QTest::mouseClick(fx->form->Frame21->Modus->item(1), Qt::LeftButton);
+        Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
+        Panel()->EditPORT->setText(QString::number(serverPort));
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("12", 4));
+        QCOMPARE(fx->cell(2, 13), entered);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(gameState().PlayerCount, 3);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    void restartedServerContinuesItsSheet()
+    {
+        // A server started again presses Continue, serves, and its Create with the same seats brings its sheet back; a joining client is asked.
+        QVERIFY(Serve());
+        fx->create("1", "1");
+        fx->throwDice();
+        fx->press(2, 14);
+        const QString entered = fx->cell(2, 14);
+        Reset();
+
+        ClientMode = 0;
+        fx = std::make_unique<GameFixture>();
+        QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
+        QCOMPARE(fx->form->Frame21->PlayMode->itemIndex(), 1);
+        QVERIFY(Serve());
+        QTcpSocket *client = Join();
+        fx->create("1", "1");
+        QCOMPARE(TakeOne(client).ToWire(), AskRecord().ToWire());
+        QCOMPARE(fx->cell(2, 14), entered);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        // Only the first game after Continue takes it back: New Game starts afresh.
+        fx->form->RadioGroup1->setItemIndex(0);
+        QTest::mouseClick(fx->form->Button1, Qt::LeftButton);
+        QCOMPARE(fx->cell(2, 14), EmptyCell);
+        QVERIFY(fx->messages.texts.isEmpty());
+    }
+
+    void serverShowsWhoLeft()
+    {
+        // The server names a client that leaves during the game by its chat nickname, else by its number; before a game nothing is shown.
+        QVERIFY(Serve());
+        QTcpSocket *bob = Join();
+        QTcpSocket *quiet = Join();
+        QTcpSocket *before = Join();
+        before->disconnectFromHost();
+        QVERIFY(WaitFor([&] { return Panel()->PanelText(1) == QLatin1String("Connected: 2"); }));
+        QCOMPARE(Notice(), QString());
+
+        fx->create("1", "0");
+        TakeOne(bob);
+        TakeOne(quiet); // the ask of the game
+        gameState().MyNickname = QStringLiteral("Srv");
+        SendRecord(bob, ChatFrom("Bob", "hello", 1)); // its last words name it
+        bob->disconnectFromHost();
+        QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));
+        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Bob left the game")));
+        // The clients that stay hear it from the server, as a line of its chat.
+        QCOMPARE(TakeOne(quiet).ToWire(), ServerChatRecord("Bob left the game", "Srv").ToWire());
+        quiet->disconnectFromHost();
+        QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Player 2 left the game"); }));
+        QVERIFY(fx->messages.texts.isEmpty());
+        QVERIFY(fx->form->Tables->isVisible()); // the game goes on
+
+        // Closing the connections here is no peer's leaving.
+        QTcpSocket *third = Join();
+        QVERIFY(third);
+        QTest::mouseClick(Panel()->SB_Exit, Qt::LeftButton);
+        QVERIFY(WaitFor([&] { return third->state() == QAbstractSocket::UnconnectedState; }));
+        QCOMPARE(Notice(), QStringLiteral("Player 2 left the game"));
+    }
+
+    void clientShowsTheServersLeaveLine()
+    {
+        // A client in a game shows the server's line about another client that left, in the status bar and the chat, with no box.
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("11"));
+        SendRecord(serverSide, ServerChatRecord("Bob left the game", "Srv"));
+        QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));
+        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("\nBob left the game")));
+        QVERIFY(fx->messages.texts.isEmpty());
+        QVERIFY(fx->form->Tables->isVisible());
+    }
+
+    void recordsWaitWhileABoxIsOpen()
+    {
+        // A count answer that comes while "The Game Is Over!" and then the results are up waits: the finished game is ranked and kept, and the next game starts, with Throw enabled, once the results are dismissed.
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("10"));
+        bool heardDuringBox = true;
+        int sheetDuringBox = 0;
+        SetMessageHandler([&](const QString &text) {
+            fx->messages.texts << text;
+            if (text != QLatin1String("The Game Is Over!"))
+                return;
+            // The server starts its next game while the box is up; a real box runs its own loop meanwhile.
+            SendRecord(serverSide, AskRecord());
+            QEventLoop loop;
+            QTimer::singleShot(700, &loop, &QEventLoop::quit);
+            loop.exec();
+            heardDuringBox = HeardCountRequest();
+            sheetDuringBox = gameState().EntryCount;
+        });
+        const QList<QList<int>> dice = {{1, 1, 1, 2, 3}, {2, 2, 2, 5, 6}, {3, 3, 3, 1, 2}, {4, 4, 4, 1, 1},
+                                        {5, 5, 5, 2, 2}, {6, 6, 6, 1, 2}, {6, 6, 6, 1, 1}, {5, 5, 5, 5, 1},
+                                        {2, 2, 3, 3, 3}, {1, 2, 3, 4, 6}, {2, 3, 4, 5, 6}, {4, 4, 4, 4, 4},
+                                        {6, 5, 6, 5, 6}};
+        for (int i = 0; i < 13; ++i) {
+            fx->throwDice();
+            fx->setDice(dice[i]);
+            fx->press(2, CategoryRows[i]);
+        }
+        QCOMPARE(fx->messages.texts, QStringList{"The Game Is Over!"});
+        QVERIFY(!heardDuringBox);
+        QCOMPARE(sheetDuringBox, 13);
+        QCOMPARE(gameState().ResultLines.size(), 1);
+        QVERIFY(gameState().ResultLines[0].contains(";312"));
+        QCOMPARE(LastGameResults().size(), 1);
+        QCOMPARE(LastGameResults().first().total, 312);
+
+        // The results window keeps the window disabled: still nothing is handled.
+        TForm1 *results = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
+                results = r;
+        QVERIFY(results);
+        QVERIFY(!WaitFor([&] { return HeardCountRequest(); }, 500));
+        QCOMPARE(gameState().EntryCount, 13);
+        QTest::mouseClick(results->OKButton, Qt::LeftButton);
+
+        QVERIFY(WaitFor([&] { return HeardCountRequest(); }));
+        SendRecord(serverSide, TextRecord("ThePlayersAre:10"));
+        QVERIFY(WaitFor([&] { return gameState().EntryCount == 0 && fx->cell(2, 1) == EmptyCell; }));
+        QVERIFY(fx->form->ThrowButton->isEnabled());
+        fx->throwDice();
+        QCOMPARE(fx->form->ThrowCount, 1);
+        QCOMPARE(fx->messages.texts, QStringList{"The Game Is Over!"});
+    }
+};
+
+QTEST_MAIN(TestNetJoin)
+#include "tst_netjoin.moc"

@@ -1,0 +1,455 @@
+// The unfinished game kept in its file: the file refuses damage and special
+// files, and on the real window Continue brings a game back exactly, while
+// Start, New Game and the game's end drop it.
+#include "GameFixture.h"
+#include "StrategyTestSupport.h"
+
+#include "app/ComputerSeat.h"
+#include "app/GameKeeper.h"
+#include "platform/ImageView.h"
+#include "platform/RadioGroup.h"
+#include "players/ComputerSeatOptions.h"
+#include "players/changeName.h"
+#include "rules/SavedGame.h"
+#include "rules/urand.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+SavedGame SampleGame()
+{
+    SavedGame g;
+    g.humans = 1;
+    g.computers = 1;
+    g.humanNames = {CentreText("Ann")};
+    g.computerNames = {CentreText("Comp. 1")};
+    for (int i = 0; i < 20 * 4; ++i) {
+        g.sheet << EmptyCell;
+        g.filledCells << 0;
+    }
+    g.sheet[2] = CentreText("Ann");
+    g.sheet[1 * 4 + 2] = CentreText("3");
+    g.filledCells[1 * 4 + 2] = 1;
+    g.currentPlayer = 1;
+    g.entryCount = 1;
+    const int dice[5] = {1, 1, 1, 4, 5};
+    std::copy(dice, dice + 5, g.dice);
+    g.lastCol = 2;
+    g.lastRow = 1;
+    g.randomState = 12345;
+    g.throwCaption = CentreText("Ann");
+    return g;
+}
+
+// The bytes of a file whose digest matches a changed body.
+QByteArray Resealed(QByteArray body)
+{
+    return "Dobrant saved game 1\n" + body + "sha256 "
+           + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n";
+}
+
+QByteArray BodyOf(const QByteArray &file)
+{
+    const qsizetype start = file.indexOf('\n') + 1;
+    return file.mid(start, file.indexOf('\n', start) + 1 - start);
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QStringList AsideFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("game.dobrant.damaged-*")}, QDir::Files | QDir::System);
+}
+
+QString StateFolder()
+{
+    return SavedGameFile::defaultFolder();
+}
+
+void ClearState()
+{
+    QDir(StateFolder()).removeRecursively();
+}
+
+// What the window shows of the game, beyond what the file keeps.
+struct Shown {
+    QList<QImage> dice;
+    QList<bool> diceVisible;
+    int meter = 0;
+    QString throwCaption;
+    bool throwEnabled = false;
+    bool undoEnabled = false;
+    bool sheetEnabled = false;
+    bool operator==(const Shown &) const = default;
+};
+
+Shown ShownOn(const TForm2 *form)
+{
+    Shown s;
+    for (ImageView *die : form->Image32) {
+        s.dice << die->image();
+        s.diceVisible << !die->isHidden();
+    }
+    s.meter = form->Meter();
+    s.throwCaption = form->ThrowButton->text();
+    s.throwEnabled = form->ThrowButton->isEnabled();
+    s.undoEnabled = form->Btn_Undo->isEnabled();
+    s.sheetEnabled = form->Tables->isEnabled();
+    return s;
+}
+
+void MarkDie(GameFixture &fx, int die)
+{
+    QTest::mouseClick(fx.form->Image32[die], Qt::LeftButton);
+}
+
+} // namespace
+
+class TestSavedGame : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_config;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(PrepareComputerSeatTest(m_config));
+        QVERIFY(StateFolder().contains(QLatin1String("test-state")) || qEnvironmentVariableIsSet("XDG_STATE_HOME"));
+    }
+
+    void init() { ClearState(); }
+
+    void fileKeepsEveryField()
+    {
+        // What is written is read back field for field, and a second write replaces the first whole.
+        QTemporaryDir dir;
+        SavedGameFile file(dir.path());
+        SavedGame a = SampleGame();
+        QString error;
+        QVERIFY2(file.write(a, &error), qPrintable(error));
+        a.serial = 7;
+        a.markedDice[3] = 1;
+        a.humanNames = {QString(5000, QChar(0x00e9))}; // a long name of any letters is no damage
+        QVERIFY2(file.write(a, &error), qPrintable(error));
+        SavedGame back;
+        QString notice;
+        QCOMPARE(file.read(&back, &notice), SavedGameFile::ReadResult::Loaded);
+        QVERIFY(notice.isEmpty());
+        QVERIFY(back == a);
+        QCOMPARE(back.serial, 7);
+        QCOMPARE(back.randomState, 12345);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.dobrant"});
+    }
+
+    void damagedFileIsSetAsideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = EncodeSavedGame(SampleGame());
+        const QByteArray body = BodyOf(good);
+        QByteArray flipped = good;
+        flipped[flipped.indexOf("currentPlayer") + 15] = '0';
+        QByteArray badSeat = body;
+        badSeat.replace("\"currentPlayer\":1", "\"currentPlayer\":5");
+        QByteArray noDice = body;
+        noDice.replace("\"dice\":[1,1,1,4,5]", "\"dice\":[1,1,1,4]");
+        QByteArray labelFilled = body;
+        labelFilled.replace("\"filledCells\":[0,", "\"filledCells\":[1,");
+        QTest::newRow("cut short") << good.left(good.size() / 2);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("a byte changed") << flipped;
+        QTest::newRow("unknown version") << QByteArray(good).replace("game 1", "game 9");
+        QTest::newRow("seat out of range, resealed") << Resealed(badSeat);
+        QTest::newRow("four dice, resealed") << Resealed(noDice);
+        QTest::newRow("a label cell filled, resealed") << Resealed(labelFilled);
+        QTest::newRow("binary") << QByteArray(5000, '\xff');
+    }
+
+    void damagedFileIsSetAsideOnce()
+    {
+        // A damaged or unknown file is never trusted: it is renamed aside with a notice, and the next read finds nothing.
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        SavedGameFile file(dir.path());
+        QVERIFY(WriteFile(file.filePath(), bytes));
+        SavedGame back;
+        QString notice;
+        QCOMPARE(file.read(&back, &notice), SavedGameFile::ReadResult::SetAside);
+        QVERIFY2(notice.contains(file.filePath()) && notice.contains("set aside"), qPrintable(notice));
+        QVERIFY(!file.exists());
+        const QStringList aside = AsideFiles(dir.path());
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir.path() + "/" + aside.first());
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes); // set aside as it was, for a look
+        notice.clear();
+        QCOMPARE(file.read(&back, &notice), SavedGameFile::ReadResult::None);
+        QVERIFY(notice.isEmpty());
+    }
+
+    void specialFilesAreNeverOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("symbolic link") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void specialFilesAreNeverOpened()
+    {
+        // A pipe, a link or a folder under the file's name is set aside at once: reading it would block or follow it.
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        SavedGameFile file(dir.path());
+        const QByteArray path = QFile::encodeName(file.filePath());
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else if (kind == "link") {
+            const QString target = dir.path() + "/elsewhere";
+            QVERIFY(WriteFile(target, EncodeSavedGame(SampleGame())));
+            QVERIFY(QFile::link(target, file.filePath()));
+        } else {
+            QVERIFY(QDir().mkdir(file.filePath()));
+        }
+        QElapsedTimer clock;
+        clock.start();
+        SavedGame back;
+        QString notice;
+        QCOMPARE(file.read(&back, &notice), SavedGameFile::ReadResult::SetAside);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(notice.contains("not a regular file"));
+        QVERIFY(!file.exists());
+        // A good game written afterwards is read as usual.
+        QString error;
+        QVERIFY2(file.write(SampleGame(), &error), qPrintable(error));
+        QCOMPARE(file.read(&back, &notice), SavedGameFile::ReadResult::Loaded);
+    }
+
+    void failedWriteKeepsTheOldGame()
+    {
+        // A write that cannot be made says where and why, and leaves neither a half file nor a temporary one.
+        QTemporaryDir dir;
+        SavedGameFile file(dir.path() + "/state");
+        QString error;
+        QVERIFY(file.write(SampleGame(), &error));
+        // The folder's place taken by a file: nothing can be written in it.
+        SavedGameFile blocked(dir.path() + "/state/game.dobrant/x");
+        QVERIFY(!blocked.write(SampleGame(), &error));
+        QVERIFY2(error.contains(dir.path()), qPrintable(error));
+        SavedGame back;
+        QString notice;
+        QCOMPARE(file.read(&back, &notice), SavedGameFile::ReadResult::Loaded);
+        QVERIFY(back == SampleGame());
+        QCOMPARE(QDir(dir.path() + "/state").entryList(QDir::Files), QStringList{"game.dobrant"});
+    }
+
+    void leftoversOfCutWritesAreCleared()
+    {
+        // A temporary file that a kill left behind goes once it is a minute old; a fresh one may be a write under way.
+        QTemporaryDir dir;
+        SavedGameFile file(dir.path());
+        QVERIFY(WriteFile(dir.path() + "/game.dobrant.Ab12Cd", "half"));
+        QVERIFY(WriteFile(dir.path() + "/game.dobrant.Xy34Zw", "half"));
+        const QByteArray old = QFile::encodeName(dir.path() + "/game.dobrant.Ab12Cd");
+        struct timeval times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
+        QCOMPARE(::utimes(old.constData(), times), 0);
+        file.clearLeftovers();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.dobrant.Xy34Zw"});
+    }
+
+    void continueBringsTheGameBack_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("marks after a throw") << "marks";
+        QTest::newRow("after an entry") << "entry";
+        QTest::newRow("after Undo") << "undo";
+        QTest::newRow("after the third throw") << "third";
+    }
+
+    void continueBringsTheGameBack()
+    {
+        // A game left by Close comes back by Continue exactly: sheet, dice and marks, meter, turn, Undo, and the dice still to come.
+        QFETCH(QString, moment);
+        SavedGame kept;
+        Shown shown;
+        QList<int> nextDice;
+        {
+            GameFixture fx;
+            QVERIFY(!fx.form->Keeper->Btn_Continue->isVisible());
+            fx.form->ChBx_MuteON->setChecked(true);
+            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton);
+            fx.create("2", "0");
+            fx.throwDice();
+            fx.press(2, 12); // seat 0 enters, seat 1's turn
+            fx.throwDice();
+            if (moment == "marks") {
+                MarkDie(fx, 1);
+                MarkDie(fx, 3);
+            } else if (moment == "entry") {
+                fx.press(3, 5);
+            } else if (moment == "undo") {
+                fx.press(3, 5);
+                QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+            } else {
+                fx.throwDice();
+                MarkDie(fx, 0);
+                fx.throwDice();
+            }
+            kept = fx.form->Keeper->Capture();
+            shown = ShownOn(fx.form.get());
+            const std::int32_t state = RandomState;
+            for (int i = 0; i < 5; ++i)
+                nextDice << RandomUpTo(6);
+            RandomState = state;
+            QTest::mouseClick(fx.form->Button2, Qt::LeftButton); // Close: the game is kept
+            QVERIFY(!fx.form->isVisible());
+        }
+        RandomState = 99; // another run, another seed
+
+        GameFixture fx;
+        QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+        // Beside Start, on its line, clear of the title and credits.
+        TFrame4 *start = fx.form->Frame21->Frame41;
+        QCOMPARE(fx.form->Keeper->Btn_Continue->y(), start->Button1->y());
+        QVERIFY(fx.form->Keeper->Btn_Continue->x() > start->Button1->geometry().right());
+        QVERIFY(start->rect().contains(fx.form->Keeper->Btn_Continue->geometry()));
+        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY2(fx.form->Frame21->isHidden(), qPrintable(fx.messages.texts.join("|")));
+        QVERIFY(fx.form->Tables->isVisible());
+        QVERIFY(fx.messages.texts.isEmpty());
+        QVERIFY(fx.form->Keeper->Capture() == kept);
+        QVERIFY(ShownOn(fx.form.get()) == shown);
+        QCOMPARE(fx.form->Frame21->Humans->text(), QStringLiteral("2"));
+
+        // The game goes on where it was: the next throw shows the dice the first run would have thrown.
+        if (moment == "undo") {
+            // The entry taken back is made again elsewhere, and counts once.
+            fx.press(3, 6);
+            QCOMPARE(gameState().CurrentPlayer, 0);
+            QCOMPARE(gameState().EntryCount, 2);
+            QVERIFY(IsCellFilled(3, 6) && !IsCellFilled(3, 5));
+        } else if (moment != "third") {
+            const bool marked = moment == "marks";
+            const QList<int> before{gameState().Dice[0], gameState().Dice[1], gameState().Dice[2], gameState().Dice[3],
+                                    gameState().Dice[4]};
+            fx.throwDice();
+            QList<int> expected = before;
+            int k = 0;
+            for (int i = 0; i < 5; ++i)
+                if (!marked || i == 1 || i == 3)
+                    expected[i] = nextDice[k++];
+            QCOMPARE((QList<int>{gameState().Dice[0], gameState().Dice[1], gameState().Dice[2], gameState().Dice[3],
+                                 gameState().Dice[4]}),
+                     expected);
+        } else {
+            fx.throwDice(); // a fourth press: the reminder, no throw
+            QCOMPARE(fx.messages.take(), QStringList{"That's it! You have to enter the result somewhere!"});
+        }
+    }
+
+    void startNewGameAndTheEndDropTheGame()
+    {
+        // Start begins afresh, New Game starts over, the game's end leaves nothing to continue; Close keeps it.
+        {
+            GameFixture fx;
+            fx.form->ChBx_MuteON->setChecked(true);
+            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton);
+            fx.create("1", "0");
+            QVERIFY(!fx.form->Keeper->File().exists()); // nothing done yet
+            fx.throwDice();
+            QVERIFY(fx.form->Keeper->File().exists());
+            fx.form->RadioGroup1->setItemIndex(0);
+            QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, same players
+            QVERIFY(!fx.form->Keeper->File().exists());
+            fx.throwDice();
+            QVERIFY(fx.form->Keeper->File().exists());
+            fx.form->RadioGroup1->setItemIndex(1);
+            QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, new players
+            QVERIFY(!fx.form->Keeper->File().exists());
+            fx.create("1", "0");
+            fx.throwDice();
+            QVERIFY(fx.form->Keeper->File().exists());
+        }
+        {
+            GameFixture fx;
+            QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton); // Start
+            QVERIFY(!fx.form->Keeper->File().exists());
+            QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
+            fx.form->ChBx_MuteON->setChecked(true);
+            fx.create("1", "0");
+            const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
+            for (int row : rows) {
+                fx.throwDice();
+                QVERIFY(fx.form->Keeper->File().exists());
+                fx.press(2, row);
+            }
+            QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
+            QVERIFY(!fx.form->Keeper->File().exists());
+        }
+        GameFixture fx;
+        QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
+    }
+
+    void computerSeatPlaysOnAfterContinue()
+    {
+        // A game left during a computer seat's turn goes on by itself after Continue, at the strength chosen then.
+        {
+            GameFixture fx;
+            fx.form->ComputerPlayer->StepDelayMs = 3600000; // the computer seat does not start before Close
+            fx.form->ChBx_MuteON->setChecked(true);
+            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton);
+            fx.form->ComputerPlayer->Options->ComputersPlay->setChecked(true);
+            fx.form->ComputerPlayer->Options->Strength->setCurrentIndex(1);
+            fx.create("1", "1");
+            fx.throwDice();
+            fx.press(2, 16);
+            QCOMPARE(gameState().CurrentPlayer, 1);
+            fx.form->close();
+        }
+        GameFixture fx;
+        fx.form->ComputerPlayer->Options->ComputersPlay->setChecked(false);
+        fx.form->ComputerPlayer->Options->Strength->setCurrentIndex(0);
+        fx.form->ComputerPlayer->StepDelayMs = 0;
+        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY(fx.form->ComputerPlayer->Options->computersPlay());
+        QVERIFY(fx.form->ComputerPlayer->Options->casual());
+        QTRY_COMPARE_WITH_TIMEOUT(gameState().CurrentPlayer, 0, 20000);
+        QCOMPARE(gameState().EntryCount, 2);
+        QVERIFY(IsCellFilled(2, 16));
+        int filled = 0;
+        for (int row = 1; row < 17; ++row)
+            filled += IsCellFilled(3, row);
+        QCOMPARE(filled, 1);
+    }
+
+    void damagedGameGivesANoticeAtContinue()
+    {
+        // Continue on a damaged file says so once, sets the file aside and leaves the title as it was.
+        QDir().mkpath(StateFolder());
+        QVERIFY(WriteFile(StateFolder() + "/game.dobrant", "Dobrant saved game 1\n{\"humans\":"));
+        GameFixture fx;
+        QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        const QStringList texts = fx.messages.take();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains("set aside"), qPrintable(texts.first()));
+        QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
+        QVERIFY(fx.form->Frame21->Frame41->isVisible());
+        QCOMPARE(AsideFiles(StateFolder()).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestSavedGame)
+#include "tst_savedgame.moc"

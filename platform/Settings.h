@@ -17,6 +17,11 @@ QString FtpTls();    // "off", "try" (the default) or "require", in lower case
 QString FtpCaFile(); // a certificate file to trust for the score board's TLS
 QString PingHost();
 QString HiddenPicturePath();
+// Internet Play's relay broker: mqtt://host[:port] or mqtts://host[:port].
+QString RelayBroker();
+QString RelayCaFile();
+QString RelayUser();
+QString RelayPassword();
 
 QString filePath();
 void SetSettingsFile(const QString &path); // empty: back to the default place

@@ -48,3 +48,18 @@ protected:
 // The module's one exported function: extern "C" TSocketFactory *dobrant_socket_factory().
 using TSocketFactoryFunction = TSocketFactory *(*)();
 inline constexpr char SocketFactoryFunctionName[] = "dobrant_socket_factory";
+
+// The relay module (dobrant_relay) hands out backends over a broker, made for
+// one Open each: the options carry the broker and the invite code.
+class TRelayFactory {
+public:
+    virtual TClientBackend *NewClient(TSocketEvents &events, const TRelayOptions &options) = 0;
+    virtual TServerBackend *NewServer(TSocketEvents &events, const TRelayOptions &options) = 0;
+
+protected:
+    ~TRelayFactory() = default;
+};
+
+// extern "C" TRelayFactory *dobrant_relay_factory().
+using TRelayFactoryFunction = TRelayFactory *(*)();
+inline constexpr char RelayFactoryFunctionName[] = "dobrant_relay_factory";

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <mosquitto.h>
@@ -287,7 +288,7 @@ private:
             m_hello.stop();
             m_joinDeadline.stop();
             m_state = Joined;
-            m_link->Publish(m_place.ServerTopic(), Frame{RelaySeal::Join, m_id, m_session, ++m_seqOut, {}});
+            m_link->Publish(m_place.ServerTopic(), Frame{RelaySeal::Join, m_id, m_session, ++m_seqOut, f.body});
             m_connection->IsOpen = true;
             m_events.SocketConnected(m_connection);
             return;
@@ -413,6 +414,7 @@ private:
         Id nonce;
         quint64 seqIn = 0;
         quint64 seqOut = 0;
+        QByteArray challenge; // the Join must carry it back: a replayed Join cannot
     };
 
     TRelayConnection *Find(const Id &client) const
@@ -429,23 +431,25 @@ private:
             return;
         switch (f.kind) {
         case RelaySeal::Hello: {
-            if (Find(f.sender))
+            // A client that left does not come back under the same name.
+            if (Find(f.sender) || m_left.contains(f.sender))
                 return;
             auto it = m_pending.find(f.sender);
             if (it == m_pending.end()) {
                 if (m_pending.size() >= MaxPendingClients)
                     return;
-                it = m_pending.insert(f.sender, Pending{f.session, f.seq, 0});
+                it = m_pending.insert(f.sender, Pending{f.session, f.seq, 0, RelaySeal::RandomId()});
             } else if (f.seq <= it->seqIn || f.session != it->nonce) {
                 return;
             }
             it->seqIn = f.seq;
-            m_link->Publish(m_place.ClientTopic(f.sender), Frame{RelaySeal::Welcome, m_session, it->nonce, ++it->seqOut, {}});
+            m_link->Publish(m_place.ClientTopic(f.sender),
+                            Frame{RelaySeal::Welcome, m_session, it->nonce, ++it->seqOut, it->challenge});
             return;
         }
         case RelaySeal::Join: {
             const auto it = m_pending.find(f.sender);
-            if (it == m_pending.end() || f.session != m_session || f.seq <= it->seqIn)
+            if (it == m_pending.end() || f.session != m_session || f.seq <= it->seqIn || f.body != it->challenge)
                 return;
             const Id client = f.sender;
             auto *c = new TRelayConnection(
@@ -506,6 +510,8 @@ private:
         if (m_events)
             m_events->SocketDisconnected(c); // the leaving one still counts here
         m_connections.removeOne(c);
+        if (m_left.size() < 4096)
+            m_left.insert(c->Peer);
         c->Shut();
         c->deleteLater();
     }
@@ -526,6 +532,7 @@ private:
     RelayLink *m_link = nullptr;
     QList<TRelayConnection *> m_connections;
     QHash<Id, Pending> m_pending;
+    QSet<Id> m_left;
 };
 
 class TRelaySocketFactory final : public TRelayFactory {

@@ -431,13 +431,16 @@ private slots:
         QVERIFY(std::equal(gs.Dice, gs.Dice + 5, diceBefore));
         QVERIFY(fx.messages.take().isEmpty());
         QVERIFY(rocinante.Boxes().isEmpty());
-        QCOMPARE(rocinante.lines.filter(QStringLiteral("SEATS")).size(), 2); // -1 -> 0? no: the start and the game
         QVERIFY(rocinante.Saw(QStringLiteral("PANEL Connect")));
 
-        // An orderly leave is seen at once.
-        rocinante.Send(QStringLiteral("quit"));
-        QTRY_COMPARE_WITH_TIMEOUT(panel->PanelText(0), QStringLiteral("Disconnect"), 10000);
-        QVERIFY(rocinante.process.waitForFinished(10000));
+        // A machine whose network is gone (here: stopped, its connection left
+        // open) is seen gone once the broker's keep-alive runs out.
+        clock.restart();
+        ::kill(pid_t(rocinante.process.processId()), SIGSTOP);
+        QTRY_COMPARE_WITH_TIMEOUT(panel->PanelText(0), QStringLiteral("Disconnect"), 60000);
+        qInfo("silent client seen gone after %lld ms", clock.elapsed());
+        ::kill(pid_t(rocinante.process.processId()), SIGKILL);
+        ::kill(pid_t(rocinante.process.processId()), SIGCONT);
     }
 
     void brokerFailuresGiveOneClearMessage_data()

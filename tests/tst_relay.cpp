@@ -503,6 +503,46 @@ private slots:
         QVERIFY(!panel->BtnSend->isEnabled());
     }
 
+    void brokerGoneMidGameEndsBothSidesWithTheirMessage()
+    {
+        // A broker that goes away during the game: the client gets its error
+        // and then the disconnect, as a broken TCP connection gives; the
+        // server gets its error, and its connections end.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        const QString code = InviteCode::Make();
+        TServerSocket server;
+        server.Relay = Options(broker, code);
+        QList<int> serverErrors;
+        int arrived = 0, left = 0;
+        server.OnClientConnect = [&](TSocketConnection *) { ++arrived; };
+        server.OnClientDisconnect = [&](TSocketConnection *) { ++left; };
+        server.OnClientError = [&](TSocketConnection *, TErrorEvent, int &e) { serverErrors << e; e = 0; };
+        server.Open();
+        TClientSocket client;
+        client.Relay = Options(broker, code);
+        QStringList clientEvents;
+        client.OnConnect = [&](TSocketConnection *) { clientEvents << QStringLiteral("connect"); };
+        client.OnDisconnect = [&](TSocketConnection *) { clientEvents << QStringLiteral("disconnect"); };
+        client.OnError = [&](TSocketConnection *, TErrorEvent kind, int &e) {
+            clientEvents << QStringLiteral("error %1 %2").arg(int(kind)).arg(e);
+            e = 0;
+        };
+        client.Open();
+        QVERIFY(WaitFor([&] { return arrived == 1 && clientEvents.size() == 1; }, 30000));
+
+        // Killed, as a crash or a cut cable would end it: no wills go out.
+        broker.process->kill();
+        QVERIFY(WaitFor([&] { return clientEvents.size() == 3 && !serverErrors.isEmpty(); }, 30000));
+        QCOMPARE(clientEvents, (QStringList{QStringLiteral("connect"), QStringLiteral("error %1 %2").arg(int(eeDisconnect)).arg(RELAY_LOST),
+                                            QStringLiteral("disconnect")}));
+        QCOMPARE(serverErrors, QList<int>{RELAY_LOST});
+        QCOMPARE(left, 1);
+        QVERIFY(!server.Active());
+        QVERIFY(!client.Active());
+        QCOMPARE(client.Socket()->SendBuf("x", 1), 0);
+    }
+
     void trustedCertificateCarriesTheGame()
     {
         // With RelayCaFile naming the broker's certificate, TLS carries a

@@ -6,6 +6,7 @@
 #include "rules/functions.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -113,7 +114,8 @@ TFrame5::TFrame5(QWidget *parent)
     EditInviteCode = new QLineEdit(this);
     EditInviteCode->setGeometry(164, 70, 170, 21);
     EditInviteCode->setAccessibleName(QStringLiteral("Invite code"));
-    EditInviteCode->setPlaceholderText(QStringLiteral("K7QM-2XPD-9RVA-H4TN"));
+    // Fixed-width letters: a code is read aloud and typed group by group.
+    EditInviteCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     LabelInviteCode->setBuddy(EditInviteCode);
     CopyInviteCode = new QPushButton(QStringLiteral("Copy"), this);
     CopyInviteCode->setGeometry(164, 97, 75, 25);

@@ -89,8 +89,9 @@ void TFrame5::ShowInternetPlay(bool on)
     LabelInviteCode->setVisible(on);
     EditInviteCode->setVisible(on);
     EditInviteCode->setReadOnly(server);
-    EditInviteCode->setPlaceholderText(server ? QStringLiteral("made by Create") : QStringLiteral("K7QM-2XPD-9RVA-H4TN"));
+    EditInviteCode->setPlaceholderText(server ? QStringLiteral("made by Create") : QStringLiteral("the server's code"));
     CopyInviteCode->setVisible(on && server);
+    CopyInviteCode->setEnabled(!EditInviteCode->text().isEmpty());
     // Address and port mean nothing to a relay: the code stands for both.
     EditPORT->setVisible(!on);
     if (on)
@@ -144,6 +145,7 @@ void TFrame5::StartRelay()
         gs.MyId = 0;
         gs.MyNickname = EditNickname->text().left(14);
         EditInviteCode->setText(code);
+        CopyInviteCode->setEnabled(true);
         return;
     }
 

@@ -12,7 +12,10 @@
 #include "platform/RadioGroup.h"
 #include "platform/Settings.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QLabel>
+#include <QToolButton>
 #include <QElapsedTimer>
 #include <QRadioButton>
 #include <QPlainTextEdit>
@@ -247,6 +250,45 @@ private slots:
         QCOMPARE(InviteCode::Canonical(QStringLiteral("K7QM-2XPD-9RVA")), QString());
         QCOMPARE(InviteCode::Canonical(QStringLiteral("K7QM-2XPD-9RVA-H4TNX")), QString());
         QCOMPARE(InviteCode::Canonical(QStringLiteral("K7QM-2XPD-9RVA-H4TU")), QString());
+    }
+
+    void panelShowsTheInviteCodeInInternetPlayOnly()
+    {
+        // Internet Play puts the code in place of address and port, read-only
+        // with Copy for the server, to type for a client; LAN Play is as before.
+        GameFixture fx;
+        TFrame5 *panel = PanelOf(fx);
+        const auto visible = [&](QWidget *w) { return w->isVisibleTo(fx.form.get()); };
+        QTest::mouseClick(fx.form->Frame21->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->Frame21->Modus->item(1), Qt::LeftButton);
+        QVERIFY(visible(panel->EditIP) && visible(panel->EditPORT));
+        QVERIFY(!visible(panel->EditInviteCode) && !visible(panel->CopyInviteCode) && !visible(panel->LabelInviteCode));
+
+        QTest::mouseClick(fx.form->Frame21->PlayMode->item(2), Qt::LeftButton);
+        QVERIFY(!visible(panel->EditIP) && !visible(panel->EditPORT));
+        QVERIFY(visible(panel->EditInviteCode) && !panel->EditInviteCode->isReadOnly());
+        QVERIFY(!visible(panel->CopyInviteCode));
+        QCOMPARE(panel->ServerStart->text(), QStringLiteral("Connect"));
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(panel->EditInviteCode);
+        QVERIFY(field);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Invite code"));
+
+        QTest::mouseClick(fx.form->Frame21->Modus->item(0), Qt::LeftButton);
+        QVERIFY(visible(panel->EditInviteCode) && panel->EditInviteCode->isReadOnly());
+        QVERIFY(visible(panel->CopyInviteCode) && !panel->CopyInviteCode->isEnabled());
+        QCOMPARE(panel->ServerStart->text(), QStringLiteral("Create"));
+        // The new controls sit in the panel's free space, clear of everything placed there before.
+        for (QWidget *added : {static_cast<QWidget *>(panel->LabelInviteCode), static_cast<QWidget *>(panel->EditInviteCode),
+                               static_cast<QWidget *>(panel->CopyInviteCode)})
+            for (QWidget *placed : std::initializer_list<QWidget *>{panel->EditNickname, panel->EditIP, panel->EditPORT, panel->ServerStart,
+                                                                   panel->SB_Exit, panel->SB_Connect, panel->TalkMemo, panel->Edit1,
+                                                                   panel->BtnSend, panel->CheckEnableChat})
+                QVERIFY2(!added->geometry().intersects(placed->geometry()), qPrintable(placed->objectName()));
+
+        QTest::mouseClick(fx.form->Frame21->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->Frame21->Modus->item(1), Qt::LeftButton);
+        QVERIFY(visible(panel->EditIP) && visible(panel->EditPORT));
+        QVERIFY(!visible(panel->EditInviteCode) && !visible(panel->CopyInviteCode));
     }
 
     void socketsCarryRecordsBothWaysAndAWrongCodeJoinsNothing()

@@ -10,6 +10,7 @@
 #include <mqtt_protocol.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <deque>
 #include <mutex>
@@ -60,6 +61,26 @@ struct RelayLink::Shared {
 };
 
 namespace {
+
+// The link threads still running. At exit the program waits a little for
+// them (they are saying goodbye to the broker) before the libraries they use
+// are torn down. Made after libmosquitto's start, so it is undone before it.
+struct LiveThreads {
+    std::mutex mutex;
+    std::condition_variable done;
+    int count = 0;
+    ~LiveThreads()
+    {
+        std::unique_lock lock(mutex);
+        done.wait_for(lock, std::chrono::seconds(2), [this] { return count == 0; });
+    }
+};
+
+LiveThreads &Live()
+{
+    static LiveThreads live;
+    return live;
+}
 
 void HandleConnect(mosquitto *mosq, void *obj, int rc, int, const mosquitto_property *)
 {
@@ -218,7 +239,19 @@ void RelayLink::Start()
         mosquitto_will_set_v5(s.mosq, c.willTopic.constData(), int(c.willPayload.size()), c.willPayload.constData(), 1,
                               false, nullptr);
     m_connectTimer.start();
-    std::thread([shared = m_shared] { Run(shared); }).detach();
+    LiveThreads &live = Live();
+    {
+        std::lock_guard lock(live.mutex);
+        ++live.count;
+    }
+    // Detached: a connect that hangs must never hold up the GUI thread.
+    std::thread([shared = m_shared, &live]() mutable {
+        Run(shared);
+        shared.reset();
+        std::lock_guard lock(live.mutex);
+        --live.count;
+        live.done.notify_all();
+    }).detach();
 }
 
 void RelayLink::Stop()

@@ -103,6 +103,18 @@ long RssKb()
     return -1;
 }
 
+// Bytes this process has read through system calls, sockets included.
+qint64 ReadBytes()
+{
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 // A broker on a free loopback port, and a settings file that names it.
 struct Broker {
     QTemporaryDir dir;
@@ -333,6 +345,7 @@ int Flood(int megabytes)
     const long rssStart = RssKb();
 
     long peak = rssStart;
+    const qint64 readStart = ReadBytes();
     for (int pass = 0; pass < 2; ++pass) {
         // The stranger runs in a process of its own: only the server's memory counts.
         QProcess stranger;
@@ -352,6 +365,7 @@ int Flood(int megabytes)
         std::printf("(e) %s: %d MB in %.1f s to the server's topic\n",
                     pass == 0 ? "random bytes, no code" : "sealed with the code, from no client", megabytes, secs);
     }
+    std::printf("    the server read %.0f MB in all\n", (ReadBytes() - readStart) / 1048576.0);
     std::printf("    server RSS %ld kB at the start, peak %ld kB (+%.1f MiB); %d boxes, %d new memo lines, %d clients\n",
                 rssStart, peak, (peak - rssStart) / 1024.0, boxes,
                 frame.TalkMemo->document()->blockCount() - memoBefore, frame.ServerSocket1->ActiveConnections());

@@ -2,10 +2,10 @@
 
 #include "platform/Sockets.h"
 
-// The line between the socket components of the program and the module
-// dobrant_net, which holds the sockets themselves over Qt Network. The module
-// needs no symbol of the program: it calls back only through the virtual
-// functions of TSocketEvents, and it reports failures as text rather than by
+// The line between the socket components of the program and the modules that
+// hold the sockets themselves: dobrant_net (TCP over Qt Network, LAN Play) and
+// dobrant_relay (a relay broker, Internet Play). A module needs no symbol of
+// the program: it calls back only through the virtual functions of TSocketEvents, and it reports failures as text rather than by
 // exceptions. Each backend belongs to one component, which deletes it; a
 // backend that is being deleted raises no more events.
 

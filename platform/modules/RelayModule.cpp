@@ -8,6 +8,7 @@
 #include "platform/modules/RelayLink.h"
 #include "platform/modules/RelaySeal.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -350,6 +351,7 @@ public:
         , m_place(options)
         , m_session(RelaySeal::RandomId())
     {
+        m_clock.start();
     }
 
     ~TRelayServer() override
@@ -415,6 +417,7 @@ private:
         quint64 seqIn = 0;
         quint64 seqOut = 0;
         QByteArray challenge; // the Join must carry it back: a replayed Join cannot
+        qint64 since = 0;     // when it first said hello (ms of the steady clock)
     };
 
     TRelayConnection *Find(const Id &client) const
@@ -434,11 +437,14 @@ private:
             // A client that left does not come back under the same name.
             if (Find(f.sender) || m_left.contains(f.sender))
                 return;
+            // Hellos that never became a Join make room after a while.
+            const qint64 now = m_clock.elapsed();
+            m_pending.removeIf([now](const auto &p) { return now - p.value().since > 2 * JoinTimeoutMs; });
             auto it = m_pending.find(f.sender);
             if (it == m_pending.end()) {
                 if (m_pending.size() >= MaxPendingClients)
                     return;
-                it = m_pending.insert(f.sender, Pending{f.session, f.seq, 0, RelaySeal::RandomId()});
+                it = m_pending.insert(f.sender, Pending{f.session, f.seq, 0, RelaySeal::RandomId(), now});
             } else if (f.seq <= it->seqIn || f.session != it->nonce) {
                 return;
             }
@@ -533,6 +539,7 @@ private:
     QList<TRelayConnection *> m_connections;
     QHash<Id, Pending> m_pending;
     QSet<Id> m_left;
+    QElapsedTimer m_clock;
 };
 
 class TRelaySocketFactory final : public TRelayFactory {

@@ -323,6 +323,12 @@ private slots:
         client.Open();
         QVERIFY(WaitFor([&] { return connected && arrived.size() == 1; }, 30000));
         QCOMPARE(server.ActiveConnections(), 1);
+        // Both ends name the broker as the peer, and their own end of the link to it.
+        QCOMPARE(client.Socket()->RemoteAddress(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(client.Socket()->RemotePort(), broker.port);
+        QCOMPARE(client.Socket()->LocalAddress(), QStringLiteral("127.0.0.1"));
+        QVERIFY(client.Socket()->LocalPort() > 0 && client.Socket()->LocalPort() != broker.port);
+        QCOMPARE(arrived.first()->RemotePort(), broker.port);
 
         QByteArray many;
         for (int i = 0; i < 20; ++i)

@@ -9,6 +9,10 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <chrono>
@@ -96,7 +100,29 @@ void HandleConnect(mosquitto *mosq, void *obj, int rc, int, const mosquitto_prop
     mosquitto_subscribe_multiple(mosq, nullptr, int(topics.size()), topics.data(), 1, 0, nullptr);
 }
 
-void HandleSubscribe(mosquitto *, void *obj, int, int count, const int *granted, const mosquitto_property *)
+// Our end of the connection to the broker, as "address port".
+QByteArray LocalEnd(mosquitto *mosq)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    const int fd = mosquitto_socket(mosq);
+    if (fd < 0 || getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+        return QByteArray();
+    char host[INET6_ADDRSTRLEN] = {};
+    int port = 0;
+    if (address.ss_family == AF_INET) {
+        const auto *v4 = reinterpret_cast<const sockaddr_in *>(&address);
+        inet_ntop(AF_INET, &v4->sin_addr, host, sizeof host);
+        port = ntohs(v4->sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto *v6 = reinterpret_cast<const sockaddr_in6 *>(&address);
+        inet_ntop(AF_INET6, &v6->sin6_addr, host, sizeof host);
+        port = ntohs(v6->sin6_port);
+    }
+    return QByteArray(host) + ' ' + QByteArray::number(port);
+}
+
+void HandleSubscribe(mosquitto *mosq, void *obj, int, int count, const int *granted, const mosquitto_property *)
 {
     auto *shared = static_cast<RelayLink::Shared *>(obj);
     for (int i = 0; i < count; ++i)
@@ -106,7 +132,7 @@ void HandleSubscribe(mosquitto *, void *obj, int, int count, const int *granted,
             return;
         }
     if (!shared->up.exchange(true))
-        shared->Push({LinkEvent::Up, 0, {}});
+        shared->Push({LinkEvent::Up, 0, {LocalEnd(mosq), {}}});
 }
 
 void HandleOnPublish(mosquitto *, void *obj, int mid, int, const mosquitto_property *)
@@ -322,12 +348,16 @@ void RelayLink::Drain()
         LinkEvent e = std::move(m_pending.front());
         m_pending.pop_front();
         switch (e.kind) {
-        case LinkEvent::Up:
+        case LinkEvent::Up: {
             m_up = true;
+            const QList<QByteArray> local = e.message.topic.split(' ');
+            m_localAddress = QString::fromLatin1(local.value(0));
+            m_localPort = local.value(1).toInt();
             m_connectTimer.stop();
             if (OnUp)
                 OnUp();
             break;
+        }
         case LinkEvent::Failed:
             Fail(e.value);
             break;

@@ -54,6 +54,9 @@ public:
     // Ends the link as the destructor does; no callbacks after it.
     void Stop();
     bool Up() const { return m_up; }
+    // Our end of the connection to the broker, once up.
+    QString LocalAddress() const { return m_localAddress; }
+    int LocalPort() const { return m_localPort; }
 
     // Seals and publishes (at least once, in order); returns the message id,
     // or -1 when the link is not up.
@@ -81,5 +84,7 @@ private:
     std::deque<Event> m_pending;
     QTimer m_connectTimer;
     bool m_up = false;
+    QString m_localAddress;
+    int m_localPort = 0;
     bool m_done = false; // failed, lost or stopped: nothing more is reported
 };

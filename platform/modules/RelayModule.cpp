@@ -76,6 +76,8 @@ public:
     quint64 LastSeqIn = 0; // the newest message taken from the peer
     quint64 SeqOut = 0;    // the last sequence number we sent it
     std::function<void()> Abort; // closes this connection, with its disconnect event
+    QString Local;               // our end of the link to the broker
+    int LocalPortNumber = 0;
 
     int SendBuf(const char *buffer, int count) override
     {
@@ -163,11 +165,11 @@ public:
     }
     qint64 ReceiveLength() const override { return m_in.size() - m_readAt; }
     bool Connected() const override { return IsOpen; }
-    // Both ends are reached through the broker: it is the address people can name.
+    // The peer is reached through the broker: its address is the one people can name.
     QString RemoteAddress() const override { return m_host; }
     int RemotePort() const override { return m_port; }
-    QString LocalAddress() const override { return QStringLiteral("relay"); }
-    int LocalPort() const override { return 0; }
+    QString LocalAddress() const override { return Local; }
+    int LocalPort() const override { return LocalPortNumber; }
 
 private:
     Publisher m_publish;
@@ -291,6 +293,8 @@ private:
             m_state = Joined;
             m_link->Publish(m_place.ServerTopic(), Frame{RelaySeal::Join, m_id, m_session, ++m_seqOut, f.body});
             m_connection->IsOpen = true;
+            m_connection->Local = m_link->LocalAddress();
+            m_connection->LocalPortNumber = m_link->LocalPort();
             m_events.SocketConnected(m_connection);
             return;
         }
@@ -467,6 +471,8 @@ private:
             c->LastSeqIn = f.seq;
             c->SeqOut = it->seqOut;
             c->IsOpen = true;
+            c->Local = m_link->LocalAddress();
+            c->LocalPortNumber = m_link->LocalPort();
             c->OnOverflow = [this](TSocketConnection *conn) {
                 if (m_events)
                     m_events->SocketOverflow(conn);

@@ -120,6 +120,14 @@ bool TFrame5::ReadRelayOptions(TRelayOptions *options)
     options->CaFile = Settings::RelayCaFile();
     options->User = Settings::RelayUser();
     options->Password = Settings::RelayPassword();
+    static bool warned = false; // once a run: the file does not change under us often
+    if (!options->Password.isEmpty() && !warned && Settings::readableByOthers()) {
+        warned = true;
+        ShowMessage(QStringLiteral("The settings file %1 holds the relay password and can be read by other users. "
+                                   "Make it private, for example with: chmod 600 %1")
+                        .arg(SettingsFile()),
+                    this);
+    }
     options->KeepAliveSeconds = KeepAliveSeconds();
     return true;
 }

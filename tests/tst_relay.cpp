@@ -591,6 +591,31 @@ private slots:
         QCOMPARE(client.Socket()->SendBuf("x", 1), 0);
     }
 
+    void readableSettingsWithARelayPasswordAreWarnedOnce()
+    {
+        // A relay password in a file others can read is pointed out once a run,
+        // and the start goes on.
+        const QString folder = config.path() + QStringLiteral("/readable");
+        const QString path = WriteSettings(folder, {QStringLiteral("RelayBroker=mqtt://127.0.0.1:%1").arg(FreePort()),
+                                                    QStringLiteral("RelayUser=player"), QStringLiteral("RelayPassword=hunter2")});
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        Settings::SetSettingsFile(path);
+        GameFixture fx;
+        TFrame5 *panel = PanelOf(fx);
+        ChooseInternetRole(fx, 0);
+        const QString unreachable = TFrame5::RelayErrorText(RELAY_UNREACHABLE);
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.messages.texts.size(), 2, 30000);
+        const QStringList first = fx.messages.take();
+        QVERIFY(first.at(0).contains(QLatin1String("chmod 600")));
+        QVERIFY(!first.join(QLatin1Char(' ')).contains(QLatin1String("hunter2")));
+        QCOMPARE(first.at(1), unreachable);
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!fx.messages.texts.isEmpty(), 30000);
+        QTest::qWait(200);
+        QCOMPARE(fx.messages.take(), QStringList{unreachable});
+    }
+
     void trustedCertificateCarriesTheGame()
     {
         // With RelayCaFile naming the broker's certificate, TLS carries a

@@ -6,9 +6,13 @@ set(DOBRANT_NET_SOURCES
   net/PlayInfo.cpp
   net/internet.cpp
   net/internet_play.cpp
+  net/internet_relay.cpp
+  net/InviteCode.cpp
   platform/InstallPaths.cpp
   platform/Sockets.cpp
   platform/Messages.cpp
+  platform/Pictures.cpp
+  platform/Settings.cpp
   rules/GameState.cpp
   rules/functions.cpp
   rules/ScoreSheet.cpp
@@ -30,4 +34,26 @@ function(dobrant_add_net_module)
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_include_directories(dobrant_net PRIVATE ${DOBRANT_SOURCE_ROOT})
   target_link_libraries(dobrant_net PRIVATE Qt6::Network)
+endfunction()
+
+# Internet Play: the same sockets over a relay broker (libmosquitto), every
+# record sealed (libsodium). The module dobrant_relay, loaded on the first
+# Open in Internet Play.
+set(DOBRANT_RELAY_MODULE_SOURCES
+  platform/modules/RelayModule.cpp
+  platform/modules/RelayLink.cpp
+  platform/modules/RelaySeal.cpp
+)
+list(TRANSFORM DOBRANT_RELAY_MODULE_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")
+
+function(dobrant_add_relay_module)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(MOSQUITTO REQUIRED IMPORTED_TARGET libmosquitto)
+  pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+  find_package(Threads REQUIRED)
+  add_library(dobrant_relay MODULE ${DOBRANT_RELAY_MODULE_SOURCES})
+  set_target_properties(dobrant_relay PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON AUTOMOC OFF)
+  target_include_directories(dobrant_relay PRIVATE ${DOBRANT_SOURCE_ROOT})
+  target_link_libraries(dobrant_relay PRIVATE Qt6::Core PkgConfig::MOSQUITTO PkgConfig::SODIUM Threads::Threads)
 endfunction()

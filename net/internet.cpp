@@ -8,6 +8,7 @@
 #include "rules/functions.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -110,12 +111,28 @@ TFrame5::TFrame5(QWidget *parent)
         left += widths[i];
     }
 
+    // Internet Play's invite code, in the free space right of the memo.
+    LabelInviteCode = new QLabel(QStringLiteral("Invite code:"), this);
+    LabelInviteCode->setGeometry(164, 52, 170, 16);
+    EditInviteCode = new QLineEdit(this);
+    EditInviteCode->setGeometry(164, 70, 170, 21);
+    EditInviteCode->setAccessibleName(QStringLiteral("Invite code"));
+    // Fixed-width letters: a code is read aloud and typed group by group.
+    EditInviteCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    LabelInviteCode->setBuddy(EditInviteCode);
+    CopyInviteCode = new QPushButton(QStringLiteral("Copy"), this);
+    CopyInviteCode->setGeometry(164, 97, 75, 25);
+    CopyInviteCode->setAccessibleDescription(QStringLiteral("Copies the invite code for your friends"));
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelInviteCode, EditInviteCode, CopyInviteCode})
+        w->hide();
+
     ClientSocket1 = new TClientSocket(this);
     ServerSocket1 = new TServerSocket(this);
 
     connect(ServerStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { StartClick(); }); });
     connect(SB_Exit, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SB_ExitClick(); }); });
     connect(BtnSend, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BtnSendClick(); }); });
+    connect(CopyInviteCode, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CopyInviteCodeClick(); }); });
 
     ClientSocket1->OnConnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Connect(c); }); };
     ClientSocket1->OnDisconnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Disconnect(c); }); };
@@ -185,7 +202,14 @@ void TFrame5::ReportOverflow(TSocketConnection *connection)
 
 void TFrame5::StartClick()
 {
+    if (m_internetPlay) {
+        StartRelay();
+        return;
+    }
     GameState &gs = gameState();
+    // LAN Play: the sockets go straight to the address and port.
+    ClientSocket1->Relay.reset();
+    ServerSocket1->Relay.reset();
     if (ClientMode == 0) {
         if (ServerSocket1->Active()) {
             // Already serving: keep the listener and the numbering, so that no
@@ -345,7 +369,9 @@ void TFrame5::ServerSocket1ClientError(TSocketConnection *, TErrorEvent kind, in
 void TFrame5::ShowSocketError(TErrorEvent kind, int &errorCode)
 {
     QString text;
-    if (errorCode == WSAETIMEDOUT)
+    if (IsRelayError(errorCode))
+        text = RelayErrorText(errorCode);
+    else if (errorCode == WSAETIMEDOUT)
         text = QStringLiteral("Time Out!");
     else if (errorCode == WSAECONNREFUSED)
         text = QStringLiteral("The Server don't respond!");

@@ -40,6 +40,12 @@ public:
     QStatusBar *StatusBar1;
     QLabel *StatusPanels[6];
 
+    // Internet Play: the invite code in place of address and port. The
+    // server's Create fills it (read-only, with Copy); a client types it.
+    QLabel *LabelInviteCode;
+    QLineEdit *EditInviteCode;
+    QPushButton *CopyInviteCode;
+
     TClientSocket *ClientSocket1;
     TServerSocket *ServerSocket1;
 
@@ -81,6 +87,14 @@ public:
 
     QString PanelText(int panel) const;
 
+    // Internet Play (internet_relay.cpp): the panel's look for the chosen
+    // play mode and role, the relay's start, its messages.
+    bool InternetPlay() const { return m_internetPlay; }
+    void ShowInternetPlay(bool on);
+    void CopyInviteCodeClick();
+    static QString RelayErrorText(int code);
+    static QString RelayNotConfiguredText();
+
     // True while this machine's server has a client or its client is connected.
     bool HasConnection() const;
 
@@ -114,6 +128,10 @@ private:
     void TakeEverythingWaiting();
     void HandleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient);
     void ReportOverflow(TSocketConnection *connection);
+    void StartRelay();
+    bool ReadRelayOptions(TRelayOptions *options);
+
+    bool m_internetPlay = false;
 
     // Whether records must wait: a message box or a modal window of the game is open.
     bool MustWait() const;

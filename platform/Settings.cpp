@@ -96,6 +96,11 @@ QString HiddenPicturePath()
     return value(QStringLiteral("HiddenPicturePath"), fallback).toString();
 }
 
+QString RelayBroker() { return value(QStringLiteral("RelayBroker")).toString().trimmed(); }
+QString RelayCaFile() { return value(QStringLiteral("RelayCaFile")).toString(); }
+QString RelayUser() { return value(QStringLiteral("RelayUser")).toString(); }
+QString RelayPassword() { return value(QStringLiteral("RelayPassword")).toString(); }
+
 bool readableByOthers()
 {
     const QFileInfo info(filePath());

@@ -19,6 +19,11 @@ QString FtpMode();   // "passive" (the default) or "active", in lower case
 QString ScoreBoardPage(); // the page's full address; empty: http://ScoreBoardHost/dobran/dobran_data.php
 QString PingHost();
 QString HiddenPicturePath();
+// Internet Play's relay broker: mqtt://host[:port] or mqtts://host[:port].
+QString RelayBroker();
+QString RelayCaFile();
+QString RelayUser();
+QString RelayPassword();
 
 QString filePath();
 void SetSettingsFile(const QString &path); // empty: back to the default place

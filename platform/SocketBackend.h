@@ -2,10 +2,10 @@
 
 #include "platform/Sockets.h"
 
-// The line between the socket components of the program and the module
-// dobrant_net, which holds the sockets themselves over Qt Network. The module
-// needs no symbol of the program: it calls back only through the virtual
-// functions of TSocketEvents, and it reports failures as text rather than by
+// The line between the socket components of the program and the modules that
+// hold the sockets themselves: dobrant_net (TCP over Qt Network, LAN Play) and
+// dobrant_relay (a relay broker, Internet Play). A module needs no symbol of
+// the program: it calls back only through the virtual functions of TSocketEvents, and it reports failures as text rather than by
 // exceptions. Each backend belongs to one component, which deletes it; a
 // backend that is being deleted raises no more events.
 
@@ -48,3 +48,18 @@ protected:
 // The module's one exported function: extern "C" TSocketFactory *dobrant_socket_factory().
 using TSocketFactoryFunction = TSocketFactory *(*)();
 inline constexpr char SocketFactoryFunctionName[] = "dobrant_socket_factory";
+
+// The relay module (dobrant_relay) hands out backends over a broker, made for
+// one Open each: the options carry the broker and the invite code.
+class TRelayFactory {
+public:
+    virtual TClientBackend *NewClient(TSocketEvents &events, const TRelayOptions &options) = 0;
+    virtual TServerBackend *NewServer(TSocketEvents &events, const TRelayOptions &options) = 0;
+
+protected:
+    ~TRelayFactory() = default;
+};
+
+// extern "C" TRelayFactory *dobrant_relay_factory().
+using TRelayFactoryFunction = TRelayFactory *(*)();
+inline constexpr char RelayFactoryFunctionName[] = "dobrant_relay_factory";

@@ -31,6 +31,18 @@ TSocketFactory &Factory()
     return *factory();
 }
 
+// Likewise the relay module, for Internet Play.
+TRelayFactory &RelayFactory()
+{
+    QLibrary module(ModulePath(QStringLiteral("dobrant_relay")));
+    auto factory = reinterpret_cast<TRelayFactoryFunction>(module.resolve(RelayFactoryFunctionName));
+    if (!factory) {
+        const QString text = QStringLiteral("The Internet Play part of Dobrant could not be loaded: %1").arg(module.errorString());
+        throw SocketOpenError(text.toLocal8Bit().toStdString());
+    }
+    return *factory();
+}
+
 // The handler may deal with the error by setting its number to 0; what is
 // left is reported.
 void RaiseError(const TSocketErrorEvent &handler, TSocketConnection *connection, TErrorEvent kind, int code)
@@ -74,6 +86,21 @@ TSocketConnection *TClientSocket::Socket() const
 
 void TClientSocket::Open()
 {
+    if (Relay) {
+        // A relay backend serves one Open: its options (the code above all)
+        // may differ from the last time.
+        if (Active())
+            return;
+        TClientBackend *backend = RelayFactory().NewClient(*this, *Relay);
+        m_backend.reset(backend);
+        m_backendIsRelay = true;
+        m_backend->Open(Address, Port);
+        return;
+    }
+    if (m_backendIsRelay && !Active()) {
+        m_backend.reset();
+        m_backendIsRelay = false;
+    }
     if (!m_backend)
         m_backend.reset(Factory().NewClient(*this));
     m_backend->Open(Address, Port);
@@ -136,11 +163,18 @@ void TServerSocket::Open()
 {
     if (Active())
         return;
+    if (Relay) {
+        m_backend.reset(RelayFactory().NewServer(*this, *Relay));
+        m_backendIsRelay = true;
+    } else if (m_backendIsRelay) {
+        m_backend.reset();
+        m_backendIsRelay = false;
+    }
     if (!m_backend)
         m_backend.reset(Factory().NewServer(*this));
     QString reason;
     if (!m_backend->Listen(Port, &reason)) {
-        const QString text = QStringLiteral("Cannot listen on port %1: %2").arg(Port).arg(reason);
+        const QString text = m_backendIsRelay ? reason : QStringLiteral("Cannot listen on port %1: %2").arg(Port).arg(reason);
         throw SocketOpenError(text.toLocal8Bit().toStdString());
     }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class TClientBackend;
@@ -32,6 +33,31 @@ enum WinsockError {
     WSAEHOSTDOWN = 10064,
     WSAEHOSTUNREACH = 10065,
     WSAHOST_NOT_FOUND = 11001,
+};
+
+// Failures of the relay connection of Internet Play, beyond the Windows
+// Sockets numbers: the panel names the setting to look at for each.
+enum RelayError {
+    RELAY_UNREACHABLE = 30001, // the broker did not answer or could not be found
+    RELAY_REFUSED = 30002,     // the broker refused the log-in
+    RELAY_CERTIFICATE = 30003, // the broker's certificate could not be checked
+    RELAY_LOST = 30004,        // the broker went away during the game
+    RELAY_NO_GAME = 30005,     // no server answers to the invite code
+    RELAY_BAD_ADDRESS = 30006, // the broker address cannot be read
+};
+
+inline bool IsRelayError(int code) { return code >= RELAY_UNREACHABLE && code <= RELAY_BAD_ADDRESS; }
+
+// Where and how a component reaches the relay broker of Internet Play, and the
+// invite code (already in its canonical form) its game's topics and keys
+// come from.
+struct TRelayOptions {
+    QString Broker;   // mqtt://host[:port] or mqtts://host[:port]
+    QString CaFile;   // a certificate to trust besides the system's
+    QString User;
+    QString Password; // handed to the broker only, never shown or logged
+    QString InviteCode;
+    int KeepAliveSeconds = 20;
 };
 
 struct SocketErrorInfo {
@@ -106,6 +132,9 @@ public:
 
     int Port = 1024;
     QString Address;   // dotted IPv4, IPv6 or a host name
+    // Set: the next Open goes through a relay broker (module dobrant_relay)
+    // with these options, and Port and Address are not used.
+    std::optional<TRelayOptions> Relay;
 
     // True while connecting or connected.
     bool Active() const;
@@ -133,6 +162,7 @@ private:
 
     TSocketConnection *m_unopened; // stands for the connection until the first Open
     std::unique_ptr<TClientBackend> m_backend;
+    bool m_backendIsRelay = false;
 };
 
 // The server side: listens on every local address and keeps its connections
@@ -144,6 +174,10 @@ public:
     ~TServerSocket() override;
 
     int Port = 1024;
+    // Set: the next Open serves through a relay broker with these options;
+    // Port is not used. Errors of the broker then come later, as client
+    // errors without a connection.
+    std::optional<TRelayOptions> Relay;
 
     bool Active() const;
     // Listens on Port; throws SocketOpenError when it cannot.
@@ -169,6 +203,7 @@ private:
     void SocketOverflow(TSocketConnection *connection) override;
 
     std::unique_ptr<TServerBackend> m_backend;
+    bool m_backendIsRelay = false;
 };
 
 class SocketOpenError : public std::runtime_error {

@@ -332,11 +332,12 @@ void TFrame2::PlayModeClick()
         Modus->setEnabled(false);
         break;
     case 1: // LAN Play
-    case 2: // Internet Play: the same set-up; the address field takes any host
+    case 2: // Internet Play: the same set-up; the panel takes an invite code
         Modus->show();
         Modus->setEnabled(true);
         // Counts and names wait for the role: a server sets them, a client gets them.
         SetSeatControlsEnabled(false);
+        Frame51->ShowInternetPlay(PlayMode->itemIndex() == 2);
         break;
     default:
         break;
@@ -375,4 +376,7 @@ void TFrame2::ModusClick()
     default:
         break;
     }
+    // Internet Play shows the invite code in place of address and port.
+    if (Frame51->InternetPlay())
+        Frame51->ShowInternetPlay(true);
 }

@@ -1,0 +1,433 @@
+// Internet Play benchmark, through a mosquitto broker it starts on loopback.
+//
+//   bench_relay latency C T   a server panel and C client processes, each with
+//                             its own panel, all in Internet Play; T throws on
+//                             the server; prints the time from each throw to
+//                             the dice arriving at each client
+//   bench_relay records N     N dice records from a relay server to a client
+//                             panel: records per second through one broker
+//   bench_relay flood MB      a stranger floods the game's server topic with MB
+//                             megabytes, first of random bytes, then of messages
+//                             sealed with the code; prints the server's memory
+//   bench_relay client CODE   one client of "latency"
+//
+// As in bench_network, the game window behind each panel only notes when the
+// dice were shown.
+
+#include "net/PlayHost.h"
+#include "net/PlayInfo.h"
+#include "net/InviteCode.h"
+#include "net/internet.h"
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "platform/modules/RelaySeal.h"
+#include "rules/GameState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <mosquitto.h>
+#include <random>
+#include <vector>
+
+int ClientMode = 0; // normally the set-up frame's; the panel only reads it
+
+namespace {
+
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct BenchHost : PlayHost {
+    std::vector<qint64> shown;
+    qint64 shownCount = 0;
+    bool keepTimes = false;
+    QString HumansText() const override { return QStringLiteral("2"); }
+    QString ComputersText() const override { return QStringLiteral("3"); }
+    void SetHumansText(const QString &) override {}
+    void SetComputersText(const QString &) override {}
+    void CreateGame() override {}
+    void LoadBitmaps() override
+    {
+        ++shownCount;
+        if (keepTimes)
+            shown.push_back(NowNs());
+    }
+};
+
+void Spin(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+template <typename Pred>
+bool SpinUntil(Pred pred, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.start(5);
+    while (!pred()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+long RssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Bytes this process has read through system calls, sockets included.
+qint64 ReadBytes()
+{
+    QFile f(QStringLiteral("/proc/self/io"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+// A broker on a free loopback port, and a settings file that names it.
+struct Broker {
+    QTemporaryDir dir;
+    QProcess process;
+    int port = 0;
+    QString settings;
+
+    bool Start()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        port = probe.serverPort();
+        probe.close();
+        QFile conf(dir.filePath(QStringLiteral("mosquitto.conf")));
+        conf.open(QIODevice::WriteOnly);
+        conf.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\npersistence false\nuser root\n"
+                                  "log_dest none\nmessage_size_limit 4096\nmax_queued_messages 1000\n")
+                       .arg(port)
+                       .toUtf8());
+        conf.close();
+        QString program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"), {QStringLiteral("/usr/sbin")});
+        if (program.isEmpty())
+            program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"));
+        process.start(program, {QStringLiteral("-c"), conf.fileName()});
+        process.waitForStarted(5000);
+        settings = dir.filePath(QStringLiteral("Dobrant.conf"));
+        QFile s(settings);
+        s.open(QIODevice::WriteOnly);
+        s.write(QStringLiteral("RelayBroker=mqtt://127.0.0.1:%1\n").arg(port).toUtf8());
+        s.close();
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+            if (socket.waitForConnected(100))
+                return true;
+            Spin(50);
+        }
+        return false;
+    }
+    ~Broker()
+    {
+        process.terminate();
+        process.waitForFinished(3000);
+    }
+};
+
+// A panel as a relay server; returns its invite code.
+QString Serve(TFrame5 &frame)
+{
+    ClientMode = 0;
+    frame.ShowInternetPlay(true);
+    frame.StartClick();
+    return frame.EditInviteCode->text();
+}
+
+void Join(TFrame5 &frame, const QString &code)
+{
+    ClientMode = 1;
+    frame.ShowInternetPlay(true);
+    frame.EditInviteCode->setText(code);
+    frame.StartClick();
+}
+
+int Client(const QString &code)
+{
+    BenchHost host;
+    host.keepTimes = true;
+    host.shown.reserve(100000);
+    TFrame5 frame;
+    frame.SetPlayHost(&host);
+    SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
+    Join(frame, code);
+    bool wasConnected = false;
+    SpinUntil(
+        [&] {
+            if (frame.ClientSocket1->Socket()->Connected())
+                wasConnected = true;
+            return wasConnected && !frame.ClientSocket1->Active();
+        },
+        600000);
+    for (qint64 t : host.shown)
+        std::printf("%lld\n", t);
+    return 0;
+}
+
+int Latency(int clients, int throws)
+{
+    Broker broker;
+    if (!broker.Start())
+        return 1;
+    Settings::SetSettingsFile(broker.settings);
+    BenchHost host;
+    TFrame5 frame;
+    frame.SetPlayHost(&host);
+    SetMessageHandler([](const QString &t) { std::fprintf(stderr, "server message: %s\n", qPrintable(t)); });
+    const QString code = Serve(frame);
+
+    std::vector<QProcess *> children;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), broker.dir.path() + QStringLiteral("/home"));
+    QDir().mkpath(broker.dir.path() + QStringLiteral("/home/Dobrant"));
+    QFile::copy(broker.settings, broker.dir.path() + QStringLiteral("/home/Dobrant/Dobrant.conf"));
+    for (int i = 0; i < clients; ++i) {
+        auto *p = new QProcess;
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("client"), code});
+        children.push_back(p);
+    }
+    if (!SpinUntil([&] { return frame.ServerSocket1->ActiveConnections() == clients; }, 60000)) {
+        std::fprintf(stderr, "only %d clients connected\n", frame.ServerSocket1->ActiveConnections());
+        return 1;
+    }
+    frame.SendAskToAll();
+    Spin(1000);
+
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> face(1, 6);
+    std::vector<qint64> thrown;
+    for (int k = 0; k < throws; ++k) {
+        for (int &d : gameState().Dice)
+            d = face(rng);
+        thrown.push_back(NowNs());
+        frame.BroadcastDice();
+        Spin(15);
+    }
+    Spin(500);
+    frame.SB_ExitClick();
+
+    std::vector<double> all;
+    std::vector<double> worstPerClient;
+    for (QProcess *p : children) {
+        p->waitForFinished(30000);
+        const QList<QByteArray> lines = p->readAllStandardOutput().split('\n');
+        std::vector<qint64> arrived;
+        for (const QByteArray &l : lines)
+            if (!l.trimmed().isEmpty())
+                arrived.push_back(l.trimmed().toLongLong());
+        if (int(arrived.size()) != throws) {
+            std::fprintf(stderr, "a client saw %zu of %d throws\n", arrived.size(), throws);
+            return 1;
+        }
+        double worst = 0;
+        for (int k = 0; k < throws; ++k) {
+            const double ms = (arrived[k] - thrown[k]) / 1e6;
+            all.push_back(ms);
+            worst = std::max(worst, ms);
+        }
+        worstPerClient.push_back(worst);
+        delete p;
+    }
+    std::sort(all.begin(), all.end());
+    const auto at = [&](double q) { return all[std::min(all.size() - 1, size_t(q * all.size()))]; };
+    std::printf("(c) throw on the server to dice shown on each of %d relay clients through a loopback broker "
+                "(%d throws, %zu deliveries)\n",
+                clients, throws, all.size());
+    std::printf("    median %.3f ms, p99 %.3f ms, worst %.3f ms, best %.3f ms\n", at(0.5), at(0.99), all.back(),
+                all.front());
+    std::printf("    worst per client (ms):");
+    for (double w : worstPerClient)
+        std::printf(" %.2f", w);
+    std::printf("\n");
+    return 0;
+}
+
+int Records(int records)
+{
+    Broker broker;
+    if (!broker.Start())
+        return 1;
+    Settings::SetSettingsFile(broker.settings);
+    SetMessageHandler([](const QString &t) { std::fprintf(stderr, "message: %s\n", qPrintable(t)); });
+    // A bare relay server component sends; a client panel dispatches.
+    const QString code = InviteCode::Make();
+    TServerSocket server;
+    TRelayOptions options;
+    options.Broker = QStringLiteral("mqtt://127.0.0.1:%1").arg(broker.port);
+    options.InviteCode = InviteCode::Canonical(code);
+    server.Relay = options;
+    server.Open();
+    BenchHost host;
+    TFrame5 frame;
+    frame.SetPlayHost(&host);
+    gameState().NetworkGame = 1;
+    Join(frame, code);
+    if (!SpinUntil([&] { return server.ActiveConnections() == 1 && frame.ClientSocket1->Socket()->Connected(); }, 30000))
+        return 1;
+    int dice[5] = {1, 2, 3, 4, 5};
+    const QByteArray record = DiceRecord(dice).ToWire();
+    QByteArray batch;
+    for (int i = 0; i < 64; ++i)
+        batch += record;
+    TSocketConnection *c = server.Connections(0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 sent = 0;
+    while (sent < records) {
+        // Keep well inside the send bound: a batch out, then wait for the client to follow.
+        c->SendBuf(batch.constData(), int(batch.size()));
+        sent += 64;
+        SpinUntil([&] { return host.shownCount >= sent - 2048; }, 30000);
+    }
+    if (!SpinUntil([&] { return host.shownCount >= sent; }, 60000)) {
+        std::fprintf(stderr, "client handled %lld of %lld records\n", host.shownCount, sent);
+        return 1;
+    }
+    const double secs = clock.nsecsElapsed() / 1e9;
+    std::printf("(d) dice records from a relay server to a client panel through one broker\n");
+    std::printf("    %lld records in %.3f s = %.0f records/s\n", sent, secs, sent / secs);
+    return 0;
+}
+
+int Flood(int megabytes)
+{
+    Broker broker;
+    if (!broker.Start())
+        return 1;
+    Settings::SetSettingsFile(broker.settings);
+    int boxes = 0;
+    SetMessageHandler([&](const QString &) { ++boxes; });
+    BenchHost host;
+    TFrame5 frame;
+    frame.SetPlayHost(&host);
+    const QString code = Serve(frame);
+    const QByteArray canonical = InviteCode::Canonical(code).toUtf8();
+    Spin(1000);
+    const int memoBefore = frame.TalkMemo->document()->blockCount();
+    const long rssStart = RssKb();
+
+    long peak = rssStart;
+    const qint64 readStart = ReadBytes();
+    for (int pass = 0; pass < 2; ++pass) {
+        // The stranger runs in a process of its own: only the server's memory counts.
+        QProcess stranger;
+        stranger.setProcessChannelMode(QProcess::ForwardedChannels);
+        stranger.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("stranger"), QString::number(broker.port), QString::fromUtf8(canonical),
+                        QString::number(megabytes), QString::number(pass)});
+        QElapsedTimer clock;
+        clock.start();
+        QTimer sample;
+        QObject::connect(&sample, &QTimer::timeout, [&] { peak = std::max(peak, RssKb()); });
+        sample.start(20);
+        SpinUntil([&] { return stranger.state() == QProcess::NotRunning; }, 600000);
+        const double secs = clock.elapsed() / 1000.0;
+        SpinUntil([] { return false; }, 2000);
+        peak = std::max(peak, RssKb());
+        std::printf("(e) %s: %d MB in %.1f s to the server's topic\n",
+                    pass == 0 ? "random bytes, no code" : "sealed with the code, from no client", megabytes, secs);
+    }
+    std::printf("    the server read %.0f MB in all\n", (ReadBytes() - readStart) / 1048576.0);
+    std::printf("    server RSS %ld kB at the start, peak %ld kB (+%.1f MiB); %d boxes, %d new memo lines, %d clients\n",
+                rssStart, peak, (peak - rssStart) / 1024.0, boxes,
+                frame.TalkMemo->document()->blockCount() - memoBefore, frame.ServerSocket1->ActiveConnections());
+    return 0;
+}
+
+// The flood's sender: MB megabytes to the game's server topic, random bytes
+// (pass 0) or messages sealed with the code from made-up senders (pass 1).
+int Stranger(int port, const QByteArray &canonical, int megabytes, int pass)
+{
+    mosquitto_lib_init();
+    RelaySeal::Init();
+    mosquitto *raw = mosquitto_new(nullptr, true, nullptr);
+    if (mosquitto_connect(raw, "127.0.0.1", port, 60) != MOSQ_ERR_SUCCESS)
+        return 1;
+    const QByteArray topic = RelaySeal::TopicRoot(canonical) + "/s";
+    const RelaySeal::Key key = RelaySeal::DeriveKey(canonical);
+    std::mt19937 rng(5);
+    const qint64 total = qint64(megabytes) * 1024 * 1024;
+    qint64 sent = 0;
+    while (sent < total) {
+        QByteArray payload;
+        if (pass == 0) {
+            payload.resize(4000);
+            for (char &ch : payload)
+                ch = char(rng());
+        } else {
+            RelaySeal::Frame f{RelaySeal::Data, RelaySeal::RandomId(), RelaySeal::RandomId(), rng(),
+                               QByteArray(RelaySeal::MaxBodyBytes, 'x')};
+            payload = RelaySeal::Seal(key, topic, f);
+        }
+        mosquitto_publish(raw, nullptr, topic.constData(), int(payload.size()), payload.constData(), 0, false);
+        sent += payload.size();
+        // Write it out as we go, so the sender holds little.
+        while (mosquitto_want_write(raw))
+            mosquitto_loop(raw, 10, 1);
+        mosquitto_loop(raw, 0, 1);
+    }
+    mosquitto_disconnect(raw);
+    mosquitto_loop(raw, 100, 1);
+    mosquitto_destroy(raw);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("latency"))
+        return Latency(args.value(2, QStringLiteral("14")).toInt(), args.value(3, QStringLiteral("300")).toInt());
+    if (mode == QLatin1String("records"))
+        return Records(args.value(2, QStringLiteral("100000")).toInt());
+    if (mode == QLatin1String("flood"))
+        return Flood(args.value(2, QStringLiteral("200")).toInt());
+    if (mode == QLatin1String("client"))
+        return Client(args.value(2));
+    if (mode == QLatin1String("stranger"))
+        return Stranger(args.value(2).toInt(), args.value(3).toUtf8(), args.value(4).toInt(), args.value(5).toInt());
+    std::fprintf(stderr, "usage: bench_relay latency CLIENTS THROWS | records N | flood MB\n");
+    return 2;
+}

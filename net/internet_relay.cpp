@@ -1,0 +1,180 @@
+// Internet Play on the network panel: the same server and clients as LAN
+// Play, reached through a relay broker by an invite code instead of an
+// address and a port. Everything after the start is the LAN panel's own.
+#include "net/internet.h"
+
+#include "net/InviteCode.h"
+#include "platform/Messages.h"
+#include "platform/Settings.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QString SettingsFile()
+{
+    return QDir::toNativeSeparators(Settings::filePath());
+}
+
+// Seconds between the broker's checks that we are still there; a vanished
+// machine is seen gone after about one and a half times as long. Tests make
+// it short.
+int KeepAliveSeconds()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("DOBRANT_RELAY_KEEPALIVE", &ok);
+    return ok && seconds >= 5 && seconds <= 60 ? seconds : 20;
+}
+
+bool BrokerAddressReadable(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("mqtt") || scheme == QLatin1String("mqtts"))
+        && (url.path().isEmpty() || url.path() == QLatin1String("/"));
+}
+
+} // namespace
+
+QString TFrame5::RelayNotConfiguredText()
+{
+    return QStringLiteral("Internet Play needs a relay broker, and none is set. Put a line such as\n\n"
+                          "RelayBroker=mqtts://relay.example.org:8883\n\n"
+                          "into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), "
+                          "then press the button again.")
+        .arg(SettingsFile());
+}
+
+QString TFrame5::RelayErrorText(int code)
+{
+    const QString broker = Settings::RelayBroker();
+    switch (code) {
+    case RELAY_REFUSED:
+        return QStringLiteral("The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.")
+            .arg(broker, SettingsFile());
+    case RELAY_CERTIFICATE:
+        return QStringLiteral("The certificate of the relay broker %1 could not be checked, so nothing was sent. "
+                              "If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.")
+            .arg(broker, SettingsFile());
+    case RELAY_LOST:
+        return QStringLiteral("The connection to the relay broker %1 was lost. Check RelayBroker in %2 and the network.")
+            .arg(broker, SettingsFile());
+    case RELAY_NO_GAME:
+        return QStringLiteral("No game answers to this invite code. Check the code, and that the server has pressed "
+                              "Create with the same RelayBroker (in %1).")
+            .arg(SettingsFile());
+    case RELAY_BAD_ADDRESS:
+        return QStringLiteral("The relay broker address \"%1\" cannot be read. RelayBroker in %2 should look like "
+                              "mqtts://relay.example.org:8883.")
+            .arg(broker, SettingsFile());
+    case RELAY_UNREACHABLE:
+    default:
+        return QStringLiteral("The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.")
+            .arg(broker, SettingsFile());
+    }
+}
+
+void TFrame5::ShowInternetPlay(bool on)
+{
+    m_internetPlay = on;
+    const bool server = ClientMode == 0;
+    LabelInviteCode->setVisible(on);
+    EditInviteCode->setVisible(on);
+    EditInviteCode->setReadOnly(server);
+    EditInviteCode->setPlaceholderText(server ? QStringLiteral("made by Create") : QStringLiteral("the server's code"));
+    CopyInviteCode->setVisible(on && server);
+    CopyInviteCode->setEnabled(!EditInviteCode->text().isEmpty());
+    // Address and port mean nothing to a relay: the code stands for both.
+    EditPORT->setVisible(!on);
+    if (on)
+        EditIP->hide();
+    else if (!server)
+        EditIP->show();
+}
+
+void TFrame5::CopyInviteCodeClick()
+{
+    if (!EditInviteCode->text().isEmpty())
+        QGuiApplication::clipboard()->setText(EditInviteCode->text());
+}
+
+bool TFrame5::ReadRelayOptions(TRelayOptions *options)
+{
+    options->Broker = Settings::RelayBroker();
+    if (options->Broker.isEmpty()) {
+        ShowMessage(RelayNotConfiguredText(), this);
+        return false;
+    }
+    if (!BrokerAddressReadable(options->Broker)) {
+        ShowMessage(RelayErrorText(RELAY_BAD_ADDRESS), this);
+        return false;
+    }
+    options->CaFile = Settings::RelayCaFile();
+    options->User = Settings::RelayUser();
+    options->Password = Settings::RelayPassword();
+    static bool warned = false; // once a run: the file does not change under us often
+    if (!options->Password.isEmpty() && !warned && Settings::readableByOthers()) {
+        warned = true;
+        ShowMessage(QStringLiteral("The settings file %1 holds the relay password and can be read by other users. "
+                                   "Make it private, for example with: chmod 600 %1")
+                        .arg(SettingsFile()),
+                    this);
+    }
+    options->KeepAliveSeconds = KeepAliveSeconds();
+    return true;
+}
+
+void TFrame5::StartRelay()
+{
+    GameState &gs = gameState();
+    if (ClientMode == 0) {
+        if (ServerSocket1->Active()) {
+            // Already serving: the code and the numbering stay.
+            gs.MyNickname = EditNickname->text().left(14);
+            return;
+        }
+        TRelayOptions options;
+        if (!ReadRelayOptions(&options))
+            return;
+        const QString code = InviteCode::Make();
+        options.InviteCode = InviteCode::Canonical(code);
+        ServerSocket1->Relay = options;
+        ServerSocket1->Open(); // errors of the broker come later, as client errors
+        gs.IsServer = true;
+        LastClientId = 0;
+        gs.MyId = 0;
+        gs.MyNickname = EditNickname->text().left(14);
+        EditInviteCode->setText(code);
+        CopyInviteCode->setEnabled(true);
+        return;
+    }
+
+    if (ClientSocket1->Active()) {
+        // The same button disconnects; its caption stays.
+        ClientSocket1->Close();
+        ClientSocket1->Address.clear();
+        return;
+    }
+    const QString code = InviteCode::Canonical(EditInviteCode->text());
+    if (code.isEmpty()) {
+        ShowMessage(QStringLiteral("Please type the invite code that the server shows: 16 letters and digits, "
+                                   "such as K7QM-2XPD-9RVA-H4TN."),
+                    this);
+        return;
+    }
+    TRelayOptions options;
+    if (!ReadRelayOptions(&options))
+        return;
+    options.InviteCode = code;
+    ClientSocket1->Relay = options;
+    ClientSocket1->Open();
+    gs.MyNickname = EditNickname->text().left(14);
+}

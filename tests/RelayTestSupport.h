@@ -1,0 +1,95 @@
+#pragma once
+
+// A real mosquitto broker on a free loopback port, with a configuration the
+// test writes, for the Internet Play tests and benchmark.
+#include "LocalPorts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
+
+struct TestBroker {
+    QTemporaryDir dir;
+    std::unique_ptr<QProcess> process;
+    int port = 0;
+
+    // extra: more configuration lines for the listener (TLS, log-ins).
+    bool Start(const QString &extra = QString())
+    {
+        port = FreePort();
+        QFile conf(dir.filePath(QStringLiteral("mosquitto.conf")));
+        if (!conf.open(QIODevice::WriteOnly))
+            return false;
+        conf.write(QStringLiteral("listener %1 127.0.0.1\n"
+                                  "persistence false\n"
+                                  "user root\n" // as root it would switch to a user that cannot read our folder
+                                  "log_dest file %2\n"
+                                  "message_size_limit 4096\n"
+                                  "max_queued_messages 1000\n"
+                                  "retain_available false\n")
+                       .arg(port)
+                       .arg(dir.filePath(QStringLiteral("broker.log")))
+                       .toUtf8());
+        conf.write(extra.isEmpty() ? "allow_anonymous true\n" : extra.toUtf8());
+        conf.close();
+        process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        // Debian puts the broker in /usr/sbin, which a user's PATH may lack.
+        QString program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"));
+        if (program.isEmpty())
+            program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"), {QStringLiteral("/usr/sbin")});
+        process->start(program, {QStringLiteral("-c"), conf.fileName()});
+        process->waitForStarted(10000);
+        if (WaitForPort(port, *process))
+            return true;
+        qWarning("broker did not start: %s", process->readAll().constData());
+        return false;
+    }
+
+    QString Url(const QString &scheme = QStringLiteral("mqtt"), const QString &host = QStringLiteral("127.0.0.1")) const
+    {
+        return QStringLiteral("%1://%2:%3").arg(scheme, host).arg(port);
+    }
+
+    void Stop()
+    {
+        if (!process)
+            return;
+        process->terminate();
+        if (!process->waitForFinished(5000))
+            process->kill();
+        process->waitForFinished(2000);
+        process.reset();
+    }
+
+    ~TestBroker() { Stop(); }
+};
+
+// A self-signed certificate for "localhost" (and 127.0.0.1), made with openssl.
+inline bool MakeCertificate(const QString &folder)
+{
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"),
+                   folder + QStringLiteral("/key.pem"), QStringLiteral("-out"), folder + QStringLiteral("/cert.pem")});
+    return openssl.waitForFinished(60000) && openssl.exitCode() == 0;
+}
+
+// A settings file with these lines; returns its path.
+inline QString WriteSettings(const QString &folder, const QStringList &lines)
+{
+    QDir().mkpath(folder + QStringLiteral("/Dobrant"));
+    const QString path = folder + QStringLiteral("/Dobrant/Dobrant.conf");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(lines.join(QLatin1Char('\n')).toUtf8() + "\n");
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return path;
+}

@@ -10,6 +10,7 @@
 class ChatButton;
 class ComputerSeat;
 class HintButton;
+class PromptLine;
 class ReviewButton;
 class ImageView;
 class QCheckBox;
@@ -57,6 +58,7 @@ public:
     ComputerSeat *ComputerPlayer; // plays computer seats when "Computers play" is ticked
     HintButton *Hint;             // "Hint" and the key H
     ReviewButton *Review;         // "Review", after a game
+    PromptLine *Prompt;           // the line saying whose turn it is and what to do
 
     // Turn counters of the main window.
     int ThrowCount = 0;

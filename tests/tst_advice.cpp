@@ -80,10 +80,14 @@ private slots:
         QTest::addColumn<int>("throws");
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("outlinedDie"); // -1: the cell of sixes
-        QTest::newRow("first throw") << 1 << "Throw again 1\nExpected final total:\n  266.30  Throw again 1\n" << 4;
-        QTest::newRow("second throw") << 2 << "Throw again 1\nExpected final total:\n  263.92  Throw again 1\n" << 4;
-        QTest::newRow("third throw") << 3 << "Enter 24 in Sixes\nExpected final total:\n  261.06  Enter 24 in Sixes\n"
-                                     << -1;
+        QTest::newRow("first throw") << 1
+                                     << "Throw again die 5, the 1\nExpected final total:\n  266.30  Throw again die 5, the 1\n"
+                                     << 4;
+        QTest::newRow("second throw") << 2
+                                      << "Throw again die 5, the 1\nExpected final total:\n  263.92  Throw again die 5, the 1\n"
+                                      << 4;
+        QTest::newRow("third throw")
+            << 3 << "Enter 24 in \"Only six!\"\nExpected final total:\n  261.06  Enter 24 in \"Only six!\"\n" << -1;
     }
 
     void hintText()

@@ -20,6 +20,7 @@ namespace {
 constexpr int LineLeft = 16;
 constexpr int LineTop = 636;
 constexpr int LineHeight = 15;
+constexpr int UsualWidth = 645; // the window's width for up to five seats
 } // namespace
 
 PromptLine::PromptLine(TForm2 *form)
@@ -104,7 +105,10 @@ void PromptLine::QueueRefresh()
 void PromptLine::Refresh()
 {
     const QString text = Text();
-    Line->setGeometry(LineLeft, LineTop, m_form->width() - 2 * LineLeft, LineHeight);
+    // As wide as the game: the window's usual width, or the sheet's where it is wider.
+    const int sheetRight = m_form->Tables ? m_form->Tables->geometry().right() + 1 : 0;
+    const int right = qMin(m_form->width() - LineLeft, qMax(sheetRight, UsualWidth - LineLeft));
+    Line->setGeometry(LineLeft, LineTop, right - LineLeft, LineHeight);
     Line->setVisible(!text.isEmpty());
     if (text == Line->text())
         return;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,6 +107,8 @@ private slots:
     void programStartsWithoutNetworkLibraries();
     void debianPackage();
     void commandLineWithoutDisplay();
+    void documentsNameEveryKeyAndFeature_data();
+    void documentsNameEveryKeyAndFeature();
 };
 
 void TestInstall::desktopFilesValidate_data()
@@ -236,6 +239,27 @@ void TestInstall::commandLineWithoutDisplay()
                  && plain.out.contains(QStringLiteral("WAYLAND_DISPLAY")),
              qPrintable(plain.out));
     QVERIFY2(!plain.out.contains(QStringLiteral("Reinstalling")), qPrintable(plain.out));
+}
+
+void TestInstall::documentsNameEveryKeyAndFeature_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("README") << QStringLiteral("README.md");
+    QTest::newRow("manual page") << QStringLiteral("dist/dobrant.6");
+}
+
+void TestInstall::documentsNameEveryKeyAndFeature()
+{
+    // The README and the manual page name the keys and the features a player meets
+    // (the Help window's text is checked in the game's own test).
+    QFETCH(QString, file);
+    QFile f(sourceDir() + QLatin1Char('/') + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll()).remove(QLatin1Char('\\'));
+    for (const char *part : {"Ctrl+Z", "Ctrl+N", "Ctrl+B", "F1", "F2", "Escape", "Tab", "Hint", "Review",
+                             "Computers play", "Instant", "keypad", "--help", "--version", "dobrant-advisor"})
+        QVERIFY2(text.contains(QLatin1String(part)), part);
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\bH\\b[\\s\\S]{0,40}Hint"))));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -231,7 +231,9 @@ void TestKeyboard::helpOpensAndCloses()
     QCOMPARE(help->windowTitle(), QStringLiteral("How to play"));
     const QString text = help->findChild<QTextBrowser *>("HelpText")->toPlainText();
     for (const char *part : {"Full-House", "Small Straigth", "63", "35", "network panel", "Ctrl+Z", "Dobrant.conf",
-                             "ScoreBoardHost", "PingHost", "HiddenPicturePath"})
+                             "ScoreBoardHost", "PingHost", "HiddenPicturePath", "Hint", "(or H)", "Review",
+                             "Computers play", "pace", "Instant", "keypad", "Escape cancels", "dobrant-advisor",
+                             "whose turn"})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     activate(help);
     QTest::keyClick(help, Qt::Key_Escape);

@@ -33,7 +33,10 @@ bool isSet(const char *name)
 
 int AnswerCommandLine(int argc, char *argv[])
 {
+    bool platformGiven = isSet("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            platformGiven = true;
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(Usage, stdout);
             return 0;
@@ -44,7 +47,7 @@ int AnswerCommandLine(int argc, char *argv[])
         }
     }
     // A platform chosen by hand (offscreen, vnc, a framebuffer) needs neither variable.
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) {
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !platformGiven) {
         std::fputs("dobrant: no display: the game needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                    stderr);
         return 1;

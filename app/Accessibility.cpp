@@ -149,3 +149,12 @@ void AnnounceDice(TForm2 *form, int die)
         QAccessible::updateAccessibility(&event);
     }
 }
+
+void AnnounceNameChange(QObject *object)
+{
+    QAccessibleEvent event(object, QAccessible::NameChanged);
+    if (observer())
+        observer()(&event);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+}

@@ -94,7 +94,9 @@ bool ComputerSeat::IsComputerSeat(int seat) const
 bool ComputerSeat::IsPlaying() const
 {
     // The options belong to the set-up, which a running game has built.
-    return GameRunning() && Options->computersPlay() && IsComputerSeat(gameState().CurrentPlayer);
+    // After an Undo the turn waits for the person's entry again, whoever comes next.
+    return GameRunning() && Options->computersPlay() && IsComputerSeat(gameState().CurrentPlayer)
+           && m_form->EntryUndone == 0;
 }
 
 void ComputerSeat::Wake()
@@ -107,7 +109,7 @@ void ComputerSeat::Wake()
     QTimer::singleShot(0, this, [this] {
         m_wakeQueued = false;
         if (IsPlaying() && !m_timer->isActive())
-            m_timer->start(StepDelayMs);
+            m_timer->start(StepDelay());
     });
 }
 
@@ -178,10 +180,42 @@ void ComputerSeat::Step()
     Wake();
 }
 
+int ComputerSeat::StepDelay() const
+{
+    if (StepDelayMs >= 0)
+        return StepDelayMs;
+    switch (Options->pace()) {
+    case ComputerSeatOptions::Slow:
+        return 1400;
+    case ComputerSeatOptions::Normal:
+        return 700;
+    case ComputerSeatOptions::Fast:
+        return 250;
+    case ComputerSeatOptions::Instant:
+        break;
+    }
+    return 0;
+}
+
+bool ComputerSeat::PausesAfterThrow() const
+{
+    return Options->pace() <= ComputerSeatOptions::Normal;
+}
+
 void ComputerSeat::Throw()
 {
     m_form->ThrowButtonOnMouseDown();
-    m_form->ThrowButtonOnMouseUp();
+    // At the quick paces the throw sound plays on without holding the game up.
+    std::function<void(int)> pause = m_form->Pause;
+    if (!PausesAfterThrow())
+        m_form->Pause = nullptr;
+    try {
+        m_form->ThrowButtonOnMouseUp();
+    } catch (...) {
+        m_form->Pause = pause;
+        throw;
+    }
+    m_form->Pause = pause;
 }
 
 void ComputerSeat::PressCell(int col, int row)

@@ -21,7 +21,11 @@ public:
     explicit ComputerSeat(TForm2 *form);
 
     BuiltOnUse<ComputerSeatOptions> Options; // in the set-up frame, built with it
-    int StepDelayMs = 700;        // the pace of its steps; tests set 0
+    // The wait before each step: the chosen pace unless set here (tests set 0).
+    int StepDelayMs = -1;
+    int StepDelay() const;
+    // Whether its throws keep the pause after the throw sound (the slower paces do).
+    bool PausesAfterThrow() const;
 
     // One step of a computer seat's turn; the timer calls it.
     void Step();

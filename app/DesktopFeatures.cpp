@@ -27,6 +27,7 @@ void AddDesktopFeatures(TForm2 *form)
 
     AddKeys(form);
     NameControls(form);
+    KeepCoveredControlsOutOfFocus(form);
 }
 
 void AddSheetFeatures(TForm2 *form, QTableView *sheet)

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QObject;
 
 class QTableView;
 class QWidget;
@@ -19,8 +20,13 @@ void AddSheetFeatures(TForm2 *form, QTableView *sheet);
 // Tells screen readers that a die (or, with -1, every die) was thrown, marked
 // or unmarked.
 void AnnounceDice(TForm2 *form, int die = -1);
+// Tells screen readers that a control's name (its text) changed.
+void AnnounceNameChange(QObject *object);
 // Sees every announcement, also where no screen reader listens (as in tests).
 void SetAnnouncementObserver(std::function<void(QAccessibleEvent *)> observer);
+
+// Controls behind the set-up or the start screen take no focus (app/FocusCover.cpp).
+void KeepCoveredControlsOutOfFocus(TForm2 *form);
 
 // Keys (app/Keyboard.cpp).
 void AddKeys(TForm2 *form);

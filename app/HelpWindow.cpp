@@ -30,7 +30,26 @@ Enter or Space) to enter the score. A row whose rule the dice do not meet scores
 Throw only reminds you to enter a score.</li>
 <li><b>Undo</b> takes back the entry you just made; the turn is yours again with the same dice.</li>
 </ol>
-<p>The sheet's tooltips show what the current dice would score in the row under the pointer.</p>
+<p>The sheet's tooltips show what the current dice would score in the row under the pointer.
+The line at the bottom of the window always says whose turn it is and what they may do.</p>
+
+<h3>Computer seats, Hint and Review</h3>
+<p>Computer seats are played by hand like the others unless <b>Computers play</b> is
+ticked in the set-up (Local Play only: in a network game every computer keeps its own
+sheet). Then they throw, mark and enter by themselves. Beside the box choose their
+<b>strength</b> (<i>Optimal</i> plays for the highest expected total, <i>Casual</i>
+picks among the good moves at random) and their <b>pace</b> (<i>Slow</i>, <i>Normal</i>,
+<i>Fast</i> or <i>Instant</i>). While a computer seat plays, Throw, the dice, the sheet
+and Undo do not take your presses. The choice is remembered.</p>
+<p><b>Hint</b> (or <b>H</b>), after a throw: the best move in words, with the dice named by
+their place from the top and what they show (&ldquo;Throw again dice 4 and 5, the 2 and
+the 1&rdquo;: press 4 and 5 to mark them) and the rows by the sheet's own labels; the
+expected final totals of the three best moves; and an outline on the dice to throw again
+or on the cell to choose. The note appears beside the dice; press Hint or H again to
+hide it.</p>
+<p><b>Review</b> appears when a game is over: for each human player, the points their
+choices lost against the best play and their three costliest decisions. Close it with
+its <i>Close</i> button or Escape.</p>
 
 <h3>The thirteen rows</h3>
 <table border="1" cellspacing="0" cellpadding="4">
@@ -77,16 +96,20 @@ keeps its own score sheet, with the scores entered on it. The chat runs beside t
 <h3>Keys</h3>
 <table cellspacing="0" cellpadding="3">
 <tr><td><b>Tab</b>, <b>Shift+Tab</b></td><td>move between the controls, left to right and top to bottom</td></tr>
-<tr><td><b>Space</b>, <b>Enter</b></td><td>on Throw: throw (hold Space to keep shaking); on a button: press it</td></tr>
+<tr><td><b>Space</b>, <b>Enter</b></td><td>on Throw: throw (hold Space to keep shaking); on a button: press it
+(the keypad's Enter too)</td></tr>
 <tr><td><b>1</b> &ndash; <b>5</b></td><td>mark or unmark die 1 to 5</td></tr>
 <tr><td><b>Arrow keys</b></td><td>on the score sheet: move the current cell</td></tr>
 <tr><td><b>Enter</b>, <b>Space</b></td><td>on the score sheet: enter the score in the current cell</td></tr>
-<tr><td><b>F2</b>, <b>Enter</b></td><td>on a player's name in the set-up: rename; Enter confirms</td></tr>
+<tr><td><b>F2</b>, <b>Enter</b></td><td>on a player's name in the set-up: rename (the old name is
+selected, so typing replaces it); Enter confirms, Escape cancels</td></tr>
+<tr><td><b>H</b></td><td>Hint: the best move for this throw</td></tr>
 <tr><td><b>Ctrl+Z</b></td><td>Undo</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>New Game</td></tr>
 <tr><td><b>Ctrl+B</b></td><td>Best Results</td></tr>
 <tr><td><b>F1</b></td><td>this help</td></tr>
-<tr><td><b>Escape</b></td><td>close the results, upload, help or best-results window</td></tr>
+<tr><td><b>Escape</b></td><td>close the results, upload, review, help or best-results window;
+cancel a rename</td></tr>
 </table>
 
 <h3>Settings</h3>
@@ -107,7 +130,12 @@ ScoreBoardHost=scores.example.org
 FtpUserName=dobrant
 FtpPassword=secret</pre>
 <p>Your best results are kept in <code>~/.local/share/Dobrant/best-results.txt</code>
-(<code>$XDG_DATA_HOME/Dobrant/</code>).</p>
+(<code>$XDG_DATA_HOME/Dobrant/</code>), the computer seats' choice in
+<code>~/.config/Dobrant/ComputerSeats.conf</code>, and the strategy's table of values, which
+Hint, Review and the computer seats use, in <code>~/.cache/Dobrant/strategy-table.bin</code>
+(made in the background when a game starts, the first time in about two seconds).</p>
+<p>On the command line, <code>dobrant --help</code> lists the program's options and
+<code>dobrant-advisor</code> answers questions about the best play (see their manual pages).</p>
 )";
 
 QPointer<QWidget> &helpWindow()

@@ -87,6 +87,10 @@ HintButton::HintButton(TForm2 *form)
         Refresh();
     });
     connect(&events, &GameEvents::gameOver, this, &HintButton::Refresh);
+    // A new game starts the table's loading (or building) on its worker, so
+    // that the first Hint answers at once; start-up creates no game.
+    connect(&events, &GameEvents::gameCreated, this, [] { TableProvider::instance().table(); });
+    connect(&events, &GameEvents::gameRestored, this, [] { TableProvider::instance().table(); });
     connect(&TableProvider::instance(), &TableProvider::ready, this, [this] {
         if (m_waiting)
             ShowHint();
@@ -158,18 +162,24 @@ void HintButton::PlaceHintText()
     HintText->adjustSize();
     const QRect frame = m_form->frameGeometry();
     const QSize size = HintText->size();
-    // Level with the button row, on whichever side of the window has room.
-    const int y = m_form->mapToGlobal(Btn_Hint->geometry().bottomLeft()).y() - size.height() + 1;
-    const QList<QPoint> places = {{frame.right() + 6, y},
-                                  {frame.left() - 6 - size.width(), y},
-                                  {frame.left(), frame.bottom() + 6},
-                                  {frame.left(), frame.top() - 6 - size.height()}};
+    // Beside the dice, level with the first: outside the window on whichever
+    // side has room, else (a window as wide as the screen) on the felt right
+    // of the sheet, where nothing lies.
+    const int y = m_form->mapToGlobal(m_form->Image32[0]->geometry().topLeft()).y();
+    const QRect sheet(m_form->Tables->mapToGlobal(QPoint(0, 0)), m_form->Tables->size());
+    const QRect client(m_form->mapToGlobal(QPoint(0, 0)), m_form->size());
+    const QList<QPoint> places = {{frame.left() - 6 - size.width(), y},
+                                  {frame.right() + 6, y},
+                                  {sheet.right() + 12, y}};
     const QScreen *screen = m_form->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     QPoint at = places.front();
-    for (const QPoint &p : places) {
-        if (area.isEmpty() || area.contains(QRect(p, size))) {
-            at = p;
+    for (int i = 0; i < places.size(); ++i) {
+        const QRect place(places[i], size);
+        const bool onScreen = area.isEmpty() || area.contains(place);
+        const bool free = i < 2 || (client.contains(place) && !place.intersects(sheet));
+        if (onScreen && free) {
+            at = places[i];
             break;
         }
     }

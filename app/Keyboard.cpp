@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -149,6 +150,34 @@ private:
     QTableWidget *m_renamingFrom = nullptr;
 };
 
+// Enter and the keypad's Enter press the focused push button as Space does:
+// the button gets Space's press and release, so whatever refuses or handles
+// Space on it (a computer seat's turn, the throw button's own handling)
+// treats Enter alike. Buttons of dialogs keep their own Enter.
+class EnterPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        QPointer<QPushButton> button = qobject_cast<QPushButton *>(watched);
+        if (!button || !isReturn(key->key()) || key->isAutoRepeat()
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (button->autoDefault() || button->isDefault() || !usable(button))
+            return false;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(button, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        if (button) // the press may have closed its window
+            QCoreApplication::sendEvent(button, &release);
+        return true;
+    }
+};
+
 void shortcut(TForm2 *form, const QKeySequence &keys, const std::function<void()> &action)
 {
     auto *s = new QShortcut(keys, form);
@@ -167,6 +196,11 @@ KeyRouter *routerOf(TForm2 *form)
 void AddKeys(TForm2 *form)
 {
     auto *router = new KeyRouter(form);
+    if (!qApp->findChild<QObject *>(QStringLiteral("EnterPressesButtons"), Qt::FindDirectChildrenOnly)) {
+        auto *enter = new EnterPressesButtons(qApp);
+        enter->setObjectName(QStringLiteral("EnterPressesButtons"));
+        qApp->installEventFilter(enter);
+    }
     form->ThrowButton->installEventFilter(router);
     TFrame2 *setUp = form->Frame21;
     setUp->WhenBuilt(router, [form, setUp, router] {
@@ -207,6 +241,7 @@ void AddKeys(TForm2 *form)
         }
     });
     start->WhenBuilt(router, [start, router] {
+        QObject::connect(start, &TFrame4::RenameCancelled, router, [router] { router->renameDone(); });
         QObject::connect(start->NewName.get(), &QLineEdit::returnPressed, router, [start, router] {
             if (usable(start->ChangeNameOKButton)) {
                 start->ChangeNameOKButton->click();

@@ -2,6 +2,7 @@
 
 #include "app/DecisionRecorder.h"
 #include "app/dobran2.h"
+#include "platform/ScreenFit.h"
 #include "results/PrintResults.h"
 #include "results/ReviewWindow.h"
 #include "rules/GameEvents.h"
@@ -95,19 +96,34 @@ void ReviewButton::ReviewClick()
                                                       "(expected), and its costliest decisions:")
                                      : QStringLiteral("Working out the best moves..."));
 
-    // Beside the results window when it is up, never over it.
-    QRect place = m_window->frameGeometry();
-    place.moveCenter(m_form->frameGeometry().center());
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TForm1 *>(w) && w->isVisible()) {
-            const QRect results = w->frameGeometry();
-            const QRect screen = w->screen() ? w->screen()->availableGeometry() : QRect();
-            place.moveTopLeft(QPoint(results.right() + 8, results.top()));
-            if (screen.isValid() && place.right() > screen.right())
-                place.moveTopRight(QPoint(results.left() - 8, results.top()));
+    // Beside the main window, never over the sheet: right of it, else left,
+    // else below; clear of the results window when there is a place for that.
+    const QSize size = m_window->frameGeometry().size();
+    const QRect frame = m_form->frameGeometry();
+    const QRect screen = m_form->screen() ? m_form->screen()->availableGeometry() : QRect();
+    QRect results;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TForm1 *>(w) && w->isVisible())
+            results = w->frameGeometry();
+    const QList<QRect> places = {QRect(QPoint(frame.right() + 8, frame.top()), size),
+                                 QRect(QPoint(frame.left() - 8 - size.width(), frame.top()), size),
+                                 QRect(QPoint(frame.left(), frame.bottom() + 8), size)};
+    QRect place = places.front();
+    bool found = false;
+    for (bool avoidResults : {true, false}) {
+        for (const QRect &p : places) {
+            if ((screen.isEmpty() || screen.contains(p)) && !(avoidResults && p.intersects(results))) {
+                place = p;
+                found = true;
+                break;
+            }
         }
+        if (found)
+            break;
     }
     m_window->move(place.topLeft());
+    KeepOnScreen(m_window);
     m_window->show();
     m_window->raise();
+    m_window->activateWindow(); // its keys (Escape, Tab to Close) work at once
 }

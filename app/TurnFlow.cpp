@@ -274,12 +274,16 @@ void TForm2::Btn_UndoClick()
         if (IsCellFilled(g.LastCol, g.LastRow))
             g.FilledCells[g.LastRow][g.LastCol] = 0;
         Sheet->setText(g.LastCol, g.LastRow, EmptyCell);
+        // The sums follow the emptied cell at once, not only after the entry again.
+        WriteColumnSums(*Sheet, g.LastCol);
         UndoUsed = 1;
         const int seats = g.PlayerCount;
         g.CurrentPlayer = g.CurrentPlayer > 0 ? g.CurrentPlayer - 1 : seats - 1;
         ThrowCount = 2;
         MoveMeter(300);
     }
+    // The button names the seat that must enter again, not the one that would have come next.
+    ThrowButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
     EntryUndone = 1;
     Btn_Undo->setEnabled(false);
     if (UndoUsed == 1 && !undoneBefore) {

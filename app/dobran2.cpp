@@ -7,6 +7,7 @@
 #include "app/ComputerSeat.h"
 #include "app/GameKeeper.h"
 #include "app/HintButton.h"
+#include "app/PromptLine.h"
 #include "app/ReviewButton.h"
 #include "app/SheetView.h"
 #include "net/internet.h"
@@ -63,6 +64,7 @@ TForm2::TForm2(QWidget *parent)
 
     Image326 = new ImageView(this);
     Image326->setGeometry(0, 0, 1282, 780);
+    Image326->setCovering(true);
     Label2 = new QLabel(QStringLiteral("     "), Image326);
     Label2->setGeometry(3, 3, 1276, 13);
     Label2->setAttribute(Qt::WA_TranslucentBackground);
@@ -147,6 +149,7 @@ TForm2::TForm2(QWidget *parent)
     ComputerPlayer = new ComputerSeat(this);
     Hint = new HintButton(this);
     Review = new ReviewButton(this);
+    Prompt = new PromptLine(this);
     FollowGameForBestResults(this);
     // Last: told of a new game after every other follower, it may put a saved one in its place.
     Keeper = new GameKeeper(this);
@@ -250,6 +253,9 @@ void TForm2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     LayoutBottom();
+    // The felt reaches past the window's usual sizes; a larger (maximized)
+    // window gets it over the whole client area. Its top-left corner stays.
+    Image326->resize(qMax(1282, width()), qMax(780, height()));
 }
 
 void TForm2::NewGameClick()

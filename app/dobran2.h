@@ -11,6 +11,7 @@ class ChatButton;
 class ComputerSeat;
 class GameKeeper;
 class HintButton;
+class PromptLine;
 class ReviewButton;
 class ImageView;
 class QCheckBox;
@@ -60,6 +61,7 @@ public:
     ReviewButton *Review;         // "Review", after a game
     GameKeeper *Keeper;           // the unfinished game's file and "Continue"
     QLabel *GameNotice = nullptr; // a line in the status bar, right of its panels
+    PromptLine *Prompt;           // the line saying whose turn it is and what to do
 
     // Turn counters of the main window.
     int ThrowCount = 0;

@@ -1,4 +1,5 @@
 #include "app/AppSetup.h"
+#include "app/CommandLine.h"
 #include "app/InstallCheck.h"
 #include "app/dobran2.h"
 #include "testbed/DiceTestWindow.h"
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], "--check-install") == 0)
         return RunInstallCheck(argc, argv);
+    if (const int code = AnswerCommandLine(argc, argv); code >= 0)
+        return code;
     if (argc == 2 && qstrcmp(argv[1], "--dice-test") == 0)
         return RunDiceTest(argc, argv);
     QApplication app(argc, argv);

@@ -58,7 +58,10 @@ int main(int argc, char *argv[])
     TForm2 form;
     form.ChBx_MuteON->setChecked(true);
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "bench_turn: the window never showed (is there a display?)\n");
+        return 1;
+    }
     form.Frame21->Humans->setText(QStringLiteral("10"));
     form.Frame21->Computers->setText(QStringLiteral("5"));
     form.Frame21CreateGameClick();

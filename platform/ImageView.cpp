@@ -16,6 +16,14 @@ void ImageView::setImage(const QImage &image)
     const bool keep = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32
                       || image.format() == QImage::Format_RGB16;
     m_image = keep || image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
+    m_scaled = QImage();
+    update();
+}
+
+void ImageView::setCovering(bool covering)
+{
+    m_covering = covering;
+    m_scaled = QImage();
     update();
 }
 
@@ -30,6 +38,20 @@ void ImageView::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (m_covering) {
+        if (width() <= m_image.width() && height() <= m_image.height()) {
+            p.drawImage(QPoint(0, 0), m_image);
+            return;
+        }
+        if (m_scaled.isNull() || m_scaledFor != size()) {
+            // Scaled once per size: a larger window is rare, and painting stays a copy.
+            const QSize cover = m_image.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+            m_scaled = m_image.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaledFor = size();
+        }
+        p.drawImage(QPoint(0, 0), m_scaled);
+        return;
+    }
     p.drawImage(pictureOrigin(), m_image);
 }
 

@@ -18,6 +18,10 @@ public:
     // Where the picture's top-left corner lies inside the widget.
     QPoint pictureOrigin() const;
 
+    // A background: the picture from the top-left corner, scaled up evenly
+    // where the widget is larger, so that it covers the whole widget.
+    void setCovering(bool covering);
+
 signals:
     void clicked();
 
@@ -28,5 +32,8 @@ protected:
 
 private:
     QImage m_image;
+    QImage m_scaled; // the covering picture for the widget's size m_scaledFor, made on need
+    QSize m_scaledFor;
+    bool m_covering = false;
     bool m_pressed = false;
 };

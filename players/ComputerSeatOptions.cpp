@@ -24,18 +24,28 @@ ComputerSeatOptions::ComputerSeatOptions(QWidget *parent)
     Strength->setGeometry(18, 24, 100, 24);
     Strength->setAccessibleName(QStringLiteral("Computer strength"));
     Strength->setEnabled(false);
-    resize(160, 50);
+    Pace = new QComboBox(this);
+    Pace->addItems({QStringLiteral("Slow"), QStringLiteral("Normal"), QStringLiteral("Fast"), QStringLiteral("Instant")});
+    Pace->setCurrentIndex(Normal);
+    Pace->setGeometry(124, 24, 80, 24);
+    Pace->setAccessibleName(QStringLiteral("Computer pace"));
+    Pace->setToolTip(QStringLiteral("How fast computer seats play"));
+    Pace->setEnabled(false);
+    resize(210, 50);
 
     load();
     connect(ComputersPlay, &QCheckBox::toggled, this, [this](bool on) {
         Strength->setEnabled(on && ComputersPlay->isEnabled());
+        Pace->setEnabled(on && ComputersPlay->isEnabled());
         save();
         emit changed();
     });
-    connect(Strength, &QComboBox::currentIndexChanged, this, [this] {
-        save();
-        emit changed();
-    });
+    for (QComboBox *choice : {Strength, Pace}) {
+        connect(choice, &QComboBox::currentIndexChanged, this, [this] {
+            save();
+            emit changed();
+        });
+    }
 }
 
 bool ComputerSeatOptions::computersPlay() const
@@ -48,12 +58,19 @@ bool ComputerSeatOptions::casual() const
     return Strength->currentIndex() == 1;
 }
 
+ComputerSeatOptions::PaceChoice ComputerSeatOptions::pace() const
+{
+    return PaceChoice(qBound(0, Pace->currentIndex(), int(Instant)));
+}
+
 void ComputerSeatOptions::setAvailable(bool available)
 {
     ComputersPlay->setEnabled(available);
     Strength->setEnabled(available && ComputersPlay->isChecked());
+    Pace->setEnabled(available && ComputersPlay->isChecked());
     ComputersPlay->setToolTip(available ? QString() : NetworkReason);
     Strength->setToolTip(available ? QString() : NetworkReason);
+    Pace->setToolTip(available ? QStringLiteral("How fast computer seats play") : NetworkReason);
 }
 
 QString ComputerSeatOptions::choiceFile()
@@ -64,7 +81,8 @@ QString ComputerSeatOptions::choiceFile()
 
 void ComputerSeatOptions::load()
 {
-    // Two lines, "ComputersPlay=0|1" and "Strength=Optimal|Casual"; anything else is ignored.
+    // "ComputersPlay=0|1", "Strength=Optimal|Casual" and "Pace=Slow|Normal|Fast|Instant",
+    // a line each; anything else is ignored.
     QFile file(choiceFile());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > 4096)
         return;
@@ -75,8 +93,14 @@ void ComputerSeatOptions::load()
             ComputersPlay->setChecked(true);
         else if (line == "Strength=Casual")
             Strength->setCurrentIndex(1);
+        else if (line.startsWith("Pace=")) {
+            const int index = Pace->findText(QString::fromLatin1(line.mid(5)));
+            if (index >= 0)
+                Pace->setCurrentIndex(index);
+        }
     }
     Strength->setEnabled(ComputersPlay->isChecked());
+    Pace->setEnabled(ComputersPlay->isChecked());
     m_loading = false;
 }
 
@@ -91,5 +115,6 @@ void ComputerSeatOptions::save() const
         return; // the choice then lasts for this run only
     file.write(QByteArrayLiteral("ComputersPlay=") + (ComputersPlay->isChecked() ? "1" : "0") + '\n');
     file.write(QByteArrayLiteral("Strength=") + (casual() ? "Casual" : "Optimal") + '\n');
+    file.write(QByteArrayLiteral("Pace=") + Pace->currentText().toLatin1() + '\n');
     file.commit();
 }

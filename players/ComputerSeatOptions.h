@@ -7,7 +7,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 
-// "Computers play" and its strength, in the set-up's free lower half. The
+// "Computers play", its strength and its pace, in the set-up's free lower half. The
 // choice is kept in a file of its own beside the settings file (which the
 // program only ever reads), written whole or not at all.
 class ComputerSeatOptions : public QWidget {
@@ -17,9 +17,13 @@ public:
 
     QCheckBox *ComputersPlay;
     QComboBox *Strength; // "Optimal", "Casual"
+    QComboBox *Pace;     // "Slow", "Normal", "Fast", "Instant"
+
+    enum PaceChoice { Slow, Normal, Fast, Instant };
 
     bool computersPlay() const;
     bool casual() const;
+    PaceChoice pace() const;
 
     // Disabled, with the reason as tooltip, where computer seats are played by hand.
     void setAvailable(bool available);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 const QString StartScreenCredits = QStringLiteral("a dice game by Mira Dobrant & Jonas Brant");
 
@@ -77,6 +78,18 @@ void TFrame4::BuildParts()
     ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
     ChangeNameOKButton->hide();
     connect(ChangeNameOKButton.get(), &QPushButton::clicked, this, &TFrame4::ChangeNameOKButtonClick);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &TFrame4::CancelRename);
+}
+
+void TFrame4::CancelRename()
+{
+    if (isHidden() || Started != 1 || NewName->isHidden())
+        return;
+    hide();
+    emit RenameCancelled();
 }
 
 void TFrame4::ShowRenameView()

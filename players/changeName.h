@@ -27,9 +27,15 @@ public:
     // Switches to the rename view when Start has been pressed, then shows the frame.
     void ShowRenameView();
 
+    // Escape in the rename view: back to the set-up, no name changed.
+    void CancelRename();
+
 public slots:
     void Button1Click();
     void ChangeNameOKButtonClick();
+
+signals:
+    void RenameCancelled();
 
 private:
     void BuildParts() override;

@@ -101,6 +101,7 @@ TFrame2::TFrame2(QWidget *parent)
         connect(Frame41->ChangeNameOKButton.get(), &QPushButton::clicked, this,
                 [this] { RunGuarded(this, [this] { Frame41ChangeNameOKButtonClick(); }); });
     });
+    connect(Frame41, &TFrame4::RenameCancelled, this, [this] { RenamingComputer = 0; });
     // Connected after the start screen's own handler: the start screen has
     // gone when the set-up is built.
     connect(Frame41->Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { EnsureBuilt(); }); });
@@ -294,8 +295,11 @@ void TFrame2::NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool comp
     if (computers)
         RenamingComputer = 1;
     Frame41->ShowRenameView();
-    if (Frame41->NewName->isVisible())
+    if (Frame41->NewName->isVisible()) {
+        // Typing replaces the old name; End keeps it for a change at its end.
         Frame41->NewName->setFocus();
+        Frame41->NewName->selectAll();
+    }
 }
 
 void TFrame2::Frame41ChangeNameOKButtonClick()

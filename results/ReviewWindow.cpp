@@ -1,7 +1,11 @@
 #include "results/ReviewWindow.h"
 
+#include "platform/WindowKeys.h"
+
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,7 +52,14 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     ReviewGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(ReviewGrid);
     ReviewGrid->horizontalHeader()->setStretchLastSection(true);
-    resize(660, 240);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    CloseOnEscape(this);
+    resize(660, 270);
 }
 
 void ReviewWindow::ShowSeats(const QList<SeatLine> &seats)

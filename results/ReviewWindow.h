@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 // After a game: for each seat reviewed, its total, the points its choices
@@ -22,6 +23,7 @@ public:
 
     QLabel *Heading;
     QTableWidget *ReviewGrid; // Seat, Total, Points lost, Dice, Done, Best, Cost
+    QPushButton *CloseButton; // "Close"; Escape closes too
 
     void ShowSeats(const QList<SeatLine> &seats);
 };

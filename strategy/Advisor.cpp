@@ -107,8 +107,9 @@ int ChooseAction(const Action *actions, int n, Strength strength, std::int32_t &
 
 std::string CategoryName(int category)
 {
+    // The sheet's own row labels, as the player reads them beside the cells.
     static const char *const names[CategoryCount] = {
-        "Ones", "Twos", "Threes", "Fours", "Fives", "Sixes", "3 the Same", "4 the Same",
+        "Only one!", "Only two!", "Only three!", "Only four!", "Only five!", "Only six!", "3 the Same", "4 the Same",
         "Full-House", "Small Straigth", "Big Straigth", "Dobrant", "Chance",
     };
     return category >= 0 && category < CategoryCount ? names[category] : std::string();
@@ -124,20 +125,43 @@ std::vector<int> RethrowFaces(const Action &a, const int dice[5])
     return faces;
 }
 
+namespace {
+// "a", "a and b", "a, b and c"
+std::string listOf(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+} // namespace
+
 std::string DescribeAction(const Action &a, const int dice[5])
 {
     if (a.enter)
-        return "Enter " + std::to_string(a.score) + " in " + CategoryName(a.category);
-    const std::vector<int> faces = RethrowFaces(a, dice);
-    if (faces.size() == 5)
-        return "Throw all five again";
-    std::string text = "Throw again ";
-    for (std::size_t i = 0; i < faces.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == faces.size() ? " and " : ", ";
-        text += std::to_string(faces[i]);
+        return "Enter " + std::to_string(a.score) + " in \"" + CategoryName(a.category) + "\"";
+    // The dice by their place (the keys 1 to 5 mark by place) and by what they show.
+    std::vector<std::string> places;
+    std::vector<std::string> faces;
+    for (int i = 0; i < 5; ++i) {
+        if (a.rethrow & (1u << i)) {
+            places.push_back(std::to_string(i + 1));
+            faces.push_back(std::to_string(dice[i]));
+        }
     }
-    return text;
+    if (places.size() == 5)
+        return "Throw all five again";
+    std::string text = places.size() == 1 ? "Throw again die " : "Throw again dice ";
+    text += listOf(places) + ", ";
+    if (faces.size() == 1)
+        return text + "the " + faces.front();
+    std::vector<std::string> theFaces;
+    for (const std::string &f : faces)
+        theFaces.push_back("the " + f);
+    return text + listOf(theFaces);
 }
 
 } // namespace strategy

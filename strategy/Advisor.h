@@ -44,8 +44,8 @@ enum class Strength { Optimal, Casual };
 constexpr double CasualTemperature = 1.1;
 int ChooseAction(const Action *actions, int n, Strength strength, std::int32_t &rng);
 
-// Names and words of the sheet: "Full-House", "Enter 25 in Full-House",
-// "Throw again 1 and 6".
+// Names and words of the sheet: "Full-House", "Enter 25 in \"Full-House\"",
+// "Throw again dice 4 and 5, the 2 and the 1" (dice by place and face).
 std::string CategoryName(int category);
 std::string DescribeAction(const Action &a, const int dice[5]);
 // The faces of the dice thrown again, ascending.

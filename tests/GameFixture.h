@@ -47,7 +47,8 @@ struct GameFixture {
         form->show();
         // As a user sees it: the window is on the screen and what follows its
         // first appearance (the pictures) has run.
-        QTest::qWaitForWindowExposed(form.get());
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            QTest::qFail("the main window never showed", __FILE__, __LINE__);
         QCoreApplication::processEvents();
         messages.take(); // a missing mark picture is reported at start; tests ask for it themselves
     }

@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QTableWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -80,10 +81,14 @@ private slots:
         QTest::addColumn<int>("throws");
         QTest::addColumn<QString>("first");
         QTest::addColumn<int>("outlinedDie"); // -1: the cell of sixes
-        QTest::newRow("first throw") << 1 << "Throw again 1\nExpected final total:\n  266.30  Throw again 1\n" << 4;
-        QTest::newRow("second throw") << 2 << "Throw again 1\nExpected final total:\n  263.92  Throw again 1\n" << 4;
-        QTest::newRow("third throw") << 3 << "Enter 24 in Sixes\nExpected final total:\n  261.06  Enter 24 in Sixes\n"
-                                     << -1;
+        QTest::newRow("first throw") << 1
+                                     << "Throw again die 5, the 1\nExpected final total:\n  266.30  Throw again die 5, the 1\n"
+                                     << 4;
+        QTest::newRow("second throw") << 2
+                                      << "Throw again die 5, the 1\nExpected final total:\n  263.92  Throw again die 5, the 1\n"
+                                      << 4;
+        QTest::newRow("third throw")
+            << 3 << "Enter 24 in \"Only six!\"\nExpected final total:\n  261.06  Enter 24 in \"Only six!\"\n" << -1;
     }
 
     void hintText()
@@ -181,6 +186,23 @@ private slots:
         QCOMPARE(grid->item(0, 0)->text(), fx.cell(2, 0).trimmed());
         QCOMPARE(grid->item(0, 1)->text(), fx.cell(2, 19).trimmed());
         QCOMPARE(grid->item(0, 2)->text(), QString("0.00"));
+
+        // Beside the main window where the screen has room, never over its sheet; Escape and Close close it.
+        const QRect screen = fx.form->screen()->availableGeometry();
+        if (screen.width() >= fx.form->frameGeometry().width() + window->frameGeometry().width() + 16)
+            QVERIFY(!window->frameGeometry().intersects(fx.form->frameGeometry()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Escape);
+        QTRY_VERIFY(!window);
+        QTest::mouseClick(review->Btn_Review, Qt::LeftButton);
+        window = review->Window();
+        QVERIFY(window && window->isVisible());
+        QTest::mouseClick(window->CloseButton, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+        QTest::mouseClick(review->Btn_Review, Qt::LeftButton);
+        window = review->Window();
+        QVERIFY(window && window->isVisible());
 
         // A new game takes the button and the window away.
         fx.form->RadioGroup1->setItemIndex(0);

@@ -3,6 +3,7 @@
 #include "StrategyTestSupport.h"
 
 #include "app/ComputerSeat.h"
+#include "app/PromptLine.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
@@ -12,6 +13,7 @@
 #include "results/PrintResults.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
 
@@ -145,6 +147,34 @@ private slots:
         QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
         QCOMPARE(gameState().CurrentPlayer, 0);
         QCOMPARE(fx.cell(2, 16), EmptyCell);
+        QCOMPARE(fx.cell(2, 19), CentreText("0"));
+        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
+    }
+
+    void computerWaitsWhileUndoWaits()
+    {
+        // An Undo in the moment before the computer's turn: the computer seat does not start
+        // until the person has entered again, and then it plays its turn.
+        SeatFixture fx;
+        fx.seat()->StepDelayMs = 50;
+        fx.create("1", "1");
+        fx.throwDice();
+        fx.press(2, 16);
+        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(3, 0));
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
+        QTest::qWait(400); // several of its steps' time
+        QVERIFY(!fx.seat()->IsPlaying());
+        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(gameState().EntryCount, 1);
+
+        QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Anna: enter your score again"));
+        fx.press(2, 15);
+        QVERIFY(IsCellFilled(2, 15));
+        QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Comp. 1 is playing\u2026"));
+        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 2, 30000);
+        QCOMPARE(gameState().CurrentPlayer, 0);
     }
 
     void seatsFollowTheRunningGame()
@@ -193,22 +223,44 @@ private slots:
         QCOMPARE(gameState().EntryCount, atClose);
     }
 
+    void instantPaceWaitsForNothing()
+    {
+        // At the pace "Instant" a computer seat plays its whole game without a wait between
+        // steps and without the pause after the throw sound.
+        SeatFixture fx;
+        fx.seat()->StepDelayMs = -1; // the chosen pace
+        fx.seat()->Options->Pace->setCurrentIndex(fx.seat()->Options->Pace->findText("Instant"));
+        QCOMPARE(fx.seat()->StepDelay(), 0);
+        fx.create("0", "1");
+        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 13, 60000);
+        QVERIFY(fx.pauses.isEmpty());
+        QVERIFY(fx.sounds.played.count("throwdice") >= 13);
+        fx.seat()->Options->Pace->setCurrentIndex(fx.seat()->Options->Pace->findText("Normal"));
+    }
+
     void choiceIsRememberedAndNetworkDisablesIt()
     {
         // The choice survives a restart in its own file; LAN play disables the box and says why.
         {
             SeatFixture fx(true, true);
+            fx.seat()->Options->Pace->setCurrentIndex(fx.seat()->Options->Pace->findText("Fast"));
         }
         QFile file(ComputerSeatOptions::choiceFile());
         QVERIFY(file.fileName().startsWith(m_config.path()));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("ComputersPlay=1\nStrength=Casual\n"));
+        QCOMPARE(file.readAll(), QByteArray("ComputersPlay=1\nStrength=Casual\nPace=Fast\n"));
         file.close();
 
         GameFixture fx;
         ComputerSeatOptions *options = fx.form->ComputerPlayer->Options;
         QVERIFY(options->ComputersPlay->isChecked());
         QCOMPARE(options->Strength->currentText(), QString("Casual"));
+        QCOMPARE(options->Pace->currentText(), QString("Fast"));
+        QCOMPARE(fx.form->ComputerPlayer->StepDelay(), 250);
+        // Beside the strength, in the set-up's free space below the play options.
+        QCOMPARE(options->Pace->geometry().top(), options->Strength->geometry().top());
+        QVERIFY(options->Pace->geometry().left() > options->Strength->geometry().right());
+        options->Pace->setCurrentIndex(options->Pace->findText("Normal"));
         fx.form->Frame21->Frame41->hide();
         QVERIFY(options->isVisible());
         QVERIFY(options->ComputersPlay->isEnabled());

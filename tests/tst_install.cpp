@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,14 +17,20 @@ struct Run {
     QString out;
 };
 
-Run run(const QString &program, const QStringList &args, const QString &folder = QString(), int timeoutMs = 240000)
+Run run(const QString &program, const QStringList &args, const QString &folder = QString(), int timeoutMs = 240000,
+        bool withDisplay = true)
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     if (!folder.isEmpty())
         p.setWorkingDirectory(folder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (withDisplay) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QLatin1String(name));
+    }
     p.setProcessEnvironment(env);
     p.start(program, args);
     Run r;
@@ -47,6 +54,7 @@ Run run(const QString &program, const QStringList &args, const QString &folder =
 // What an install must hold, relative to its prefix.
 const char *const InstalledFiles[] = {
     "bin/dobrant",
+    "bin/dobrant-advisor",
     "lib/dobrant/dobrant_sound.so",
     "lib/dobrant/dobrant_ftp.so",
     "lib/dobrant/dobrant_net.so",
@@ -62,16 +70,20 @@ const char *const InstalledFiles[] = {
     "share/icons/hicolor/128x128/apps/dobrant.png",
     "share/icons/hicolor/256x256/apps/dobrant.png",
     "share/icons/hicolor/scalable/apps/dobrant.svg",
-    "share/man/man6/dobrant.6",
+    "share/man/man6/dobrant.6.gz",
+    "share/man/man6/dobrant-advisor.6.gz",
+    "share/doc/dobrant/copyright",
+    "share/doc/dobrant/changelog.gz",
 };
 
 // Starts the installed program from an empty folder, so that nothing is found
 // by the current folder, and checks that pictures and modules come from the prefix.
-void checkStartsFrom(const QString &prefix)
+void checkStartsFrom(const QString &prefix, const QString &bindir = QStringLiteral("bin"))
 {
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
-    const Run r = run(prefix + QStringLiteral("/bin/dobrant"), {QStringLiteral("--check-install")}, elsewhere.path());
+    const Run r = run(prefix + QLatin1Char('/') + bindir + QStringLiteral("/dobrant"), {QStringLiteral("--check-install")},
+                      elsewhere.path());
     RUN_OK(r);
     const QString canonical = QDir(prefix).canonicalPath();
     QVERIFY2(r.out.contains(QStringLiteral("picture images/1.bmp: ") + canonical + QStringLiteral("/share/dobrant/images/1.bmp")),
@@ -94,6 +106,9 @@ private slots:
     void installedProgramFindsItsParts();
     void programStartsWithoutNetworkLibraries();
     void debianPackage();
+    void commandLineWithoutDisplay();
+    void documentsNameEveryKeyAndFeature_data();
+    void documentsNameEveryKeyAndFeature();
 };
 
 void TestInstall::desktopFilesValidate_data()
@@ -129,6 +144,15 @@ void TestInstall::installedProgramFindsItsParts()
     for (const char *file : InstalledFiles)
         QVERIFY2(QFile::exists(prefix.filePath(QString::fromLatin1(file))), file);
     checkStartsFrom(prefix.path());
+
+    // The advisor is installed as a command with its own manual page.
+    const Run advice = run(prefix.filePath(QStringLiteral("bin/dobrant-advisor")),
+                           {"best", "--filled", "none", "--upper", "0", "--throw", "3", "--dice", "6,6,6,6,6"});
+    RUN_OK(advice);
+    QVERIFY2(advice.out.contains(QStringLiteral("enter 15 ")), qPrintable(advice.out));
+    const Run page = run(QStringLiteral("man"), {"-l", prefix.filePath(QStringLiteral("share/man/man6/dobrant-advisor.6.gz"))});
+    RUN_OK(page);
+    QVERIFY2(page.out.contains(QStringLiteral("optimal play")), qPrintable(page.out));
 }
 
 void TestInstall::programStartsWithoutNetworkLibraries()
@@ -165,15 +189,77 @@ void TestInstall::debianPackage()
     for (const char *library : {"libqt6widgets6", "libqt6network6", "libqt6multimedia6", "libcurl4", "libc6"})
         QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(QStringLiteral("Depends:") + depends));
 
+    // As cmake --install lays it out, but the programs in Debian's place for games.
     const Run contents = run(QStringLiteral("dpkg-deb"), {"--contents", deb});
     RUN_OK(contents);
-    for (const char *file : InstalledFiles)
-        QVERIFY2(contents.out.contains(QStringLiteral("./usr/") + QLatin1String(file)), file);
+    for (const char *file : InstalledFiles) {
+        const QString packed = QLatin1String(file).startsWith(QLatin1String("bin/"))
+                                   ? QStringLiteral("games/") + QLatin1String(file).mid(4)
+                                   : QLatin1String(file);
+        QVERIFY2(contents.out.contains(QStringLiteral("./usr/") + packed), file);
+    }
+    QVERIFY2(!contents.out.contains(QStringLiteral("./usr/bin/")), qPrintable(contents.out));
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
     RUN_OK(run(QStringLiteral("dpkg-deb"), {"-x", deb, root.path()}));
-    checkStartsFrom(root.filePath(QStringLiteral("usr")));
+    checkStartsFrom(root.filePath(QStringLiteral("usr")), QStringLiteral("games"));
+
+    // Debian's policy: stripped programs and modules, and lintian finds no error.
+    for (const char *file : {"usr/games/dobrant", "usr/games/dobrant-advisor", "usr/lib/dobrant/dobrant_net.so",
+                             "usr/lib/dobrant/dobrant_sound.so"}) {
+        const Run kind = run(QStringLiteral("file"), {root.filePath(QLatin1String(file))});
+        RUN_OK(kind);
+        QVERIFY2(kind.out.contains(QStringLiteral(", stripped")), qPrintable(kind.out));
+    }
+    const Run lint = run(QStringLiteral("lintian"), {"--tag-display-limit", "0", deb}, QString(), 600000);
+    QVERIFY2(lint.code == 0, qPrintable(lint.out));
+    for (const QString &line : lint.out.split(QLatin1Char('\n')))
+        QVERIFY2(!line.startsWith(QStringLiteral("E: ")), qPrintable(lint.out));
+    qInfo().noquote() << "lintian:" << (lint.out.trimmed().isEmpty() ? QStringLiteral("no tags") : lint.out.trimmed());
+}
+
+void TestInstall::commandLineWithoutDisplay()
+{
+    // --help and --version answer with no display at all; a plain start without one
+    // says in one line that a graphical session is needed, instead of Qt's abort.
+    const QString program = buildDir() + QStringLiteral("/dobrant");
+    const Run help = run(program, {"--help"}, QString(), 30000, false);
+    RUN_OK(help);
+    QVERIFY2(help.out.startsWith(QStringLiteral("Usage: dobrant")), qPrintable(help.out));
+    QVERIFY2(help.out.contains(QStringLiteral("--version")), qPrintable(help.out));
+    const Run version = run(program, {"--version"}, QString(), 30000, false);
+    RUN_OK(version);
+    QCOMPARE(version.out, QStringLiteral("dobrant 1.0\n"));
+
+    const Run plain = run(program, {}, QString(), 30000, false);
+    QCOMPARE(plain.code, 1);
+    QCOMPARE(plain.out.count(QLatin1Char('\n')), 1);
+    QVERIFY2(plain.out.contains(QStringLiteral("graphical session")) && plain.out.contains(QStringLiteral("DISPLAY"))
+                 && plain.out.contains(QStringLiteral("WAYLAND_DISPLAY")),
+             qPrintable(plain.out));
+    QVERIFY2(!plain.out.contains(QStringLiteral("Reinstalling")), qPrintable(plain.out));
+}
+
+void TestInstall::documentsNameEveryKeyAndFeature_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("README") << QStringLiteral("README.md");
+    QTest::newRow("manual page") << QStringLiteral("dist/dobrant.6");
+}
+
+void TestInstall::documentsNameEveryKeyAndFeature()
+{
+    // The README and the manual page name the keys and the features a player meets
+    // (the Help window's text is checked in the game's own test).
+    QFETCH(QString, file);
+    QFile f(sourceDir() + QLatin1Char('/') + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll()).remove(QLatin1Char('\\'));
+    for (const char *part : {"Ctrl+Z", "Ctrl+N", "Ctrl+B", "F1", "F2", "Escape", "Tab", "Hint", "Review",
+                             "Computers play", "Instant", "keypad", "--help", "--version", "dobrant-advisor"})
+        QVERIFY2(text.contains(QLatin1String(part)), part);
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\bH\\b[\\s\\S]{0,40}Hint"))));
 }
 
 QTEST_GUILESS_MAIN(TestInstall)

@@ -49,6 +49,10 @@ private slots:
     void wholeGameFromTheKeyboard();
     void keysFollowTheRulesOfTheirControls();
     void helpOpensAndCloses();
+    void tabReachesOnlyWhatShows();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void renameReplacesTheOldNameAndEscapeCancels();
 };
 
 void TestKeyboard::wholeGameFromTheKeyboard()
@@ -227,7 +231,9 @@ void TestKeyboard::helpOpensAndCloses()
     QCOMPARE(help->windowTitle(), QStringLiteral("How to play"));
     const QString text = help->findChild<QTextBrowser *>("HelpText")->toPlainText();
     for (const char *part : {"Full-House", "Small Straigth", "63", "35", "network panel", "Ctrl+Z", "Dobrant.conf",
-                             "ScoreBoardHost", "PingHost", "HiddenPicturePath"})
+                             "ScoreBoardHost", "PingHost", "HiddenPicturePath", "Hint", "(or H)", "Review",
+                             "Computers play", "pace", "Instant", "keypad", "Escape cancels", "dobrant-advisor",
+                             "whose turn"})
         QVERIFY2(text.contains(QLatin1String(part)), part);
     activate(help);
     QTest::keyClick(help, Qt::Key_Escape);
@@ -241,6 +247,170 @@ void TestKeyboard::helpOpensAndCloses()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(help->isVisible());
     help->close();
+}
+
+namespace {
+// The controls Tab visits from the focus now, once round (at most 60 presses).
+QList<QWidget *> tabRound()
+{
+    QList<QWidget *> seen;
+    for (int i = 0; i < 60; ++i) {
+        QWidget *w = focused();
+        if (!w || seen.contains(w))
+            break;
+        seen << w;
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    return seen;
+}
+
+// Shown and not lying behind the set-up frame or the start screen.
+bool inSight(TForm2 *form, QWidget *w)
+{
+    TFrame2 *setUp = form->Frame21;
+    TFrame4 *start = setUp->Frame41;
+    if (!w->isVisible())
+        return false;
+    if (setUp->isVisible() && !setUp->isAncestorOf(w))
+        return false;
+    return !(start->isVisible() && !start->isAncestorOf(w));
+}
+} // namespace
+
+void TestKeyboard::tabReachesOnlyWhatShows()
+{
+    // Tab visits only controls in sight: on the title screen, the set-up, the rename view
+    // and in the game; Space on a covered Close can never quit.
+    GameFixture fx;
+    TForm2 *form = fx.form.get();
+    activate(form);
+    TFrame2 *setUp = form->Frame21;
+    QList<QWidget *> round = tabRound();
+    QCOMPARE(round, QList<QWidget *>{setUp->Frame41->Button1});
+
+    QTest::keyClick(focused(), Qt::Key_Space); // Start
+    round = tabRound();
+    QVERIFY(round.contains(setUp->Humans) && round.contains(setUp->CreateGame));
+    for (QWidget *w : round)
+        QVERIFY2(inSight(form, w), w->metaObject()->className());
+    for (QWidget *covered : {static_cast<QWidget *>(form->ThrowButton), static_cast<QWidget *>(form->Button2),
+                             static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->ChBx_MuteON)})
+        QVERIFY(!round.contains(covered));
+
+    setUp->Humans->setFocus();
+    QTest::keyClicks(focused(), "2");
+    QVERIFY(tabTo(setUp->NamesTable1));
+    QTest::keyClick(focused(), Qt::Key_F2);
+    round = tabRound();
+    QCOMPARE(round.size(), 2); // the new name and OK
+    QVERIFY(round.contains(setUp->Frame41->NewName) && round.contains(setUp->Frame41->ChangeNameOKButton));
+    QTest::keyClick(focused(), Qt::Key_Escape);
+
+    QVERIFY(tabTo(setUp->CreateGame));
+    QTest::keyClick(focused(), Qt::Key_Space);
+    round = tabRound();
+    QVERIFY(round.contains(form->ThrowButton) && round.contains(form->Button2) && round.contains(form->Tables));
+    for (QWidget *w : round)
+        QVERIFY2(inSight(form, w), w->metaObject()->className());
+
+    // New Game with new players: the game goes behind the set-up again, and so does its focus.
+    form->RadioGroup1->setItemIndex(1);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    round = tabRound();
+    QVERIFY(!round.isEmpty());
+    for (QWidget *w : round)
+        QVERIFY2(inSight(form, w), w->metaObject()->className());
+    QVERIFY(form->isVisible());
+}
+
+void TestKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void TestKeyboard::enterPressesTheFocusedButton()
+{
+    // Enter, and the keypad's Enter, press the focused button as Space does.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto enter = [&] { QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+    GameFixture fx;
+    TForm2 *form = fx.form.get();
+    activate(form);
+    TFrame2 *setUp = form->Frame21;
+    QCOMPARE(focused(), setUp->Frame41->Button1);
+    enter(); // Start
+    QVERIFY(!setUp->Frame41->isVisible());
+    QTest::keyClicks(focused(), "1");
+    QVERIFY(tabTo(setUp->CreateGame));
+    enter();
+    QVERIFY(!setUp->isVisible());
+    QCOMPARE(focused(), form->ThrowButton);
+    enter();
+    QCOMPARE(form->ThrowCount, 1);
+
+    auto *help = form->findChild<QPushButton *>("HelpButton");
+    QVERIFY(tabTo(help));
+    enter();
+    QWidget *helpWindow = topLevel("HelpWindow");
+    QVERIFY(helpWindow && helpWindow->isVisible());
+    helpWindow->close();
+    activate(form);
+
+    // New Game with "New players": back to the set-up.
+    form->RadioGroup1->setItemIndex(1);
+    QVERIFY(tabTo(form->Button1));
+    enter();
+    QVERIFY(setUp->isVisible());
+}
+
+void TestKeyboard::renameReplacesTheOldNameAndEscapeCancels()
+{
+    // The rename view opens with the old name selected, so typing replaces it; Escape
+    // goes back without a change, for a human's name as for a computer's.
+    GameFixture fx;
+    TForm2 *form = fx.form.get();
+    activate(form);
+    TFrame2 *setUp = form->Frame21;
+    TFrame4 *start = setUp->Frame41;
+    QTest::mouseClick(start->Button1, Qt::LeftButton);
+    setUp->Humans->setText("2");
+    setUp->Computers->setText("1");
+
+    QTableWidget *names = setUp->NamesTable1;
+    const QPoint second = names->visualRect(names->model()->index(2, 0)).center();
+    QTest::mousePress(names->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(start->NewName->isVisible());
+    QCOMPARE(focused(), start->NewName);
+    QCOMPARE(start->NewName->selectedText(), names->item(2, 0)->text());
+    QTest::keyClicks(focused(), "Bob");
+    QCOMPARE(start->NewName->text(), QStringLiteral("Bob"));
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QVERIFY(!start->isVisible());
+    QCOMPARE(names->item(2, 0)->text(), QStringLiteral("Boris"));
+    QCOMPARE(setUp->HumanNames.value(1).trimmed(), QStringLiteral("Boris"));
+
+    // A computer's rename cancelled leaves no rename pending for the next OK.
+    QTableWidget *computers = setUp->NamesTable2;
+    const QPoint first = computers->visualRect(computers->model()->index(1, 0)).center();
+    QTest::mousePress(computers->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseRelease(computers->viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(start->NewName->selectedText(), QStringLiteral("Comp. 1"));
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    QCOMPARE(setUp->RenamingComputer, 0);
+    QCOMPARE(computers->item(1, 0)->text(), QStringLiteral("Comp. 1"));
+
+    // And typing then Enter applies the new name whole.
+    QTest::mousePress(names->viewport(), Qt::LeftButton, {}, second);
+    QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, second);
+    QTest::keyClicks(focused(), "Bob");
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(names->item(2, 0)->text(), QStringLiteral("Bob"));
+    QCOMPARE(computers->item(1, 0)->text(), QStringLiteral("Comp. 1"));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -3,6 +3,7 @@
 #include "NetTestSupport.h"
 
 #include "app/ComputerSeat.h"
+#include "app/PromptLine.h"
 #include "platform/ImageView.h"
 #include "players/ComputerSeatOptions.h"
 #include "app/sicr.h"
@@ -519,6 +520,31 @@ private slots:
         fx.create("10", "5");
         QCOMPARE(f.size(), QSize(1515, 780));
         QVERIFY(fits(&f));
+    }
+
+    void largeWindowIsFeltAllOver()
+    {
+        // A window larger than the felt picture (maximized on a large screen) shows the felt over
+        // its whole client area, with every control where it was; the usual size shows it as before.
+        GameFixture fx;
+        TForm2 &f = *fx.form;
+        fx.create("1", "0");
+        QTRY_VERIFY(f.Prompt->Line->isVisible());
+        const QImage normal = f.grab().toImage();
+        const QRgb windowGrey = f.palette().color(QPalette::Window).rgb();
+        f.resize(1600, 1000);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Image326->geometry(), QRect(0, 0, 1600, 1000));
+        QCOMPARE(f.Btn_Undo->geometry(), QRect(16, 503, 97, 25));
+        QCOMPARE(f.ThrowButton->geometry(), QRect(16, 430, 97, 67));
+        QCOMPARE(f.Tables->pos(), QPoint(127, 24));
+        const QImage large = f.grab().toImage();
+        for (const QPoint &p : {QPoint(1590, 500), QPoint(800, 950), QPoint(1590, 960), QPoint(1300, 790)})
+            QVERIFY2(large.pixel(p) != windowGrey, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
+        // At the usual size the felt is drawn unscaled, pixel for pixel as before.
+        f.resize(645, 670);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.grab().toImage(), normal);
     }
 };
 

@@ -140,18 +140,25 @@ private slots:
 
     void actionsInWords()
     {
-        // What the hint shows: dice by face in ascending order, entries by the sheet's own names.
-        const int dice[5] = {6, 3, 1, 3, 2};
+        // What the hint shows: dice by place (as the keys 1-5 mark them) and face, entries by the sheet's row labels.
+        const int dice[5] = {6, 3, 1, 2, 1};
         Action rethrow;
-        rethrow.rethrow = 0b00101;
-        QCOMPARE(DescribeAction(rethrow, dice), std::string("Throw again 1 and 6"));
-        rethrow.rethrow = 0b11110;
-        QCOMPARE(DescribeAction(rethrow, dice), std::string("Throw again 1, 2, 3 and 3"));
+        rethrow.rethrow = 0b11000;
+        QCOMPARE(DescribeAction(rethrow, dice), std::string("Throw again dice 4 and 5, the 2 and the 1"));
+        rethrow.rethrow = 0b01110;
+        QCOMPARE(DescribeAction(rethrow, dice), std::string("Throw again dice 2, 3 and 4, the 3, the 1 and the 2"));
+        rethrow.rethrow = 0b00001;
+        QCOMPARE(DescribeAction(rethrow, dice), std::string("Throw again die 1, the 6"));
+        rethrow.rethrow = 0b11111;
+        QCOMPARE(DescribeAction(rethrow, dice), std::string("Throw all five again"));
         Action enter;
         enter.enter = true;
         enter.category = CategoryOfRow(12);
         enter.score = 25;
-        QCOMPARE(DescribeAction(enter, dice), std::string("Enter 25 in Full-House"));
+        QCOMPARE(DescribeAction(enter, dice), std::string("Enter 25 in \"Full-House\""));
+        enter.category = CategoryOfRow(1);
+        enter.score = 2;
+        QCOMPARE(DescribeAction(enter, dice), std::string("Enter 2 in \"Only one!\""));
     }
 
     void simulationIsRepeatableAndReachesTheValue()

@@ -1,13 +1,17 @@
 // A turn and a game on the main window: throws, marks, entries, Undo, sounds, the sheet's look.
 #include "GameFixture.h"
 
+#include "app/DesktopFeatures.h"
+#include "app/PromptLine.h"
 #include "app/SheetView.h"
+#include "platform/RadioGroup.h"
 #include "platform/ImageView.h"
 #include "rules/urand.h"
 #include "platform/Settings.h"
 #include "results/PrintResults.h"
 #include "results/upload_results.h"
 
+#include <QAccessibleEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -57,6 +61,7 @@ private slots:
             QCOMPARE(gameState().EntryCount, i + 1);
             QCOMPARE(fx.form->Meter(), 0);
         }
+        QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Game over"));
         // Upper: 3+6+9+12+15+18 = 63 -> bonus; lower: 20+21+25+30+40+50+28 = 214.
         QCOMPARE(fx.cell(2, 7), CentreText("63"));
         QCOMPARE(fx.cell(2, 8), CentreText("+ 35"));
@@ -264,6 +269,10 @@ private slots:
         QCOMPARE(fx.form->Meter(), 300);
         QVERIFY(!fx.form->ThrowButton->isEnabled());
         QVERIFY(!fx.form->Btn_Undo->isEnabled());
+        // The sums no longer count the score taken back, and the button names the seat to enter again.
+        QCOMPARE(fx.cell(2, 17), CentreText("0"));
+        QCOMPARE(fx.cell(2, 19), CentreText("0"));
+        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
 
         // A press on a filled cell of the seat is led back to the emptied one.
         fx.press(2, 12);
@@ -283,6 +292,57 @@ private slots:
         // The next throw takes the offer of Undo away.
         fx.throwDice();
         QVERIFY(!fx.form->Btn_Undo->isEnabled());
+    }
+
+    void promptLineSaysWhatToDo()
+    {
+        // The line below the buttons names the seat and what it may do at every step, after Undo
+        // too; each change reaches screen readers; it lies in free space.
+        GameFixture fx;
+        QList<QString> announced;
+        SetAnnouncementObserver([&](QAccessibleEvent *e) {
+            if (e->type() == QAccessible::NameChanged && e->object() == fx.form->Prompt->Line)
+                announced << fx.form->Prompt->Line->accessibleName();
+        });
+        QLabel *line = fx.form->Prompt->Line;
+        QVERIFY(!line->isVisible()); // nothing to say on the set-up
+        fx.create("2", "0");
+        QTRY_COMPARE(line->text(), QString("Anna: throw 1 of 3. Press Throw to throw the dice."));
+        QVERIFY(line->isVisible());
+        fx.throwDice();
+        QTRY_COMPARE(line->text(), QString("Anna: throw 1 of 3. Click the dice to throw again, or a cell to score."));
+        fx.throwDice();
+        QTRY_COMPARE(line->text(), QString("Anna: throw 2 of 3. Click the dice to throw again, or a cell to score."));
+        fx.throwDice();
+        QTRY_COMPARE(line->text(), QString("Anna: throw 3 of 3. Click a cell to score."));
+        fx.press(2, 16);
+        QTRY_COMPARE(line->text(), QString("Boris: throw 1 of 3. Press Throw to throw the dice."));
+        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTRY_COMPARE(line->text(), QString("Anna: enter your score again"));
+        fx.press(2, 15);
+        QTRY_COMPARE(line->text(), QString("Boris: throw 1 of 3. Press Throw to throw the dice."));
+        QCOMPARE(announced.first(), QString("Anna: throw 1 of 3. Press Throw to throw the dice."));
+        QVERIFY(announced.contains("Anna: enter your score again"));
+        QCOMPARE(announced.last(), line->text());
+        QCOMPARE(line->accessibleName(), line->text());
+        SetAnnouncementObserver(nullptr);
+
+        // Free space: below the row of buttons under the sheet, above the status bar, over no control.
+        QCOMPARE(line->geometry().top(), 636);
+        QVERIFY(line->geometry().bottom() < fx.form->height() - 19);
+        QList<QWidget *> controls = fx.form->Image326->findChildren<QWidget *>();
+        for (QObject *child : fx.form->children())
+            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && w != fx.form->Image326 && w != line)
+                controls << w;
+        for (QWidget *w : controls)
+            if (w->isVisible())
+                QVERIFY2(!w->geometry().translated(w->parentWidget()->mapTo(fx.form.get(), QPoint())).intersects(line->geometry()),
+                         qPrintable(w->objectName() + " " + w->metaObject()->className()));
+
+        // New Game with new players brings the set-up back, and the line goes.
+        fx.form->RadioGroup1->setItemIndex(1);
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(!line->isVisible());
     }
 
     void undoFromSeatZeroAndGameStillEnds()

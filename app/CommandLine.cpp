@@ -1,0 +1,57 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef DOBRANT_VERSION
+#define DOBRANT_VERSION "unknown"
+#endif
+
+namespace {
+
+const char Usage[] =
+    "Usage: dobrant [--help | --version | --check-install | --dice-test]\n"
+    "A dice game with a shared score sheet for one to fifteen players, on one\n"
+    "computer or over a local network. It opens a window: it needs a graphical\n"
+    "session (X11 or Wayland).\n"
+    "\n"
+    "  -h, --help         print this help and exit\n"
+    "  -v, --version      print the version and exit\n"
+    "  --check-install    print where the game found its pictures and modules\n"
+    "  --dice-test        open the dice test bed: draw many dice, chart and save them\n"
+    "\n"
+    "How to play: press F1 in the game, or see dobrant(6).\n"
+    "The strategy advisor on the command line: dobrant-advisor(6).\n";
+
+bool isSet(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value && *value;
+}
+
+} // namespace
+
+int AnswerCommandLine(int argc, char *argv[])
+{
+    bool platformGiven = isSet("QT_QPA_PLATFORM");
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            platformGiven = true;
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
+            std::puts("dobrant " DOBRANT_VERSION);
+            return 0;
+        }
+    }
+    // A platform chosen by hand (offscreen, vnc, a framebuffer) needs neither variable.
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !platformGiven) {
+        std::fputs("dobrant: no display: the game needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                   stderr);
+        return 1;
+    }
+    return -1;
+}

@@ -1,0 +1,118 @@
+#include "app/PromptLine.h"
+
+#include "app/ComputerSeat.h"
+#include "app/DesktopFeatures.h"
+#include "app/dobran2.h"
+#include "players/ComputerSeatOptions.h"
+#include "players/players2.h"
+#include "rules/GameState.h"
+#include "rules/ScoreSheet.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+// Below the row of Hint, Review and the others, above the status bar.
+constexpr int LineLeft = 16;
+constexpr int LineTop = 636;
+constexpr int LineHeight = 15;
+constexpr int UsualWidth = 645; // the window's width for up to five seats
+} // namespace
+
+PromptLine::PromptLine(TForm2 *form)
+    : QObject(form)
+    , m_form(form)
+{
+    Line = new QLabel(form);
+    Line->setObjectName(QStringLiteral("PromptLine"));
+    Line->setTextFormat(Qt::PlainText);
+    Line->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
+    Line->setAccessibleDescription(QStringLiteral("Whose turn it is and what they may do"));
+    Line->hide();
+    Line->stackUnder(form->Frame21);
+
+    connect(form->Sheet, &ScoreSheet::dataChanged, this, &PromptLine::QueueRefresh);
+    connect(form->Sheet, &ScoreSheet::modelReset, this, &PromptLine::QueueRefresh);
+    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &PromptLine::QueueRefresh);
+    connect(form->Btn_Undo, &QPushButton::clicked, this, &PromptLine::QueueRefresh);
+    connect(form->Button1, &QPushButton::clicked, this, &PromptLine::QueueRefresh);
+    form->Frame21->WhenBuilt(this, [this] {
+        connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
+    });
+    form->Frame21->installEventFilter(this);
+    form->installEventFilter(this);
+}
+
+bool PromptLine::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        QueueRefresh();
+        break;
+    case QEvent::Resize:
+        if (watched == m_form)
+            QueueRefresh();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+QString PromptLine::Text() const
+{
+    const GameState &g = gameState();
+    const TForm2 *f = m_form;
+    if (!f->Tables || !f->Tables->isVisible() || f->Frame21->isVisible() || g.PlayerCount <= 0)
+        return QString();
+    if (g.EntryCount >= 13 * g.PlayerCount)
+        return QStringLiteral("Game over");
+    const QString name = f->Sheet->text(g.CurrentPlayer + 2, 0).trimmed();
+    if (f->ComputerPlayer->IsPlaying())
+        return QStringLiteral("%1 is playing\u2026").arg(name);
+    if (f->EntryUndone == 1)
+        return QStringLiteral("%1: enter your score again").arg(name);
+    switch (f->ThrowCount) {
+    case 0:
+        return QStringLiteral("%1: throw 1 of 3. Press Throw to throw the dice.").arg(name);
+    case 1:
+    case 2:
+        return QStringLiteral("%1: throw %2 of 3. Click the dice to throw again, or a cell to score.")
+            .arg(name)
+            .arg(f->ThrowCount);
+    default:
+        return QStringLiteral("%1: throw 3 of 3. Click a cell to score.").arg(name);
+    }
+}
+
+void PromptLine::QueueRefresh()
+{
+    // Looked at once the handler that changed the game is done with it.
+    if (m_queued)
+        return;
+    m_queued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_queued = false;
+        Refresh();
+    });
+}
+
+void PromptLine::Refresh()
+{
+    const QString text = Text();
+    // As wide as the game: the window's usual width, or the sheet's where it is wider.
+    const int sheetRight = m_form->Tables ? m_form->Tables->geometry().right() + 1 : 0;
+    const int right = qMin(m_form->width() - LineLeft, qMax(sheetRight, UsualWidth - LineLeft));
+    Line->setGeometry(LineLeft, LineTop, right - LineLeft, LineHeight);
+    Line->setVisible(!text.isEmpty());
+    if (text == Line->text())
+        return;
+    Line->setText(text);
+    Line->setAccessibleName(text);
+    AnnounceNameChange(Line);
+}

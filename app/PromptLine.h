@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class TForm2;
+
+// One line below the buttons that always says whose turn it is and what
+// they may do. Screen readers hear each change.
+class PromptLine : public QObject {
+    Q_OBJECT
+public:
+    explicit PromptLine(TForm2 *form);
+
+    QLabel *Line;
+
+    // What the line says for the game as it stands; empty outside a game.
+    QString Text() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void QueueRefresh();
+    void Refresh();
+
+    TForm2 *m_form;
+    bool m_queued = false;
+};

@@ -133,8 +133,9 @@ void GameKeeper::Save()
         return;
     }
     ++m_serial;
+    m_lastSaved = Capture();
     QString error;
-    if (!m_file.write(Capture(), &error) && !m_writeFailed) {
+    if (!m_file.write(m_lastSaved, &error) && !m_writeFailed) {
         m_writeFailed = true; // once a run: the game goes on, unsaved
         Notify(QStringLiteral("The game could not be saved for later: %1").arg(error));
     }

@@ -25,6 +25,8 @@ public:
 
     // The game on the window as the file keeps it.
     SavedGame Capture() const;
+    // What the last save wrote (the game as it stood at that step).
+    const SavedGame &LastSaved() const { return m_lastSaved; }
 
 private:
     void Save();
@@ -36,6 +38,7 @@ private:
     TForm2 *m_form;
     SavedGameFile m_file;
     qint64 m_serial = 0;
+    SavedGame m_lastSaved;
     bool m_restoring = false;      // a saved game is being put back
     bool m_continuePending = false; // Continue of a network game: the next creation of its seats takes it
     bool m_computerEntry = false;  // the entry being saved is a computer seat's

@@ -73,12 +73,12 @@ int main(int argc, char **argv)
         return 3;
     form.ChBx_MuteON->setChecked(true);
 
-    // After the keeper has written: what it wrote, as the window holds it.
+    // After the keeper has written: what it wrote.
     const char *kind = "";
     auto said = [&](const char *what) {
         kind = what;
         const GameState &g = gameState();
-        const SavedGame kept = form.Keeper->Capture();
+        const SavedGame &kept = form.Keeper->LastSaved();
         Say(QByteArray("saved ") + QByteArray::number(kept.serial) + ' ' + QByteArray::number(g.EntryCount) + ' '
             + QByteArray::number(g.PlayerCount) + ' ' + Digest(EncodeSavedGame(kept)) + ' ' + kind + ' '
             + QByteArray::number(g.CurrentPlayer));

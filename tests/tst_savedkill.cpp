@@ -117,7 +117,9 @@ private slots:
                 ::kill(pid_t(child.processId()), SIGKILL);
                 ++kills;
             }
-            QVERIFY(child.waitForFinished(10000));
+            // A child that finished its game by itself may be gone already.
+            if (child.state() != QProcess::NotRunning)
+                QVERIFY(child.waitForFinished(10000));
             readLines();
 
             // The last step the game reported complete.
@@ -152,7 +154,7 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray digest = Digest(f.readAll());
             if (kept.serial == last.serial) {
-                QCOMPARE(digest, last.digest);
+                QVERIFY2(digest == last.digest, ("the file differs from the step reported: " + last.kind).constData());
             } else {
                 QCOMPARE(kept.serial, last.serial + 1); // written, and killed before it could say so
             }

@@ -5,13 +5,12 @@
 #include "app/dobran2.h"
 #include "players/ComputerSeatOptions.h"
 #include "players/players2.h"
+#include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 
 #include <QEvent>
 #include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 
@@ -35,11 +34,17 @@ PromptLine::PromptLine(TForm2 *form)
     Line->hide();
     Line->stackUnder(form->Frame21);
 
-    connect(form->Sheet, &ScoreSheet::dataChanged, this, &PromptLine::QueueRefresh);
-    connect(form->Sheet, &ScoreSheet::modelReset, this, &PromptLine::QueueRefresh);
-    connect(form->ProgressBar1, &QProgressBar::valueChanged, this, &PromptLine::QueueRefresh);
-    connect(form->Btn_Undo, &QPushButton::clicked, this, &PromptLine::QueueRefresh);
-    connect(form->Button1, &QPushButton::clicked, this, &PromptLine::QueueRefresh);
+    // What the game did, from the game's own events.
+    GameEvents &events = gameEvents();
+    connect(&events, &GameEvents::gameCreated, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::gameRestored, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::throwMade, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::entryMade, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::entryUndone, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::turnPassed, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::turnRestarted, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::gameAbandoned, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::gameOver, this, &PromptLine::QueueRefresh);
     form->Frame21->WhenBuilt(this, [this] {
         connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
     });

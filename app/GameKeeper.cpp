@@ -109,7 +109,8 @@ SavedGame GameKeeper::Capture() const
     s.undoUsed = f->UndoUsed;
     s.entryUndone = f->EntryUndone;
     s.meter = f->Meter();
-    s.diceShown = !f->Image32[0]->isHidden();
+    // A throw is told before its pictures load: the dice it made show all the same.
+    s.diceShown = !f->Image32[0]->isHidden() || f->ThrowCount > 0;
     s.throwEnabled = f->ThrowButton->isEnabled();
     // A computer seat's entry offers no Undo: the seat switches it off once its press is done.
     s.undoEnabled = f->Btn_Undo->isEnabled() && !m_computerEntry;

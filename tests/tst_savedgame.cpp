@@ -271,6 +271,7 @@ private slots:
     void continueBringsTheGameBack_data()
     {
         QTest::addColumn<QString>("moment");
+        QTest::newRow("after the game's first throw") << "first";
         QTest::newRow("marks after a throw") << "marks";
         QTest::newRow("after an entry") << "entry";
         QTest::newRow("after Undo") << "undo";
@@ -291,9 +292,12 @@ private slots:
             QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton);
             fx.create("2", "0");
             fx.throwDice();
-            fx.press(2, 12); // seat 0 enters, seat 1's turn
-            fx.throwDice();
-            if (moment == "marks") {
+            if (moment != "first") {
+                fx.press(2, 12); // seat 0 enters, seat 1's turn
+                fx.throwDice();
+            }
+            if (moment == "first") {
+            } else if (moment == "marks") {
                 MarkDie(fx, 1);
                 MarkDie(fx, 3);
             } else if (moment == "entry") {

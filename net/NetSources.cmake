@@ -16,6 +16,7 @@ set(DOBRANT_NET_SOURCES
   rules/GameState.cpp
   rules/functions.cpp
   rules/ScoreSheet.cpp
+  rules/StoredFiles.cpp
 )
 list(TRANSFORM DOBRANT_NET_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")
 

@@ -1,8 +1,7 @@
 // Joining a running network game, a peer's leaving told in the game, and
 // records that wait while a box of the game is open: the real main window
 // against raw peers over loopback.
-#include "GameFixture.h"
-#include "NetTestSupport.h"
+#include "NetWindowPeers.h"
 
 #include "app/GameKeeper.h"
 #include "net/internet.h"
@@ -22,27 +21,12 @@
 
 namespace {
 
-TPlayInfo TextRecord(const QByteArray &text)
-{
-    TPlayInfo r;
-    r.SetTextBytes(text);
-    return r;
-}
-
 const QList<int> CategoryRows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
 
 } // namespace
 
-class TestNetJoin : public QObject {
+class TestNetJoin : public QObject, public NetWindowPeers {
     Q_OBJECT
-
-    std::unique_ptr<GameFixture> fx;
-    int port = 0;
-    std::vector<std::unique_ptr<QTcpSocket>> peers;
-    std::unique_ptr<QTcpServer> rawServer;
-    QTcpSocket *serverSide = nullptr;
-
-    TFrame5 *Panel() const { return fx->form->Frame21->Frame51; }
 
     void Begin()
     {
@@ -50,48 +34,6 @@ class TestNetJoin : public QObject {
         fx = std::make_unique<GameFixture>();
         fx->form->ChBx_MuteON->setChecked(true);
         QTest::mouseClick(fx->form->Frame21->Frame41->Button1, Qt::LeftButton); // Start
-    }
-
-    void ChooseRole(int role)
-    {
-        QTest::mouseClick(fx->form->Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx->form->Frame21->Modus->item(role), Qt::LeftButton);
-    }
-
-    bool Serve()
-    {
-        ChooseRole(0);
-        port = FreePort();
-        Panel()->EditPORT->setText(QString::number(port));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-        return Panel()->ServerSocket1->Active();
-    }
-
-    QTcpSocket *Join()
-    {
-        peers.push_back(std::make_unique<QTcpSocket>());
-        QTcpSocket *peer = peers.back().get();
-        peer->connectToHost(QHostAddress::LocalHost, quint16(port));
-        TakeOne(peer); // its identifier
-        return peer;
-    }
-
-    // The window connects as a client to a raw server (listening already when rawServer is set).
-    bool ConnectWindow()
-    {
-        if (!rawServer) {
-            rawServer = std::make_unique<QTcpServer>();
-            if (!rawServer->listen(QHostAddress::LocalHost, 0))
-                return false;
-            ChooseRole(1);
-            Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-            Panel()->EditPORT->setText(QString::number(rawServer->serverPort()));
-        }
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-        if (!WaitFor([&] { return rawServer->hasPendingConnections(); }))
-            return false;
-        serverSide = rawServer->nextPendingConnection();
-        return WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Connect"); });
     }
 
     // The raw server hands out an identifier and has the window join its game of these counts.

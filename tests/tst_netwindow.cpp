@@ -2,8 +2,7 @@
 // the window sends, what it does with what it receives, what peers cannot
 // make it do, and the chat during a game.
 
-#include "GameFixture.h"
-#include "NetTestSupport.h"
+#include "NetWindowPeers.h"
 
 #include "app/ChatButton.h"
 #include "net/internet.h"
@@ -15,13 +14,6 @@
 #include <QRadioButton>
 
 namespace {
-
-TPlayInfo TextRecord(const QByteArray &text)
-{
-    TPlayInfo r;
-    r.SetTextBytes(text);
-    return r;
-}
 
 TPlayInfo IdRecord(const char *command, int id)
 {
@@ -53,57 +45,8 @@ struct GameSnapshot {
 
 } // namespace
 
-class TestNetWindow : public QObject {
+class TestNetWindow : public QObject, public NetWindowPeers {
     Q_OBJECT
-
-    std::unique_ptr<GameFixture> fx;
-    int port = 0;
-    std::vector<std::unique_ptr<QTcpSocket>> peers;
-    std::unique_ptr<QTcpServer> rawServer;
-    QTcpSocket *serverSide = nullptr;
-
-    TFrame5 *Panel() const { return fx->form->Frame21->Frame51; }
-
-    void ChooseRole(int role)
-    {
-        QTest::mouseClick(fx->form->Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx->form->Frame21->Modus->item(role), Qt::LeftButton);
-    }
-
-    // The window serves on a free port, as its user would start it.
-    bool Serve()
-    {
-        ChooseRole(0);
-        port = FreePort();
-        Panel()->EditPORT->setText(QString::number(port));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-        return Panel()->ServerSocket1->Active();
-    }
-
-    QTcpSocket *Join()
-    {
-        peers.push_back(std::make_unique<QTcpSocket>());
-        QTcpSocket *peer = peers.back().get();
-        peer->connectToHost(QHostAddress::LocalHost, quint16(port));
-        TakeOne(peer); // its identifier
-        return peer;
-    }
-
-    // The window connects as a client to a raw server.
-    bool ConnectWindow()
-    {
-        rawServer = std::make_unique<QTcpServer>();
-        if (!rawServer->listen(QHostAddress::LocalHost, 0))
-            return false;
-        ChooseRole(1);
-        Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-        Panel()->EditPORT->setText(QString::number(rawServer->serverPort()));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-        if (!WaitFor([&] { return rawServer->hasPendingConnections(); }))
-            return false;
-        serverSide = rawServer->nextPendingConnection();
-        return WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Connect"); });
-    }
 
     // Reads records from a peer until one whose text starts with prefix.
     TPlayInfo TakeUntil(QTcpSocket *peer, const QByteArray &prefix)

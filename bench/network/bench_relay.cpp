@@ -14,6 +14,7 @@
 // As in bench_network, the game window behind each panel only notes when the
 // dice were shown.
 
+#include "BenchSupport.h"
 #include "net/PlayHost.h"
 #include "net/PlayInfo.h"
 #include "net/InviteCode.h"
@@ -47,61 +48,7 @@ int ClientMode = 0; // normally the set-up frame's; the panel only reads it
 
 namespace {
 
-qint64 NowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-struct BenchHost : PlayHost {
-    std::vector<qint64> shown;
-    qint64 shownCount = 0;
-    bool keepTimes = false;
-    QString HumansText() const override { return QStringLiteral("2"); }
-    QString ComputersText() const override { return QStringLiteral("3"); }
-    void SetHumansText(const QString &) override {}
-    void SetComputersText(const QString &) override {}
-    void CreateGame() override {}
-    void LoadBitmaps() override
-    {
-        ++shownCount;
-        if (keepTimes)
-            shown.push_back(NowNs());
-    }
-};
-
-void Spin(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-template <typename Pred>
-bool SpinUntil(Pred pred, int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QTimer tick;
-    tick.start(5);
-    while (!pred()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-long RssKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
+using namespace bench;
 
 // Bytes this process has read through system calls, sockets included.
 qint64 ReadBytes()

@@ -4,13 +4,19 @@
 #pragma once
 
 #include "net/PlayHost.h"
+#include "net/internet.h"
+#include "rules/GameState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <random>
 #include <vector>
 
 namespace bench {
@@ -70,6 +76,69 @@ inline long RssKb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLong();
     return -1;
+}
+
+// The server frame has every client process of children connected: it asks
+// them to join, throws `throws` times and prints, under heading, the time
+// from each throw to the dice shown on each client (each client prints the
+// moment it showed each throw, one a line). 0 on success.
+inline int ThrowToClients(TFrame5 &frame, std::vector<QProcess *> &children, int throws, int connectMs, int settleMs,
+                          const QString &heading)
+{
+    const int clients = int(children.size());
+    if (!SpinUntil([&] { return frame.ServerSocket1->ActiveConnections() == clients; }, connectMs)) {
+        std::fprintf(stderr, "only %d clients connected\n", frame.ServerSocket1->ActiveConnections());
+        return 1;
+    }
+    frame.SendAskToAll();
+    Spin(1000);
+
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> face(1, 6);
+    std::vector<qint64> thrown;
+    for (int k = 0; k < throws; ++k) {
+        for (int &d : gameState().Dice)
+            d = face(rng);
+        thrown.push_back(NowNs());
+        frame.BroadcastDice();
+        Spin(15);
+    }
+    Spin(settleMs);
+    frame.SB_ExitClick();
+
+    std::vector<double> all;
+    std::vector<double> worstPerClient;
+    for (QProcess *p : children) {
+        p->waitForFinished(30000);
+        const QList<QByteArray> lines = p->readAllStandardOutput().split('\n');
+        std::vector<qint64> arrived;
+        for (const QByteArray &l : lines)
+            if (!l.trimmed().isEmpty())
+                arrived.push_back(l.trimmed().toLongLong());
+        if (int(arrived.size()) != throws) {
+            std::fprintf(stderr, "a client saw %zu of %d throws\n", arrived.size(), throws);
+            return 1;
+        }
+        double worst = 0;
+        for (int k = 0; k < throws; ++k) {
+            const double ms = (arrived[k] - thrown[k]) / 1e6;
+            all.push_back(ms);
+            worst = std::max(worst, ms);
+        }
+        worstPerClient.push_back(worst);
+        delete p;
+    }
+    children.clear();
+    std::sort(all.begin(), all.end());
+    const auto at = [&](double q) { return all[std::min(all.size() - 1, size_t(q * all.size()))]; };
+    std::printf("%s (%d throws, %zu deliveries)\n", qPrintable(heading), throws, all.size());
+    std::printf("    median %.3f ms, p99 %.3f ms, worst %.3f ms, best %.3f ms\n", at(0.5), at(0.99), all.back(),
+                all.front());
+    std::printf("    worst per client (ms):");
+    for (double w : worstPerClient)
+        std::printf(" %.2f", w);
+    std::printf("\n");
+    return 0;
 }
 
 } // namespace bench

@@ -171,60 +171,10 @@ int Latency(int clients, int throws)
         p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("client"), code});
         children.push_back(p);
     }
-    if (!SpinUntil([&] { return frame.ServerSocket1->ActiveConnections() == clients; }, 60000)) {
-        std::fprintf(stderr, "only %d clients connected\n", frame.ServerSocket1->ActiveConnections());
-        return 1;
-    }
-    frame.SendAskToAll();
-    Spin(1000);
-
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> face(1, 6);
-    std::vector<qint64> thrown;
-    for (int k = 0; k < throws; ++k) {
-        for (int &d : gameState().Dice)
-            d = face(rng);
-        thrown.push_back(NowNs());
-        frame.BroadcastDice();
-        Spin(15);
-    }
-    Spin(500);
-    frame.SB_ExitClick();
-
-    std::vector<double> all;
-    std::vector<double> worstPerClient;
-    for (QProcess *p : children) {
-        p->waitForFinished(30000);
-        const QList<QByteArray> lines = p->readAllStandardOutput().split('\n');
-        std::vector<qint64> arrived;
-        for (const QByteArray &l : lines)
-            if (!l.trimmed().isEmpty())
-                arrived.push_back(l.trimmed().toLongLong());
-        if (int(arrived.size()) != throws) {
-            std::fprintf(stderr, "a client saw %zu of %d throws\n", arrived.size(), throws);
-            return 1;
-        }
-        double worst = 0;
-        for (int k = 0; k < throws; ++k) {
-            const double ms = (arrived[k] - thrown[k]) / 1e6;
-            all.push_back(ms);
-            worst = std::max(worst, ms);
-        }
-        worstPerClient.push_back(worst);
-        delete p;
-    }
-    std::sort(all.begin(), all.end());
-    const auto at = [&](double q) { return all[std::min(all.size() - 1, size_t(q * all.size()))]; };
-    std::printf("(c) throw on the server to dice shown on each of %d relay clients through a loopback broker "
-                "(%d throws, %zu deliveries)\n",
-                clients, throws, all.size());
-    std::printf("    median %.3f ms, p99 %.3f ms, worst %.3f ms, best %.3f ms\n", at(0.5), at(0.99), all.back(),
-                all.front());
-    std::printf("    worst per client (ms):");
-    for (double w : worstPerClient)
-        std::printf(" %.2f", w);
-    std::printf("\n");
-    return 0;
+    return ThrowToClients(frame, children, throws, 60000, 500,
+                          QStringLiteral("(c) throw on the server to dice shown on each of %1 relay clients "
+                                         "through a loopback broker")
+                              .arg(clients));
 }
 
 int Records(int records)

@@ -9,6 +9,7 @@
 #include "players/players2.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -22,6 +23,8 @@ public:
     explicit FocusCover(TForm2 *form)
         : QObject(form)
         , m_form(form)
+        , m_setUp(form->Frame21)
+        , m_start(form->Frame21->Frame41)
     {
         setObjectName(QStringLiteral("FocusCover"));
         form->installEventFilter(this);
@@ -52,9 +55,9 @@ public:
 private:
     bool Covered(const QWidget *w) const
     {
-        const TFrame2 *setUp = m_form->Frame21;
-        const TFrame4 *start = setUp->Frame41;
-        if (w == setUp || w->window() != m_form)
+        const QWidget *setUp = m_setUp;
+        const QWidget *start = m_start;
+        if (!setUp || !start || w == setUp || w->window() != m_form)
             return false;
         if (!setUp->isAncestorOf(w))
             return !setUp->isHidden();
@@ -92,7 +95,11 @@ private:
         });
     }
 
-    TForm2 *m_form;
+    // Plain widgets: the window's own part is gone while its children are
+    // hidden on the way out, and this still hears of that.
+    QWidget *m_form;
+    QPointer<QWidget> m_setUp;
+    QPointer<QWidget> m_start;
     bool m_queued = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -83,4 +84,13 @@ void ReviewWindow::ShowSeats(const QList<SeatLine> &seats)
             ReviewGrid->setItem(first + k, 6, item(QString::number(c.cost(), 'f', 2), true));
         }
     }
+}
+
+void ReviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -26,4 +26,9 @@ public:
     QPushButton *CloseButton; // "Close"; Escape closes too
 
     void ShowSeats(const QList<SeatLine> &seats);
+
+protected:
+    // Escape that reaches the window as a key press (when it is not the
+    // active window, so that its shortcut does not match) closes it too.
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -78,6 +78,23 @@ inline long RssKb()
     return -1;
 }
 
+// A client of the latency run: once connected, it waits until the server
+// has gone and prints the moment it showed each throw, one a line.
+inline int PrintShownUntilServerLeaves(TFrame5 &frame, const BenchHost &host)
+{
+    bool wasConnected = false;
+    SpinUntil(
+        [&] {
+            if (frame.ClientSocket1->Socket()->Connected())
+                wasConnected = true;
+            return wasConnected && !frame.ClientSocket1->Active();
+        },
+        600000);
+    for (qint64 t : host.shown)
+        std::printf("%lld\n", t);
+    return 0;
+}
+
 // The server frame has every client process of children connected: it asks
 // them to join, throws `throws` times and prints, under heading, the time
 // from each throw to the dice shown on each client (each client prints the

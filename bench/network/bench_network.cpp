@@ -129,17 +129,7 @@ int Client(int port)
     frame.EditIP->setText(QStringLiteral("127.0.0.1"));
     frame.EditPORT->setText(QString::number(port));
     frame.StartClick();
-    bool wasConnected = false;
-    SpinUntil(
-        [&] {
-            if (frame.ClientSocket1->Socket()->Connected())
-                wasConnected = true;
-            return wasConnected && !frame.ClientSocket1->Active();
-        },
-        600000);
-    for (qint64 t : host.shown)
-        std::printf("%lld\n", t);
-    return 0;
+    return PrintShownUntilServerLeaves(frame, host);
 }
 
 int Latency(int clients, int throws)

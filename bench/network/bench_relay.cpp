@@ -134,17 +134,7 @@ int Client(const QString &code)
     frame.SetPlayHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
     Join(frame, code);
-    bool wasConnected = false;
-    SpinUntil(
-        [&] {
-            if (frame.ClientSocket1->Socket()->Connected())
-                wasConnected = true;
-            return wasConnected && !frame.ClientSocket1->Active();
-        },
-        600000);
-    for (qint64 t : host.shown)
-        std::printf("%lld\n", t);
-    return 0;
+    return PrintShownUntilServerLeaves(frame, host);
 }
 
 int Latency(int clients, int throws)

@@ -3,11 +3,11 @@
 // follows the game ("Die 1: 4, marked").
 #include "app/DesktopFeatures.h"
 
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
-#include "players/changeName.h"
-#include "players/players2.h"
+#include "players/StartScreen.h"
+#include "players/SetupPanel.h"
 #include "rules/GameState.h"
 
 #include <QAccessibleWidget>
@@ -86,7 +86,7 @@ QAccessibleInterface *dieFactory(const QString &className, QObject *object)
 
 } // namespace
 
-void NameControls(TForm2 *form)
+void NameControls(MainWindow *form)
 {
     static const bool factory = [] {
         QAccessible::installFactory(dieFactory);
@@ -94,16 +94,16 @@ void NameControls(TForm2 *form)
     }();
     Q_UNUSED(factory);
     for (int i = 0; i < 5; ++i)
-        form->Image32[i]->setProperty(DieProperty, i + 1);
+        form->diceViews[i]->setProperty(DieProperty, i + 1);
 
     form->ProgressBar1->setAccessibleName(QStringLiteral("Throw meter"));
     form->ProgressBar1->setAccessibleDescription(QStringLiteral("100 for each throw of the turn"));
-    form->ThrowButton->setAccessibleDescription(QStringLiteral("Throw the dice; hold Space to keep shaking"));
-    form->RadioGroup1->setAccessibleName(QStringLiteral("New Game with"));
-    form->WhenBuilt(form, [form] { form->StatusBar2->setAccessibleName(QStringLiteral("Status")); });
+    form->throwButton->setAccessibleDescription(QStringLiteral("Throw the dice; hold Space to keep shaking"));
+    form->newGameChoice->setAccessibleName(QStringLiteral("New Game with"));
+    form->WhenBuilt(form, [form] { form->statusBar->setAccessibleName(QStringLiteral("Status")); });
 
-    TFrame2 *setUp = form->Frame21;
-    TFrame4 *start = setUp->Frame41;
+    SetupPanel *setUp = form->setupPanel;
+    StartScreen *start = setUp->startScreen;
     start->WhenBuilt(form, [start] { start->NewName->setAccessibleName(start->Label1->text()); });
     setUp->WhenBuilt(form, [setUp] {
         // The count edits are named by the labels beside them.
@@ -136,14 +136,14 @@ void SetAnnouncementObserver(std::function<void(QAccessibleEvent *)> o)
     observer() = std::move(o);
 }
 
-void AnnounceDice(TForm2 *form, int die)
+void AnnounceDice(MainWindow *form, int die)
 {
     if (!QAccessible::isActive() && !observer())
         return; // nobody listens: no interfaces are made
     for (int i = 0; i < 5; ++i) {
         if (die >= 0 && i != die)
             continue;
-        QAccessibleEvent event(form->Image32[i], QAccessible::NameChanged);
+        QAccessibleEvent event(form->diceViews[i], QAccessible::NameChanged);
         if (observer())
             observer()(&event);
         QAccessible::updateAccessibility(&event);

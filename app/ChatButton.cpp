@@ -1,7 +1,7 @@
 #include "app/ChatButton.h"
 
-#include "net/internet.h"
-#include "players/players2.h"
+#include "net/NetworkPanel.h"
+#include "players/SetupPanel.h"
 #include "platform/Messages.h"
 
 #include <QEvent>
@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-ChatWindow::ChatWindow(TFrame5 *panel, QWidget *parent)
+ChatWindow::ChatWindow(NetworkPanel *panel, QWidget *parent)
     : QWidget(parent, Qt::Tool)
     , m_panel(panel)
 {
@@ -17,7 +17,7 @@ ChatWindow::ChatWindow(TFrame5 *panel, QWidget *parent)
     resize(280, 320);
     Memo = new QPlainTextEdit(this);
     Memo->setReadOnly(true);
-    Memo->setMaximumBlockCount(TFrame5::MaxMemoLines);
+    Memo->setMaximumBlockCount(NetworkPanel::MaxMemoLines);
     Line = new QLineEdit(this);
     Line->setMaxLength(255); // what a record carries
     Send = new QPushButton(QStringLiteral("Send"), this);
@@ -48,7 +48,7 @@ void ChatWindow::SendClick()
         Line->clear();
 }
 
-ChatButton::ChatButton(QWidget *form, TFrame2 *setupFrame)
+ChatButton::ChatButton(QWidget *form, SetupPanel *setupFrame)
     : QPushButton(QStringLiteral("Chat"), form)
     , m_setupFrame(setupFrame)
 {
@@ -59,11 +59,11 @@ ChatButton::ChatButton(QWidget *form, TFrame2 *setupFrame)
 
     // The network panel, and so the chat, come with the set-up.
     setupFrame->WhenBuilt(this, [this, form] {
-        m_panel = m_setupFrame->Frame51;
+        m_panel = m_setupFrame->networkPanel;
         m_window = new ChatWindow(m_panel, form);
         m_setupFrame->installEventFilter(this);
-        connect(m_panel, &TFrame5::ConnectionsChanged, this, &ChatButton::UpdateShown);
-        connect(m_panel, &TFrame5::MemoLineAdded, this, &ChatButton::LineAdded);
+        connect(m_panel, &NetworkPanel::ConnectionsChanged, this, &ChatButton::UpdateShown);
+        connect(m_panel, &NetworkPanel::MemoLineAdded, this, &ChatButton::LineAdded);
     });
     connect(this, &QPushButton::clicked, this, [this, form] {
         const QRect frame = form->frameGeometry();

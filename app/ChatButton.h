@@ -4,8 +4,8 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class TFrame2;
-class TFrame5;
+class SetupPanel;
+class NetworkPanel;
 
 // The chat of the network panel in a window of its own, for use during a
 // game, when the set-up frame and the panel with it are hidden. It shows the
@@ -13,7 +13,7 @@ class TFrame5;
 class ChatWindow : public QWidget {
     Q_OBJECT
 public:
-    ChatWindow(TFrame5 *panel, QWidget *parent);
+    ChatWindow(NetworkPanel *panel, QWidget *parent);
 
     QPlainTextEdit *Memo;
     QLineEdit *Line;
@@ -25,7 +25,7 @@ protected:
 private:
     void SendClick();
 
-    TFrame5 *m_panel;
+    NetworkPanel *m_panel;
 };
 
 // The main window's "Chat" button: shown while a game runs and a connection
@@ -34,7 +34,7 @@ private:
 class ChatButton : public QPushButton {
     Q_OBJECT
 public:
-    ChatButton(QWidget *form, TFrame2 *setupFrame);
+    ChatButton(QWidget *form, SetupPanel *setupFrame);
 
     ChatWindow *Window() const { return m_window; }
     int Unread() const { return m_unread; }
@@ -47,8 +47,8 @@ private:
     void LineAdded(const QString &line);
     void ShowUnread();
 
-    TFrame2 *m_setupFrame;
-    TFrame5 *m_panel = nullptr;     // with the set-up
+    SetupPanel *m_setupFrame;
+    NetworkPanel *m_panel = nullptr;     // with the set-up
     ChatWindow *m_window = nullptr; // likewise
     int m_unread = 0;
 };

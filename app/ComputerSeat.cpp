@@ -1,12 +1,12 @@
 #include "app/ComputerSeat.h"
 
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
-#include "players/changeName.h"
-#include "players/players2.h"
+#include "players/StartScreen.h"
+#include "players/SetupPanel.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -22,9 +22,9 @@
 
 using namespace strategy;
 
-ComputerSeat::ComputerSeat(TForm2 *form)
+ComputerSeat::ComputerSeat(MainWindow *form)
     : QObject(form)
-    , Options(form->Frame21)
+    , Options(form->setupPanel)
     , m_form(form)
     , m_timer(new QTimer(this))
     , m_choices(std::int32_t(QRandomGenerator::global()->bounded(1, 2147483646)))
@@ -34,13 +34,13 @@ ComputerSeat::ComputerSeat(TForm2 *form)
     connect(m_timer, &QTimer::timeout, this, [this] { RunGuarded(m_form, [this] { Step(); }); });
 
     // In the set-up's empty lower left, below the play options; built with the set-up.
-    form->Frame21->WhenBuilt(this, [this] {
-        TFrame2 *setUp = m_form->Frame21;
+    form->setupPanel->WhenBuilt(this, [this] {
+        SetupPanel *setUp = m_form->setupPanel;
         Options = new ComputerSeatOptions(setUp);
         Options->move(16, 470);
-        Options->stackUnder(setUp->Frame41); // the start screen covers it until Start
+        Options->stackUnder(setUp->startScreen); // the start screen covers it until Start
         Options->show();
-        auto followPlayMode = [this] { Options->setAvailable(m_form->Frame21->PlayMode->itemIndex() == 0); };
+        auto followPlayMode = [this] { Options->setAvailable(m_form->setupPanel->PlayMode->itemIndex() == 0); };
         connect(setUp->PlayMode.get(), &RadioGroup::clicked, this, followPlayMode);
         followPlayMode();
         connect(Options.get(), &ComputerSeatOptions::changed, this, &ComputerSeat::Wake);
@@ -72,9 +72,9 @@ ComputerSeat::ComputerSeat(TForm2 *form)
     connect(&events, &GameEvents::gameOver, this, [this] { m_timer->stop(); });
     connect(&TableProvider::instance(), &TableProvider::ready, this, &ComputerSeat::Wake);
 
-    form->ThrowButton->installEventFilter(this);
-    form->Btn_Undo->installEventFilter(this);
-    for (ImageView *die : form->Image32)
+    form->throwButton->installEventFilter(this);
+    form->undoButton->installEventFilter(this);
+    for (ImageView *die : form->diceViews)
         die->installEventFilter(this);
     form->installEventFilter(this);
 }
@@ -113,7 +113,7 @@ void ComputerSeat::Wake()
     });
 }
 
-TurnSituation ComputerSeat::CurrentSituation(const TForm2 *form)
+TurnSituation ComputerSeat::CurrentSituation(const MainWindow *form)
 {
     const GameState &g = gameState();
     const int col = g.CurrentPlayer + 2;
@@ -165,7 +165,7 @@ void ComputerSeat::Step()
         m_actedThisTurn = false;
         PressCell(g.CurrentPlayer + 2, CategoryRow(a.category));
         // Undo is for the person who made an entry, never for a computer's.
-        m_form->Btn_Undo->setEnabled(false);
+        m_form->undoButton->setEnabled(false);
     } else {
         // Mark the dice to throw again one at a time, so they can be followed; with all five, no mark is needed.
         for (int i = 0; i < 5 && a.rethrow != 0x1F; ++i) {
@@ -222,16 +222,16 @@ void ComputerSeat::PressCell(int col, int row)
 {
     // As the sheet's own input does: select the cell first, then the press.
     const QModelIndex cell = m_form->Sheet->index(row, col);
-    m_form->Tables->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
-    const QPoint at = m_form->Tables->visualRect(cell).center();
+    m_form->sheetView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    const QPoint at = m_form->sheetView->visualRect(cell).center();
     m_form->TablesClick(at.x(), at.y());
 }
 
 void ComputerSeat::WatchInput()
 {
     // The sheet's view comes with the first game; this filter goes on after the window's, so it sees presses first.
-    if (m_form->Tables && !m_sheetWatched) {
-        m_form->Tables->viewport()->installEventFilter(this);
+    if (m_form->sheetView && !m_sheetWatched) {
+        m_form->sheetView->viewport()->installEventFilter(this);
         m_sheetWatched = true;
     }
 }
@@ -263,7 +263,7 @@ bool ComputerSeat::RefusesInput(const QObject *target) const
     if (!IsPlaying())
         return false;
     // A person may still take back their own entry before the computer seat has begun.
-    if (target == m_form->Btn_Undo && !m_actedThisTurn && m_form->ThrowCount == 0)
+    if (target == m_form->undoButton && !m_actedThisTurn && m_form->ThrowCount == 0)
         return false;
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "strategy/Advisor.h"
 
 #include <QObject>
@@ -8,7 +8,7 @@
 
 class ComputerSeatOptions;
 class QTimer;
-class TForm2;
+class MainWindow;
 
 // Plays the computer seats' turns of a local game when "Computers play" is
 // ticked: it throws, marks the dice to throw again and presses the chosen
@@ -18,7 +18,7 @@ class TForm2;
 class ComputerSeat : public QObject {
     Q_OBJECT
 public:
-    explicit ComputerSeat(TForm2 *form);
+    explicit ComputerSeat(MainWindow *form);
 
     BuiltOnUse<ComputerSeatOptions> Options; // in the set-up frame, built with it
     // The wait before each step: the chosen pace unless set here (tests set 0).
@@ -38,7 +38,7 @@ public:
     bool RefusesInput(const QObject *target) const;
 
     // The situation of the seat whose turn it is, as the sheet and the dice show it.
-    static strategy::TurnSituation CurrentSituation(const TForm2 *form);
+    static strategy::TurnSituation CurrentSituation(const MainWindow *form);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,7 +50,7 @@ private:
     void PressCell(int col, int row);
     void WatchInput();
 
-    TForm2 *m_form;
+    MainWindow *m_form;
     QTimer *m_timer;
     bool m_actedThisTurn = false;
     bool m_sheetWatched = false;

@@ -1,6 +1,6 @@
 #include "app/DecisionRecorder.h"
 
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -8,7 +8,7 @@
 
 using namespace strategy;
 
-DecisionRecorder::DecisionRecorder(TForm2 *form)
+DecisionRecorder::DecisionRecorder(MainWindow *form)
     : QObject(form)
     , m_form(form)
 {

@@ -1,12 +1,12 @@
 #include "app/DesktopFeatures.h"
 
-#include "app/dobran2.h"
-#include "players/players2.h"
+#include "app/MainWindow.h"
+#include "players/SetupPanel.h"
 #include "results/BestResultsWindow.h"
 
 #include <QPushButton>
 
-void AddDesktopFeatures(TForm2 *form)
+void AddDesktopFeatures(MainWindow *form)
 {
     if (form->findChild<QPushButton *>(QStringLiteral("HelpButton")))
         return; // already there: the first game came before the deferred call
@@ -22,15 +22,15 @@ void AddDesktopFeatures(TForm2 *form)
     help->setToolTip(QStringLiteral("How to play (F1)"));
     help->setAccessibleName(QStringLiteral("How to play"));
     QObject::connect(help, &QPushButton::clicked, form, [form] { ShowHelp(form); });
-    best->stackUnder(form->Frame21);
-    help->stackUnder(form->Frame21);
+    best->stackUnder(form->setupPanel);
+    help->stackUnder(form->setupPanel);
 
     AddKeys(form);
     NameControls(form);
     KeepCoveredControlsOutOfFocus(form);
 }
 
-void AddSheetFeatures(TForm2 *form, QTableView *sheet)
+void AddSheetFeatures(MainWindow *form, QTableView *sheet)
 {
     AddDesktopFeatures(form);
     AddSheetKeys(form, sheet);

@@ -1,5 +1,5 @@
 // Dice pictures and throw sounds.
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 
 #include "app/DesktopFeatures.h"
 
@@ -50,7 +50,7 @@ void ResetDicePictureNotice()
     brokenPictureReported() = false;
 }
 
-const QImage &TForm2::DicePicture(int value)
+const QImage &MainWindow::DicePicture(int value)
 {
     if (value < 1 || value > 6)
         throw std::out_of_range("Range check error");
@@ -70,21 +70,21 @@ const QImage &TForm2::DicePicture(int value)
     return m_dicePictures[value];
 }
 
-void TForm2::LoadBitmaps()
+void MainWindow::LoadBitmaps()
 {
-    for (ImageView *die : Image32)
+    for (ImageView *die : diceViews)
         die->setImage(QImage());
-    for (ImageView *die : Image32)
+    for (ImageView *die : diceViews)
         die->show();
     const GameState &g = gameState();
     for (int i = 0; i < 5; ++i)
-        Image32[i]->setImage(DicePicture(g.Dice[i]));
+        diceViews[i]->setImage(DicePicture(g.Dice[i]));
     AnnounceDice(this);
 }
 
-void TForm2::PlayDiceSound(const QString &name)
+void MainWindow::PlayDiceSound(const QString &name)
 {
-    if (ChBx_MuteON->isChecked())
+    if (muteCheck->isChecked())
         return;
     Sounds().play(name);
 }

@@ -4,9 +4,9 @@
 // take no focus; they get their own focus back as soon as they show.
 #include "app/DesktopFeatures.h"
 
-#include "app/dobran2.h"
-#include "players/changeName.h"
-#include "players/players2.h"
+#include "app/MainWindow.h"
+#include "players/StartScreen.h"
+#include "players/SetupPanel.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -20,16 +20,16 @@ const char SavedPolicy[] = "dobrantFocusWhenUncovered";
 
 class FocusCover : public QObject {
 public:
-    explicit FocusCover(TForm2 *form)
+    explicit FocusCover(MainWindow *form)
         : QObject(form)
         , m_form(form)
-        , m_setUp(form->Frame21)
-        , m_start(form->Frame21->Frame41)
+        , m_setUp(form->setupPanel)
+        , m_start(form->setupPanel->startScreen)
     {
         setObjectName(QStringLiteral("FocusCover"));
         form->installEventFilter(this);
-        form->Frame21->installEventFilter(this);
-        form->Frame21->Frame41->installEventFilter(this);
+        form->setupPanel->installEventFilter(this);
+        form->setupPanel->startScreen->installEventFilter(this);
         Update();
     }
 
@@ -105,7 +105,7 @@ private:
 
 } // namespace
 
-void KeepCoveredControlsOutOfFocus(TForm2 *form)
+void KeepCoveredControlsOutOfFocus(MainWindow *form)
 {
     if (!form->findChild<QObject *>(QStringLiteral("FocusCover"), Qt::FindDirectChildrenOnly))
         new FocusCover(form);

@@ -1,13 +1,13 @@
 // Game creation and the score sheet's layout.
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 
 #include "app/SheetView.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
 #include "platform/ScreenFit.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -57,14 +57,14 @@ int SheetWidthAllowance(int seats)
     return 20;
 }
 
-void TForm2::SetWindowSizeForSeats(int seats)
+void MainWindow::SetWindowSizeForSeats(int seats)
 {
     // The minimum size of the window caps both figures from below.
     resize(SheetLeft + 75 * seats + 263, 10 * (seats + 1) + 620);
     KeepOnScreen(this);
 }
 
-void TForm2::Frame21CreateGameClick()
+void MainWindow::CreateGameClick()
 {
     GameState &g = gameState();
 
@@ -72,7 +72,7 @@ void TForm2::Frame21CreateGameClick()
     // previous game, the window and the network alone.
     int humans = 0;
     int computers = 0;
-    if (!ReadWholeNumber(Frame21->Humans->text(), &humans) || !ReadWholeNumber(Frame21->Computers->text(), &computers)
+    if (!ReadWholeNumber(setupPanel->Humans->text(), &humans) || !ReadWholeNumber(setupPanel->Computers->text(), &computers)
         || humans < 0 || computers < 0) {
         ShowMessage(QStringLiteral("Please enter valid number of players!"), this);
         return;
@@ -86,14 +86,14 @@ void TForm2::Frame21CreateGameClick()
         return;
     const int n = int(total);
 
-    if (!ThrowButton->isEnabled())
-        ThrowButton->setEnabled(true);
-    if (Btn_Undo->isEnabled())
-        Btn_Undo->setEnabled(false);
+    if (!throwButton->isEnabled())
+        throwButton->setEnabled(true);
+    if (undoButton->isEnabled())
+        undoButton->setEnabled(false);
 
     g.PlayerCount = n;
     if (g.IsServer)
-        Frame21->Frame51->SendAskToAll();
+        setupPanel->networkPanel->SendAskToAll();
 
     g.CurrentPlayer = 0;
     g.EntryCount = 0;
@@ -108,7 +108,7 @@ void TForm2::Frame21CreateGameClick()
         mark = 0;
 
     ProgressBar1->show();
-    ThrowButton->show();
+    throwButton->show();
     for (int &die : g.Dice)
         die = 0;
     // Whatever path creates it (Create, New Game, a server's count answer),
@@ -117,46 +117,46 @@ void TForm2::Frame21CreateGameClick()
     MoveMeter(-500);
     CountFaces();
 
-    QStringList &seatNames = Frame21->SeatNames;
+    QStringList &seatNames = setupPanel->SeatNames;
     seatNames = QStringList();
     for (int i = 0; i < n; ++i)
         seatNames << QString();
     SetWindowSizeForSeats(n);
     for (int i = 0; i < humans; ++i)
-        seatNames[i] = CentreText(Frame21->HumanNames.value(i));
+        seatNames[i] = CentreText(setupPanel->HumanNames.value(i));
     for (int j = 0; j < computers; ++j)
-        seatNames[humans + j] = CentreText(Frame21->ComputerNames.value(j));
+        seatNames[humans + j] = CentreText(setupPanel->ComputerNames.value(j));
 
-    SheetView();
+    EnsureSheetView();
     Sheet->resize(n + 2, ScoreSheet::Rows);
     for (int row = 1; row < ScoreSheet::Rows; ++row) {
         Sheet->setText(0, row, SheetLabelsCol0[row - 1]);
         Sheet->setText(1, row, SheetLabelsCol1[row - 1]);
     }
-    Frame21->hide();
+    setupPanel->hide();
     GameHumans = humans;
     const int gridWidth = 75 * (n + 2) + SheetWidthAllowance(n);
-    Tables->setGeometry(SheetLeft, 24, gridWidth, 504);
-    FitSheetColumns(Tables);
-    Tables->show();
+    sheetView->setGeometry(SheetLeft, 24, gridWidth, 504);
+    FitSheetColumns(sheetView);
+    sheetView->show();
     // The grid starts with its first seat's first category current, which
     // shows blue while the sheet does not have the focus.
-    Tables->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
+    sheetView->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
     for (int col = 2; col < n + 2; ++col)
         for (int row = 1; row < ScoreSheet::Rows; ++row)
             Sheet->setText(col, row, EmptyCell);
-    Button2->move(SheetLeft + gridWidth - 75, Button2->y());
+    closeButton->move(SheetLeft + gridWidth - 75, closeButton->y());
     for (int s = 0; s < n; ++s)
         Sheet->setText(s + 2, 0, seatNames[s]);
 
-    for (ImageView *die : Image32)
+    for (ImageView *die : diceViews)
         die->hide();
 
     QStringList names;
     for (int i = 0; i < humans; ++i)
-        names << Frame21->HumanNames.value(i);
+        names << setupPanel->HumanNames.value(i);
     for (int j = 0; j < computers; ++j)
-        names << Frame21->ComputerNames.value(j);
-    const bool network = g.IsServer || g.NetworkGame == 1 || Frame21->PlayMode->itemIndex() != 0;
+        names << setupPanel->ComputerNames.value(j);
+    const bool network = g.IsServer || g.NetworkGame == 1 || setupPanel->PlayMode->itemIndex() != 0;
     gameEvents().gameCreated(humans, computers, names, network);
 }

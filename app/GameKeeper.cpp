@@ -1,19 +1,19 @@
 #include "app/GameKeeper.h"
 
 #include "app/ComputerSeat.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
-#include "players/changeName.h"
-#include "players/players2.h"
+#include "players/StartScreen.h"
+#include "players/SetupPanel.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +23,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
-GameKeeper::GameKeeper(TForm2 *form, const QString &folder)
+GameKeeper::GameKeeper(MainWindow *form, const QString &folder)
     : QObject(form)
     , m_form(form)
     , m_file(folder)
@@ -31,7 +31,7 @@ GameKeeper::GameKeeper(TForm2 *form, const QString &folder)
     setObjectName(QStringLiteral("GameKeeper"));
 
     // In the start screen's free space, right of Start, on the same line.
-    TFrame4 *start = form->Frame21->Frame41;
+    StartScreen *start = form->setupPanel->startScreen;
     Btn_Continue = new QPushButton(QStringLiteral("Continue"), start);
     Btn_Continue->setObjectName(QStringLiteral("Btn_Continue"));
     Btn_Continue->setGeometry(start->Button1->geometry().translated(start->Button1->width() + 6, 0));
@@ -75,12 +75,12 @@ void GameKeeper::Notify(const QString &text)
 SavedGame GameKeeper::Capture() const
 {
     const GameState &g = gameState();
-    const TForm2 *f = m_form;
+    const MainWindow *f = m_form;
     SavedGame s;
     s.humans = f->GameHumans;
     s.computers = g.PlayerCount - f->GameHumans;
-    s.humanNames = f->Frame21->HumanNames.mid(0, s.humans);
-    s.computerNames = f->Frame21->ComputerNames.mid(0, s.computers);
+    s.humanNames = f->setupPanel->HumanNames.mid(0, s.humans);
+    s.computerNames = f->setupPanel->ComputerNames.mid(0, s.computers);
     while (s.humanNames.size() < s.humans)
         s.humanNames << QString();
     while (s.computerNames.size() < s.computers)
@@ -110,12 +110,12 @@ SavedGame GameKeeper::Capture() const
     s.entryUndone = f->EntryUndone;
     s.meter = f->Meter();
     // A throw is told before its pictures load: the dice it made show all the same.
-    s.diceShown = !f->Image32[0]->isHidden() || f->ThrowCount > 0;
-    s.throwEnabled = f->ThrowButton->isEnabled();
+    s.diceShown = !f->diceViews[0]->isHidden() || f->ThrowCount > 0;
+    s.throwEnabled = f->throwButton->isEnabled();
     // A computer seat's entry offers no Undo: the seat switches it off once its press is done.
-    s.undoEnabled = f->Btn_Undo->isEnabled() && !m_computerEntry;
-    s.sheetEnabled = f->Tables && f->Tables->isEnabled();
-    s.throwCaption = f->ThrowButton->text();
+    s.undoEnabled = f->undoButton->isEnabled() && !m_computerEntry;
+    s.sheetEnabled = f->sheetView && f->sheetView->isEnabled();
+    s.throwCaption = f->throwButton->text();
     s.computersPlay = f->ComputerPlayer->Options->computersPlay();
     s.casual = f->ComputerPlayer->Options->casual();
     s.randomState = RandomState;
@@ -189,8 +189,8 @@ void GameKeeper::ContinueClick()
             Notify(notice);
         return;
     }
-    TFrame2 *setUp = m_form->Frame21;
-    TFrame4 *start = setUp->Frame41;
+    SetupPanel *setUp = m_form->setupPanel;
+    StartScreen *start = setUp->startScreen;
     start->Button1Click(); // leaves the title as Start does, without dropping the game
     setUp->EnsureBuilt();
     Btn_Continue->hide();
@@ -212,15 +212,15 @@ void GameKeeper::ContinueClick()
     setUp->Humans->setText(QString::number(saved.humans));
     setUp->Computers->setText(QString::number(saved.computers));
     m_restoring = true;
-    RunGuarded(m_form, [this] { m_form->Frame21CreateGameClick(); });
+    RunGuarded(m_form, [this] { m_form->CreateGameClick(); });
     m_restoring = false;
     Apply(saved);
 }
 
 void GameKeeper::Apply(const SavedGame &s)
 {
-    TForm2 *f = m_form;
-    TFrame2 *setUp = f->Frame21;
+    MainWindow *f = m_form;
+    SetupPanel *setUp = f->setupPanel;
     GameState &g = gameState();
     const int n = s.seats();
     // Only onto a sheet of its seats, as creation has just made it.
@@ -282,9 +282,9 @@ void GameKeeper::Apply(const SavedGame &s)
             if (s.markedDice[i] == 1)
                 f->StampMark(i);
     }
-    f->ThrowButton->setEnabled(s.throwEnabled);
-    f->ThrowButton->setText(s.throwCaption);
-    f->Btn_Undo->setEnabled(s.undoEnabled);
+    f->throwButton->setEnabled(s.throwEnabled);
+    f->throwButton->setText(s.throwCaption);
+    f->undoButton->setEnabled(s.undoEnabled);
     f->SetTablesEnabled(s.sheetEnabled);
 
     m_serial = s.serial;

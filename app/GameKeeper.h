@@ -5,7 +5,7 @@
 #include <QObject>
 
 class QPushButton;
-class TForm2;
+class MainWindow;
 
 // Keeps the unfinished game in its file: written after every throw, mark,
 // entry and Undo, dropped when the game ends, a new one starts or the user
@@ -16,7 +16,7 @@ class GameKeeper : public QObject {
     Q_OBJECT
 public:
     // folder empty: the user's state folder.
-    explicit GameKeeper(TForm2 *form, const QString &folder = QString());
+    explicit GameKeeper(MainWindow *form, const QString &folder = QString());
 
     QPushButton *Btn_Continue; // beside Start
     SavedGameFile &File() { return m_file; }
@@ -35,7 +35,7 @@ private:
     void Apply(const SavedGame &game);
     void Notify(const QString &text);
 
-    TForm2 *m_form;
+    MainWindow *m_form;
     SavedGameFile m_file;
     qint64 m_serial = 0;
     SavedGame m_lastSaved;

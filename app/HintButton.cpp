@@ -1,10 +1,10 @@
 #include "app/HintButton.h"
 
 #include "app/ComputerSeat.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/ImageView.h"
 #include "platform/ScreenFit.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -37,7 +37,7 @@ QFrame *makeOutline(QWidget *parent)
 
 } // namespace
 
-HintButton::HintButton(TForm2 *form)
+HintButton::HintButton(MainWindow *form)
     : QObject(form)
     , m_form(form)
 {
@@ -95,7 +95,7 @@ HintButton::HintButton(TForm2 *form)
         if (m_waiting)
             ShowHint();
     });
-    for (ImageView *die : form->Image32)
+    for (ImageView *die : form->diceViews)
         die->installEventFilter(this);
     form->installEventFilter(this);
 }
@@ -165,8 +165,8 @@ void HintButton::PlaceHintText()
     // Beside the dice, level with the first: outside the window on whichever
     // side has room, else (a window as wide as the screen) on the felt right
     // of the sheet, where nothing lies.
-    const int y = m_form->mapToGlobal(m_form->Image32[0]->geometry().topLeft()).y();
-    const QRect sheet(m_form->Tables->mapToGlobal(QPoint(0, 0)), m_form->Tables->size());
+    const int y = m_form->mapToGlobal(m_form->diceViews[0]->geometry().topLeft()).y();
+    const QRect sheet(m_form->sheetView->mapToGlobal(QPoint(0, 0)), m_form->sheetView->size());
     const QRect client(m_form->mapToGlobal(QPoint(0, 0)), m_form->size());
     const QList<QPoint> places = {{frame.left() - 6 - size.width(), y},
                                   {frame.right() + 6, y},
@@ -246,15 +246,15 @@ void HintButton::ShowHint()
     const Action best = RankedActions(*TableProvider::instance().table(), s).front();
     if (best.enter) {
         if (!Outlines[5])
-            Outlines[5] = makeOutline(m_form->Tables->viewport());
+            Outlines[5] = makeOutline(m_form->sheetView->viewport());
         const QModelIndex cell = m_form->Sheet->index(CategoryRow(best.category), gameState().CurrentPlayer + 2);
-        Outlines[5]->setGeometry(m_form->Tables->visualRect(cell));
+        Outlines[5]->setGeometry(m_form->sheetView->visualRect(cell));
         Outlines[5]->show();
         Outlines[5]->raise();
     } else {
         for (int i = 0; i < 5; ++i) {
             if (best.rethrow & (1u << i)) {
-                Outlines[i]->setGeometry(m_form->Image32[i]->geometry().adjusted(-3, -3, 3, 3));
+                Outlines[i]->setGeometry(m_form->diceViews[i]->geometry().adjusted(-3, -3, 3, 3));
                 Outlines[i]->show();
                 Outlines[i]->raise();
             }

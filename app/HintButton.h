@@ -10,7 +10,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class TForm2;
+class MainWindow;
 
 // "Hint" (and the key H): for the seat whose turn it is, after its first
 // throw, the best action in words with the expected final totals of the best
@@ -19,7 +19,7 @@ class TForm2;
 class HintButton : public QObject, public PartGroup {
     Q_OBJECT
 public:
-    explicit HintButton(TForm2 *form);
+    explicit HintButton(MainWindow *form);
 
     QPushButton *Btn_Hint;
     // The note and the outlines are made for the first hint.
@@ -42,7 +42,7 @@ private:
     void BuildParts() override;
     strategy::TurnSituation Situation() const;
 
-    TForm2 *m_form;
+    MainWindow *m_form;
     bool m_waiting = false; // pressed before the table was ready
     bool m_inGame = false;      // a game stands on the sheet
     bool m_entriesOnly = false; // after Undo, until the entry

@@ -5,12 +5,12 @@
 #include "app/DesktopFeatures.h"
 
 #include "app/ComputerSeat.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
-#include "players/changeName.h"
-#include "players/players2.h"
+#include "players/StartScreen.h"
+#include "players/SetupPanel.h"
 #include "results/BestResultsWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -53,20 +53,20 @@ bool usable(const QWidget *w)
 }
 
 // While a computer seat plays, the keys are refused as its clicks are.
-bool refused(const TForm2 *form, const QObject *target)
+bool refused(const MainWindow *form, const QObject *target)
 {
     return form->ComputerPlayer && form->ComputerPlayer->RefusesInput(target);
 }
 
 // The game's controls lie behind the set-up frame until a game is created.
-bool gameInFront(const TForm2 *form)
+bool gameInFront(const MainWindow *form)
 {
-    return !form->Frame21->isVisible();
+    return !form->setupPanel->isVisible();
 }
 
 class KeyRouter : public QObject {
 public:
-    explicit KeyRouter(TForm2 *form)
+    explicit KeyRouter(MainWindow *form)
         : QObject(form)
         , m_form(form)
     {
@@ -75,7 +75,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && watched == m_form->Tables) {
+        if (event->type() == QEvent::FocusIn && watched == m_form->sheetView) {
             placeSheetCursor();
             return false;
         }
@@ -84,25 +84,25 @@ public:
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->isAutoRepeat() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
-        if (refused(m_form, watched == m_form->Tables ? m_form->Tables->viewport() : watched))
+        if (refused(m_form, watched == m_form->sheetView ? m_form->sheetView->viewport() : watched))
             return true;
-        if (watched == m_form->ThrowButton && isReturn(key->key())) {
+        if (watched == m_form->throwButton && isReturn(key->key())) {
             // Enter is a quick throw; Space (held for shaking) goes its own way.
             RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseDown(); });
             RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseUp(); });
             return true;
         }
-        if (watched == m_form->Tables && (isReturn(key->key()) || key->key() == Qt::Key_Space)) {
-            const QModelIndex cell = m_form->Tables->currentIndex();
+        if (watched == m_form->sheetView && (isReturn(key->key()) || key->key() == Qt::Key_Space)) {
+            const QModelIndex cell = m_form->sheetView->currentIndex();
             if (cell.isValid())
-                pressAt(m_form->Tables->viewport(), m_form->Tables->visualRect(cell).center());
+                pressAt(m_form->sheetView->viewport(), m_form->sheetView->visualRect(cell).center());
             // An entry closes the sheet until the next throw: the keys go to Throw.
-            if (m_form->Tables && !m_form->Tables->isEnabled() && usable(m_form->ThrowButton))
-                m_form->ThrowButton->setFocus();
+            if (m_form->sheetView && !m_form->sheetView->isEnabled() && usable(m_form->throwButton))
+                m_form->throwButton->setFocus();
             return true;
         }
         auto *grid = qobject_cast<QTableWidget *>(watched);
-        if (grid && (grid == m_form->Frame21->NamesTable1 || grid == m_form->Frame21->NamesTable2)
+        if (grid && (grid == m_form->setupPanel->NamesTable1 || grid == m_form->setupPanel->NamesTable2)
             && (isReturn(key->key()) || key->key() == Qt::Key_F2)) {
             QModelIndex cell = grid->currentIndex();
             if (!cell.isValid() || cell.row() < 1)
@@ -120,7 +120,7 @@ public:
     // turn it is: where it was when that is one, else the first such cell.
     void placeSheetCursor()
     {
-        QTableView *sheet = m_form->Tables;
+        QTableView *sheet = m_form->sheetView;
         const int col = gameState().CurrentPlayer + 2;
         const auto isOpen = [this, col](int row) {
             return IsCategoryRow(row) && m_form->Sheet->text(col, row).trimmed().isEmpty();
@@ -146,7 +146,7 @@ public:
     }
 
 private:
-    TForm2 *m_form;
+    MainWindow *m_form;
     QTableWidget *m_renamingFrom = nullptr;
 };
 
@@ -178,14 +178,14 @@ public:
     }
 };
 
-void shortcut(TForm2 *form, const QKeySequence &keys, const std::function<void()> &action)
+void shortcut(MainWindow *form, const QKeySequence &keys, const std::function<void()> &action)
 {
     auto *s = new QShortcut(keys, form);
     s->setContext(Qt::WindowShortcut);
     QObject::connect(s, &QShortcut::activated, form, action);
 }
 
-KeyRouter *routerOf(TForm2 *form)
+KeyRouter *routerOf(MainWindow *form)
 {
     // Found by name: the router has no meta-object of its own to cast by.
     return static_cast<KeyRouter *>(form->findChild<QObject *>(QStringLiteral("KeyRouter"), Qt::FindDirectChildrenOnly));
@@ -193,7 +193,7 @@ KeyRouter *routerOf(TForm2 *form)
 
 } // namespace
 
-void AddKeys(TForm2 *form)
+void AddKeys(MainWindow *form)
 {
     auto *router = new KeyRouter(form);
     if (!qApp->findChild<QObject *>(QStringLiteral("EnterPressesButtons"), Qt::FindDirectChildrenOnly)) {
@@ -201,16 +201,16 @@ void AddKeys(TForm2 *form)
         enter->setObjectName(QStringLiteral("EnterPressesButtons"));
         qApp->installEventFilter(enter);
     }
-    form->ThrowButton->installEventFilter(router);
-    TFrame2 *setUp = form->Frame21;
+    form->throwButton->installEventFilter(router);
+    SetupPanel *setUp = form->setupPanel;
     setUp->WhenBuilt(router, [form, setUp, router] {
         for (QTableWidget *names : {setUp->NamesTable1.get(), setUp->NamesTable2.get()}) {
             names->installEventFilter(router);
             names->setTabKeyNavigation(false); // Tab goes on to the next control
         }
         QObject::connect(setUp->CreateGame.get(), &QPushButton::clicked, form, [form] {
-            if (gameInFront(form) && usable(form->ThrowButton))
-                form->ThrowButton->setFocus();
+            if (gameInFront(form) && usable(form->throwButton))
+                form->throwButton->setFocus();
         });
     });
 
@@ -219,21 +219,21 @@ void AddKeys(TForm2 *form)
             form->Button1->click();
     });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Z), [form] {
-        if (gameInFront(form) && usable(form->Btn_Undo) && !refused(form, form->Btn_Undo))
-            form->Btn_Undo->click();
+        if (gameInFront(form) && usable(form->undoButton) && !refused(form, form->undoButton))
+            form->undoButton->click();
     });
     shortcut(form, QKeySequence(Qt::Key_F1), [form] { ShowHelp(form); });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_B), [form] { ShowBestResults(form); });
     for (int die = 0; die < 5; ++die) {
         shortcut(form, QKeySequence(Qt::Key_1 + die), [form, die] {
-            ImageView *view = form->Image32[die];
+            ImageView *view = form->diceViews[die];
             if (gameInFront(form) && usable(view) && !refused(form, view))
                 emit view->clicked();
         });
     }
 
     // The way through the set-up: Start, the counts, the names, Create, then Throw.
-    TFrame4 *start = setUp->Frame41;
+    StartScreen *start = setUp->startScreen;
     QObject::connect(start->Button1, &QPushButton::clicked, form, [setUp] {
         if (setUp->Humans->isVisible()) {
             setUp->Humans->setFocus();
@@ -241,7 +241,7 @@ void AddKeys(TForm2 *form)
         }
     });
     start->WhenBuilt(router, [start, router] {
-        QObject::connect(start, &TFrame4::RenameCancelled, router, [router] { router->renameDone(); });
+        QObject::connect(start, &StartScreen::RenameCancelled, router, [router] { router->renameDone(); });
         QObject::connect(start->NewName.get(), &QLineEdit::returnPressed, router, [start, router] {
             if (usable(start->ChangeNameOKButton)) {
                 start->ChangeNameOKButton->click();
@@ -258,16 +258,16 @@ void AddKeys(TForm2 *form)
 
     // Tab follows the screen: the column left of the sheet top to bottom, the
     // sheet, then the buttons below from left to right.
-    QWidget::setTabOrder(form->ThrowButton, form->Btn_Undo);
-    QWidget::setTabOrder(form->Btn_Undo, form->ChBx_MuteON);
-    QWidget::setTabOrder(form->ChBx_MuteON, form->Button1);
+    QWidget::setTabOrder(form->throwButton, form->undoButton);
+    QWidget::setTabOrder(form->undoButton, form->muteCheck);
+    QWidget::setTabOrder(form->muteCheck, form->Button1);
     QWidget *previous = form->Button1;
-    for (int i = 0; i < form->RadioGroup1->count(); ++i) {
-        QWidget::setTabOrder(previous, form->RadioGroup1->item(i));
-        previous = form->RadioGroup1->item(i);
+    for (int i = 0; i < form->newGameChoice->count(); ++i) {
+        QWidget::setTabOrder(previous, form->newGameChoice->item(i));
+        previous = form->newGameChoice->item(i);
     }
-    QWidget::setTabOrder(previous, form->Button2);
-    previous = form->Button2;
+    QWidget::setTabOrder(previous, form->closeButton);
+    previous = form->closeButton;
     for (const char *name : {"BestResultsButton", "HelpButton"}) {
         if (QWidget *w = form->findChild<QWidget *>(QLatin1String(name))) {
             QWidget::setTabOrder(previous, w);
@@ -277,12 +277,12 @@ void AddKeys(TForm2 *form)
     start->Button1->setFocus();
 }
 
-void AddSheetKeys(TForm2 *form, QTableView *sheet)
+void AddSheetKeys(MainWindow *form, QTableView *sheet)
 {
     KeyRouter *router = routerOf(form);
     sheet->installEventFilter(router);
     sheet->setFocusPolicy(Qt::StrongFocus);
     sheet->setTabKeyNavigation(false); // Tab leaves the sheet; the arrows move in it
-    QWidget::setTabOrder(form->ChBx_MuteON, sheet);
+    QWidget::setTabOrder(form->muteCheck, sheet);
     QWidget::setTabOrder(sheet, form->Button1);
 }

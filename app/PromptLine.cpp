@@ -2,9 +2,9 @@
 
 #include "app/ComputerSeat.h"
 #include "app/DesktopFeatures.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "players/ComputerSeatOptions.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -22,7 +22,7 @@ constexpr int LineHeight = 15;
 constexpr int UsualWidth = 645; // the window's width for up to five seats
 } // namespace
 
-PromptLine::PromptLine(TForm2 *form)
+PromptLine::PromptLine(MainWindow *form)
     : QObject(form)
     , m_form(form)
 {
@@ -32,7 +32,7 @@ PromptLine::PromptLine(TForm2 *form)
     Line->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
     Line->setAccessibleDescription(QStringLiteral("Whose turn it is and what they may do"));
     Line->hide();
-    Line->stackUnder(form->Frame21);
+    Line->stackUnder(form->setupPanel);
 
     // What the game did, from the game's own events.
     GameEvents &events = gameEvents();
@@ -45,10 +45,10 @@ PromptLine::PromptLine(TForm2 *form)
     connect(&events, &GameEvents::turnRestarted, this, &PromptLine::QueueRefresh);
     connect(&events, &GameEvents::gameAbandoned, this, &PromptLine::QueueRefresh);
     connect(&events, &GameEvents::gameOver, this, &PromptLine::QueueRefresh);
-    form->Frame21->WhenBuilt(this, [this] {
+    form->setupPanel->WhenBuilt(this, [this] {
         connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
     });
-    form->Frame21->installEventFilter(this);
+    form->setupPanel->installEventFilter(this);
     form->installEventFilter(this);
 }
 
@@ -72,8 +72,8 @@ bool PromptLine::eventFilter(QObject *watched, QEvent *event)
 QString PromptLine::Text() const
 {
     const GameState &g = gameState();
-    const TForm2 *f = m_form;
-    if (!f->Tables || !f->Tables->isVisible() || f->Frame21->isVisible() || g.PlayerCount <= 0)
+    const MainWindow *f = m_form;
+    if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible() || g.PlayerCount <= 0)
         return QString();
     if (g.EntryCount >= 13 * g.PlayerCount)
         return QStringLiteral("Game over");
@@ -111,7 +111,7 @@ void PromptLine::Refresh()
 {
     const QString text = Text();
     // As wide as the game: the window's usual width, or the sheet's where it is wider.
-    const int sheetRight = m_form->Tables ? m_form->Tables->geometry().right() + 1 : 0;
+    const int sheetRight = m_form->sheetView ? m_form->sheetView->geometry().right() + 1 : 0;
     const int right = qMin(m_form->width() - LineLeft, qMax(sheetRight, UsualWidth - LineLeft));
     Line->setGeometry(LineLeft, LineTop, right - LineLeft, LineHeight);
     Line->setVisible(!text.isEmpty());

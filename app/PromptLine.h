@@ -4,14 +4,14 @@
 #include <QString>
 
 class QLabel;
-class TForm2;
+class MainWindow;
 
 // One line below the buttons that always says whose turn it is and what
 // they may do. Screen readers hear each change.
 class PromptLine : public QObject {
     Q_OBJECT
 public:
-    explicit PromptLine(TForm2 *form);
+    explicit PromptLine(MainWindow *form);
 
     QLabel *Line;
 
@@ -25,6 +25,6 @@ private:
     void QueueRefresh();
     void Refresh();
 
-    TForm2 *m_form;
+    MainWindow *m_form;
     bool m_queued = false;
 };

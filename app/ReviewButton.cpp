@@ -1,9 +1,9 @@
 #include "app/ReviewButton.h"
 
 #include "app/DecisionRecorder.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/ScreenFit.h"
-#include "results/PrintResults.h"
+#include "results/ResultsWindow.h"
 #include "results/ReviewWindow.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
@@ -23,7 +23,7 @@
 
 using namespace strategy;
 
-ReviewButton::ReviewButton(TForm2 *form)
+ReviewButton::ReviewButton(MainWindow *form)
     : QObject(form)
     , m_form(form)
 {
@@ -103,7 +103,7 @@ void ReviewButton::ReviewClick()
     const QRect screen = m_form->screen() ? m_form->screen()->availableGeometry() : QRect();
     QRect results;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<TForm1 *>(w) && w->isVisible())
+        if (qobject_cast<ResultsWindow *>(w) && w->isVisible())
             results = w->frameGeometry();
     const QList<QRect> places = {QRect(QPoint(frame.right() + 8, frame.top()), size),
                                  QRect(QPoint(frame.left() - 8 - size.width(), frame.top()), size),

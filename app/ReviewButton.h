@@ -8,14 +8,14 @@
 class DecisionRecorder;
 class QPushButton;
 class ReviewWindow;
-class TForm2;
+class MainWindow;
 
 // "Review": appears when a game ends and opens the review of its human seats
 // (of every seat when the game had no human), beside the results window.
 class ReviewButton : public QObject {
     Q_OBJECT
 public:
-    explicit ReviewButton(TForm2 *form);
+    explicit ReviewButton(MainWindow *form);
 
     QPushButton *Btn_Review;
     DecisionRecorder *Recorder;
@@ -27,7 +27,7 @@ private:
     void Refresh();
     bool GameOver() const;
 
-    TForm2 *m_form;
+    MainWindow *m_form;
     QPointer<ReviewWindow> m_window;
     bool m_onSheet = false; // a game, running or ended, stands on the sheet
 };

@@ -1,7 +1,7 @@
 // The score sheet's look and its tooltips.
 #include "app/SheetView.h"
 
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -134,13 +134,13 @@ void FitSheetColumns(QTableView *view)
     }
 }
 
-void TForm2::ShowCellHint(int x, int y)
+void MainWindow::ShowCellHint(int x, int y)
 {
-    if (!Tables)
+    if (!sheetView)
         return;
     if (!m_hintsOn)
         m_hintsOn = true;
-    const QModelIndex cell = Tables->indexAt(QPoint(x, y));
+    const QModelIndex cell = sheetView->indexAt(QPoint(x, y));
     const int col = cell.isValid() ? cell.column() : -1;
     const int row = cell.isValid() ? cell.row() : -1;
     GameState &g = gameState();
@@ -152,7 +152,7 @@ void TForm2::ShowCellHint(int x, int y)
             m_hintsOn = false;
         }
     }
-    Tables->viewport()->setToolTip(m_hintsOn ? m_hintText : QString());
+    sheetView->viewport()->setToolTip(m_hintsOn ? m_hintText : QString());
     if (col != g.LastHintCol || row != g.LastHintRow) {
         QToolTip::hideText();
         g.LastHintCol = col;

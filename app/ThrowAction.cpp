@@ -1,5 +1,5 @@
 // Throw pressed by an assistive tool.
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,17 +13,17 @@
 // told apart by coming without the press that every mouse or key path sets
 // first; once it is over, a real press and release go to the button, through
 // every check a user's click meets (a computer seat's turn refuses it).
-void TForm2::FollowPressWithoutInput()
+void MainWindow::FollowPressWithoutInput()
 {
-    connect(ThrowButton, &QPushButton::pressed, this, [this] {
+    connect(throwButton, &QPushButton::pressed, this, [this] {
         if (!m_throwHeld)
             m_pressWithoutInput = true;
     });
-    connect(ThrowButton, &QPushButton::clicked, this, [this] {
+    connect(throwButton, &QPushButton::clicked, this, [this] {
         if (!m_pressWithoutInput)
             return;
         m_pressWithoutInput = false;
-        QTimer::singleShot(0, this, [button = QPointer<QPushButton>(ThrowButton)] {
+        QTimer::singleShot(0, this, [button = QPointer<QPushButton>(throwButton)] {
             if (!button || !button->isEnabled() || !button->isVisible())
                 return;
             const QPointF at = QRectF(button->rect()).center();

@@ -1,20 +1,20 @@
 // The turn: throws, marks, score entries and Undo.
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 
 #include "app/DesktopFeatures.h"
 
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFit.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "results/BestResults.h"
-#include "results/PrintResults.h"
+#include "results/ResultsWindow.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -47,9 +47,9 @@ bool isFixedCell(const QModelIndex &cell)
 
 // ---- throwing ------------------------------------------------------------------
 
-void TForm2::ThrowButtonOnMouseDown()
+void MainWindow::ThrowButtonOnMouseDown()
 {
-    Shake_Timer->start();
+    shakeTimer->start();
     if (ThrowCount >= 3)
         return;
     PlayDiceSound(QStringLiteral("shakedice"));
@@ -64,27 +64,27 @@ void TForm2::ThrowButtonOnMouseDown()
             g.Dice[i] = RandomUpTo(6);
 }
 
-void TForm2::Shake_TimerON()
+void MainWindow::Shake_TimerON()
 {
     ThrowButtonOnMouseDown();
 }
 
-void TForm2::ThrowButtonOnMouseUp()
+void MainWindow::ThrowButtonOnMouseUp()
 {
-    Shake_Timer->stop();
+    shakeTimer->stop();
     if (ThrowCount < 3) {
         PlayDiceSound(QStringLiteral("throwdice"));
-        if (!ChBx_MuteON->isChecked() && Pause)
+        if (!muteCheck->isChecked() && Pause)
             Pause(600);
     }
     ThrowButtonOnClick();
 }
 
-void TForm2::ThrowButtonOnClick()
+void MainWindow::ThrowButtonOnClick()
 {
     GameState &g = gameState();
     SetTablesEnabled(true);
-    Btn_Undo->setEnabled(false);
+    undoButton->setEnabled(false);
     bool thrown = false;
     if (ThrowCount >= 3) {
         if (g.NagCount < 6)
@@ -93,7 +93,7 @@ void TForm2::ThrowButtonOnClick()
     } else {
         MoveMeter(100);
         ++ThrowCount;
-        ThrowButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
+        throwButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
         thrown = true;
     }
     // The dice that went again: the marked ones, or all five without a mark.
@@ -114,15 +114,15 @@ void TForm2::ThrowButtonOnClick()
     try {
         LoadBitmaps();
     } catch (...) {
-        Frame21->Frame51->BroadcastDice();
+        setupPanel->networkPanel->BroadcastDice();
         throw;
     }
-    Frame21->Frame51->BroadcastDice();
+    setupPanel->networkPanel->BroadcastDice();
 }
 
 // ---- marks -------------------------------------------------------------------
 
-void TForm2::ImageClick(int die)
+void MainWindow::ImageClick(int die)
 {
     GameState &g = gameState();
     if (g.MarkedDice[die] == 0 && (ThrowCount == 1 || ThrowCount == 2)) {
@@ -135,17 +135,17 @@ void TForm2::ImageClick(int die)
         const int value = g.Dice[die];
         if (value < 1 || value > 6)
             throw std::out_of_range("Range check error");
-        Image32[die]->setImage(DicePicture(value));
+        diceViews[die]->setImage(DicePicture(value));
     }
     gameEvents().dieMarked(die, g.MarkedDice[die] == 1);
     AnnounceDice(this, die);
 }
 
-void TForm2::StampMark(int die)
+void MainWindow::StampMark(int die)
 {
     LoadStartPictures();
-    const QImage &mark = Image327->image();
-    QImage &picture = Image32[die]->pixels();
+    const QImage &mark = markView->image();
+    QImage &picture = diceViews[die]->pixels();
     if (mark.isNull() || picture.isNull())
         return;
     const QRgb white = qRgb(255, 255, 255);
@@ -161,12 +161,12 @@ void TForm2::StampMark(int die)
                 dst[target] = red;
         }
     }
-    Image32[die]->update();
+    diceViews[die]->update();
 }
 
 // ---- the sheet -----------------------------------------------------------------
 
-void TForm2::TablesClick(int x, int y)
+void MainWindow::TablesClick(int x, int y)
 {
     GameState &g = gameState();
     bool marksCleared = false;
@@ -178,7 +178,7 @@ void TForm2::TablesClick(int x, int y)
     if (ThrowCount == 3)
         LoadBitmaps();
 
-    const QModelIndex cell = Tables ? Tables->indexAt(QPoint(x, y)) : QModelIndex();
+    const QModelIndex cell = sheetView ? sheetView->indexAt(QPoint(x, y)) : QModelIndex();
     if (!cell.isValid()) {
         if (marksCleared)
             gameEvents().marksCleared();
@@ -199,8 +199,8 @@ void TForm2::TablesClick(int x, int y)
     const bool refused = Meter() == 0 || g.ClickedCol < 2 || !IsCategoryRow(g.ClickedRow)
                          || g.ClickedCol != g.CurrentPlayer + 2;
     if (!refused) {
-        if (!ThrowButton->isEnabled())
-            ThrowButton->setEnabled(true);
+        if (!throwButton->isEnabled())
+            throwButton->setEnabled(true);
         if (!IsCellFilled(g.ClickedCol, g.ClickedRow)) {
             entered = true;
             score = CategoryScore(g.ClickedRow);
@@ -230,11 +230,11 @@ void TForm2::TablesClick(int x, int y)
         }
     }
 
-    ThrowButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
+    throwButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
     UndoUsed = 0;
     // Undo takes back an entry, so it is offered only right after one.
     if (entered)
-        Btn_Undo->setEnabled(true);
+        undoButton->setEnabled(true);
     if (entered && g.EntryCount != 13 * g.PlayerCount) {
         gameEvents().entryMade(seat, g.LastRow, score);
         gameEvents().turnPassed(g.CurrentPlayer);
@@ -243,7 +243,7 @@ void TForm2::TablesClick(int x, int y)
     }
 }
 
-void TForm2::ShowGameOver()
+void MainWindow::ShowGameOver()
 {
     ShowMessage(QStringLiteral("The Game Is Over!"), this);
     RankResults(*Sheet);
@@ -252,20 +252,20 @@ void TForm2::ShowGameOver()
     link.window = this;
     link.sheet = Sheet;
     link.disableThrowAndUndo = [this] {
-        ThrowButton->setEnabled(false);
-        Btn_Undo->setEnabled(false);
+        throwButton->setEnabled(false);
+        undoButton->setEnabled(false);
     };
-    auto *results = new TForm1(link);
+    auto *results = new ResultsWindow(link);
     results->DeleteWhenDone(); // one per game: gone once dismissed
     results->show();
 }
 
-void TForm2::Btn_UndoClick()
+void MainWindow::Btn_UndoClick()
 {
     GameState &g = gameState();
     g.UndoPending = 1;
     SetTablesEnabled(true);
-    ThrowButton->setEnabled(false);
+    throwButton->setEnabled(false);
     const bool undoneBefore = UndoUsed == 1;
     if (UndoUsed == 0) {
         // The last entry is what goes back, never the cell of a refused press.
@@ -283,29 +283,29 @@ void TForm2::Btn_UndoClick()
         MoveMeter(300);
     }
     // The button names the seat that must enter again, not the one that would have come next.
-    ThrowButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
+    throwButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
     EntryUndone = 1;
-    Btn_Undo->setEnabled(false);
+    undoButton->setEnabled(false);
     if (UndoUsed == 1 && !undoneBefore) {
         gameEvents().entryUndone(g.CurrentPlayer, g.LastRow);
         gameEvents().turnPassed(g.CurrentPlayer);
     }
 }
 
-void TForm2::SetTablesEnabled(bool enabled)
+void MainWindow::SetTablesEnabled(bool enabled)
 {
-    if (Tables)
-        Tables->setEnabled(enabled);
+    if (sheetView)
+        sheetView->setEnabled(enabled);
 }
 
 // ---- input routing -------------------------------------------------------------
 
-bool TForm2::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A disabled control, or any control of a disabled window, takes no input;
     // a throw already under way still finishes on its release.
     const auto inputOff = [](QObject *w) { return !static_cast<QWidget *>(w)->isEnabled(); };
-    if (watched == ThrowButton) {
+    if (watched == throwButton) {
         if (inputOff(watched) && !(event->type() == QEvent::MouseButtonRelease && m_throwHeld)
             && !(event->type() == QEvent::KeyRelease && m_throwHeld))
             return false;
@@ -341,16 +341,16 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             return false;
         }
     }
-    if (Tables && watched == Tables->viewport()) {
+    if (sheetView && watched == sheetView->viewport()) {
         if (inputOff(watched))
             return false;
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
             const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
             // Select first: the entry disables the sheet, which would swallow the press.
-            const QModelIndex cell = Tables->indexAt(at);
+            const QModelIndex cell = sheetView->indexAt(at);
             const bool fixed = cell.isValid() && isFixedCell(cell);
             if (cell.isValid() && !fixed)
-                Tables->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+                sheetView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
             if (event->type() == QEvent::MouseButtonPress)
                 RunGuarded(this, [this, at] { TablesClick(at.x(), at.y()); });
             return fixed; // the view itself would make a fixed cell current
@@ -360,15 +360,15 @@ bool TForm2::eventFilter(QObject *watched, QEvent *event)
             const QPoint at = mouse->position().toPoint();
             ShowCellHint(at.x(), at.y());
             // Dragging onto a label or a name does not carry the selection there.
-            const QModelIndex cell = Tables->indexAt(at);
+            const QModelIndex cell = sheetView->indexAt(at);
             return mouse->buttons() != Qt::NoButton && (!cell.isValid() || isFixedCell(cell));
         }
         return false;
     }
-    if (event->type() == QEvent::Show && Frame21->Built() && watched == Frame21->Frame51) {
+    if (event->type() == QEvent::Show && setupPanel->Built() && watched == setupPanel->networkPanel) {
         // The network panel reaches past the set-up's usual width: widen the
         // window whenever it comes up, so that its status panels show whole.
-        const int needed = Frame21->Frame51->geometry().right() + 4;
+        const int needed = setupPanel->networkPanel->geometry().right() + 4;
         if (width() < needed) {
             resize(needed, height());
             KeepOnScreen(this);

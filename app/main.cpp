@@ -1,7 +1,7 @@
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
 #include "app/InstallCheck.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "testbed/DiceTestWindow.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
         return RunDiceTest(argc, argv);
     QApplication app(argc, argv);
     ConfigureApplication();
-    TForm2 form;
+    MainWindow form;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();

@@ -2,11 +2,11 @@
 // play would: throw, enter, dismiss the results with OK, New Game with the
 // same players. Prints the resident memory and the windows still alive
 // after every so many games, so that what each game leaves behind shows.
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
-#include "players/players2.h"
-#include "results/PrintResults.h"
+#include "players/SetupPanel.h"
+#include "results/ResultsWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 
@@ -49,30 +49,30 @@ int main(int argc, char *argv[])
     const int games = argc > 1 ? QByteArray(argv[1]).toInt() : 200;
     SetMessageHandler([](const QString &) {});
 
-    TForm2 form;
+    MainWindow form;
     form.Pause = [](int) {};
-    form.ChBx_MuteON->setChecked(true);
+    form.muteCheck->setChecked(true);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    form.Frame21->Humans->setText(QStringLiteral("1"));
-    form.Frame21->Computers->setText(QStringLiteral("0"));
-    QTest::mouseClick(form.Frame21->CreateGame, Qt::LeftButton);
+    form.setupPanel->Humans->setText(QStringLiteral("1"));
+    form.setupPanel->Computers->setText(QStringLiteral("0"));
+    QTest::mouseClick(form.setupPanel->CreateGame, Qt::LeftButton);
 
     const int rows[13] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
     std::printf("%6s %10s %12s\n", "games", "RSS MiB", "top-levels");
     for (int game = 1; game <= games; ++game) {
         for (int row : rows) {
-            QTest::mouseClick(form.ThrowButton, Qt::LeftButton);
-            const QPoint at = form.Tables->visualRect(form.Sheet->index(row, 2)).center();
-            QTest::mouseClick(form.Tables->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(form.throwButton, Qt::LeftButton);
+            const QPoint at = form.sheetView->visualRect(form.Sheet->index(row, 2)).center();
+            QTest::mouseClick(form.sheetView->viewport(), Qt::LeftButton, {}, at);
         }
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *results = qobject_cast<TForm1 *>(w); results && results->isVisible())
+            if (auto *results = qobject_cast<ResultsWindow *>(w); results && results->isVisible())
                 QTest::mouseClick(results->OKButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        form.RadioGroup1->setItemIndex(0); // "Same players"
+        form.newGameChoice->setItemIndex(0); // "Same players"
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         if (game == 1 || game == 10 || game % 50 == 0)
             std::printf("%6d %10.1f %12d\n", game, residentMiB(), topLevelWindows());

@@ -3,10 +3,10 @@
 // the sheet until the sheet with its new sums is painted. Prints the median
 // and the worst of many rounds.
 #include "app/Fonts.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 
@@ -55,23 +55,23 @@ int main(int argc, char *argv[])
     InstallGameFont();
     SetMessageHandler([](const QString &) {});
 
-    TForm2 form;
-    form.ChBx_MuteON->setChecked(true);
+    MainWindow form;
+    form.muteCheck->setChecked(true);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::fprintf(stderr, "bench_turn: the window never showed (is there a display?)\n");
         return 1;
     }
-    form.Frame21->Humans->setText(QStringLiteral("10"));
-    form.Frame21->Computers->setText(QStringLiteral("5"));
-    form.Frame21CreateGameClick();
+    form.setupPanel->Humans->setText(QStringLiteral("10"));
+    form.setupPanel->Computers->setText(QStringLiteral("5"));
+    form.CreateGameClick();
     QTest::qWait(50);
 
     PaintCounter dicePaints;
-    for (ImageView *die : form.Image32)
+    for (ImageView *die : form.diceViews)
         die->installEventFilter(&dicePaints);
     PaintCounter sheetPaints;
-    form.Tables->viewport()->installEventFilter(&sheetPaints);
+    form.sheetView->viewport()->installEventFilter(&sheetPaints);
 
     QList<double> throwTimes;
     QList<double> pressTimes;
@@ -86,13 +86,13 @@ int main(int argc, char *argv[])
         throwTimes << waitForPaints(dicePaints, 5, clock);
 
         const int rows[13] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
-        const QRect cell = form.Tables->visualRect(form.Sheet->index(rows[i / 15], seat + 2));
+        const QRect cell = form.sheetView->visualRect(form.Sheet->index(rows[i / 15], seat + 2));
         QCoreApplication::processEvents();
         sheetPaints.paints = 0;
         clock.restart();
-        QTest::mousePress(form.Tables->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mousePress(form.sheetView->viewport(), Qt::LeftButton, {}, cell.center());
         pressTimes << waitForPaints(sheetPaints, 1, clock);
-        QTest::mouseRelease(form.Tables->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseRelease(form.sheetView->viewport(), Qt::LeftButton, {}, cell.center());
     }
     std::printf("15 seats, %d entries, platform %s\n", rounds, qPrintable(QGuiApplication::platformName()));
     report("Throw release -> five dice painted", throwTimes);

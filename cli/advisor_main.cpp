@@ -2,7 +2,7 @@
 //   simulate --games N [--seed S] [--strength optimal|casual]
 //   best --filled ROWS --upper U --throw T --dice D1,D2,D3,D4,D5
 //   dice --draws N [--seed S] [--csv FILE]
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 #include "strategy/Advisor.h"
 #include "strategy/Simulation.h"
 #include "strategy/TableCache.h"

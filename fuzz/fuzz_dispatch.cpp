@@ -9,7 +9,7 @@
 
 #include "net/PlayHost.h"
 #include "net/PlayInfo.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "platform/SocketsMemory.h"
 #include "rules/GameState.h"
@@ -39,7 +39,7 @@ struct FuzzHost : PlayHost {
 const char *const CountTexts[8] = {"0", "3", "9", "10", "15", "16", "abc", ""};
 
 QApplication *app;
-TFrame5 *frame;
+NetworkPanel *frame;
 FuzzHost *host;
 TMemoryConnection *connection;
 const uint8_t *rest;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     app = new QApplication(argc, argv);
     host = new FuzzHost;
-    frame = new TFrame5;
+    frame = new NetworkPanel;
     frame->SetPlayHost(host);
     // A message box stands for a nested event loop: more bytes come in and
     // raise a read while the box is open.
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(faces == 0 || faces == 5);
     // A server takes no identifier from its clients, and the memo is bounded.
     Check(!gs.IsServer || gs.MyId == myIdBefore);
-    Check(frame->TalkMemo->blockCount() <= TFrame5::MaxMemoLines);
+    Check(frame->TalkMemo->blockCount() <= NetworkPanel::MaxMemoLines);
 
     delete connection;
     connection = nullptr;

@@ -4,9 +4,9 @@
 set(DOBRANT_NET_SOURCES
   net/Ansi.cpp
   net/PlayInfo.cpp
-  net/internet.cpp
-  net/internet_play.cpp
-  net/internet_relay.cpp
+  net/NetworkPanel.cpp
+  net/NetworkRecords.cpp
+  net/NetworkPanelRelay.cpp
   net/InviteCode.cpp
   platform/InstallPaths.cpp
   platform/Sockets.cpp

@@ -1,6 +1,6 @@
 #include "strategy/Advisor.h"
 
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "testbed/DiceStats.h"
 
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 
 #include <cmath>
 #include <limits>

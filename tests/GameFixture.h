@@ -1,10 +1,10 @@
 // Shared helpers for the tests that drive the main window.
 #pragma once
 
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -36,13 +36,13 @@ struct SoundRecorder : SoundOutput {
 struct GameFixture {
     MessageRecorder messages;
     SoundRecorder sounds;
-    std::unique_ptr<TForm2> form;
+    std::unique_ptr<MainWindow> form;
     QList<int> pauses;
 
     GameFixture()
     {
         resetGameState();
-        form = std::make_unique<TForm2>();
+        form = std::make_unique<MainWindow>();
         form->Pause = [this](int ms) { pauses << ms; };
         form->show();
         // As a user sees it: the window is on the screen and what follows its
@@ -63,16 +63,16 @@ struct GameFixture {
     // Sets both counts and presses Create.
     void create(const QString &humans, const QString &computers)
     {
-        form->Frame21->Humans->setText(humans);
-        form->Frame21->Computers->setText(computers);
-        QTest::mouseClick(form->Frame21->CreateGame, Qt::LeftButton);
+        form->setupPanel->Humans->setText(humans);
+        form->setupPanel->Computers->setText(computers);
+        QTest::mouseClick(form->setupPanel->CreateGame, Qt::LeftButton);
     }
 
     // A quick press and release of the throw button.
     void throwDice(Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(form->ThrowButton, button);
-        QTest::mouseRelease(form->ThrowButton, button);
+        QTest::mousePress(form->throwButton, button);
+        QTest::mouseRelease(form->throwButton, button);
     }
 
     // Puts chosen values on the dice, as if the last throw had shown them.
@@ -86,14 +86,14 @@ struct GameFixture {
 
     QPoint cellCentre(int col, int row) const
     {
-        return form->Tables->visualRect(form->Sheet->index(row, col)).center();
+        return form->sheetView->visualRect(form->Sheet->index(row, col)).center();
     }
 
     // A press on a sheet cell, as the mouse would make it.
     void press(int col, int row, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(form->Tables->viewport(), button, {}, cellCentre(col, row));
-        QTest::mouseRelease(form->Tables->viewport(), button, {}, cellCentre(col, row));
+        QTest::mousePress(form->sheetView->viewport(), button, {}, cellCentre(col, row));
+        QTest::mouseRelease(form->sheetView->viewport(), button, {}, cellCentre(col, row));
     }
 
     QString cell(int col, int row) const { return form->Sheet->text(col, row); }

@@ -5,7 +5,7 @@
 #include "GameFixture.h"
 #include "NetTestSupport.h"
 
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/RadioGroup.h"
 
 #include <QRadioButton>
@@ -28,12 +28,12 @@ struct NetWindowPeers {
     std::unique_ptr<QTcpServer> rawServer;
     QTcpSocket *serverSide = nullptr;
 
-    TFrame5 *Panel() const { return fx->form->Frame21->Frame51; }
+    NetworkPanel *Panel() const { return fx->form->setupPanel->networkPanel; }
 
     void ChooseRole(int role)
     {
-        QTest::mouseClick(fx->form->Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx->form->Frame21->Modus->item(role), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->Modus->item(role), Qt::LeftButton);
     }
 
     // The window serves on a free port, as its user would start it.

@@ -8,13 +8,13 @@
 // "continue" presses Continue first and prints the restored game's digest.
 #include "app/ComputerSeat.h"
 #include "app/GameKeeper.h"
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "players/ComputerSeatOptions.h"
-#include "players/changeName.h"
-#include "players/players2.h"
+#include "players/StartScreen.h"
+#include "players/SetupPanel.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/SavedGame.h"
@@ -65,13 +65,13 @@ int main(int argc, char **argv)
     SetSoundOutput(&silence);
     SetMessageHandler([](const QString &) {});
 
-    TForm2 form;
+    MainWindow form;
     form.Pause = [](int) {};
     form.ComputerPlayer->StepDelayMs = 4;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 3;
-    form.ChBx_MuteON->setChecked(true);
+    form.muteCheck->setChecked(true);
 
     // After the keeper has written: what it wrote.
     const char *kind = "";
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     });
 
-    TFrame2 *setUp = form.Frame21;
+    SetupPanel *setUp = form.setupPanel;
     if (resume) {
         if (!form.Keeper->Btn_Continue->isVisible()) {
             Say("nofile");
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
             return 5;
         Say("restored " + Digest(EncodeSavedGame(form.Keeper->Capture())));
     } else {
-        QTest::mouseClick(setUp->Frame41->Button1, Qt::LeftButton);
+        QTest::mouseClick(setUp->startScreen->Button1, Qt::LeftButton);
         form.ComputerPlayer->Options->ComputersPlay->setChecked(true);
         setUp->Humans->setText(QStringLiteral("1"));
         setUp->Computers->setText(QStringLiteral("1"));
@@ -125,20 +125,20 @@ int main(int argc, char **argv)
             return;
         const int roll = int(random() % 100);
         // Undo of one's own entry, also once the turn has passed, before the computer seat begins.
-        if (form.Btn_Undo->isEnabled() && !form.ComputerPlayer->RefusesInput(form.Btn_Undo) && roll < 40) {
-            QTest::mouseClick(form.Btn_Undo, Qt::LeftButton);
+        if (form.undoButton->isEnabled() && !form.ComputerPlayer->RefusesInput(form.undoButton) && roll < 40) {
+            QTest::mouseClick(form.undoButton, Qt::LeftButton);
             return;
         }
         if (form.ComputerPlayer->IsPlaying() || g.CurrentPlayer != 0)
             return;
-        const bool mayThrow = form.ThrowButton->isEnabled() && form.ThrowCount < 3;
+        const bool mayThrow = form.throwButton->isEnabled() && form.ThrowCount < 3;
         if (mayThrow && (form.ThrowCount == 0 || roll < 35)) {
-            QTest::mousePress(form.ThrowButton, Qt::LeftButton);
-            QTest::mouseRelease(form.ThrowButton, Qt::LeftButton);
+            QTest::mousePress(form.throwButton, Qt::LeftButton);
+            QTest::mouseRelease(form.throwButton, Qt::LeftButton);
             return;
         }
         if (form.ThrowCount > 0 && form.ThrowCount < 3 && roll < 75) {
-            QTest::mouseClick(form.Image32[random() % 5], Qt::LeftButton);
+            QTest::mouseClick(form.diceViews[random() % 5], Qt::LeftButton);
             return;
         }
         if (form.Meter() == 0)
@@ -150,9 +150,9 @@ int main(int argc, char **argv)
         if (open.isEmpty())
             return;
         const int row = open[int(random() % open.size())];
-        const QPoint at = form.Tables->visualRect(form.Sheet->index(row, 2)).center();
-        QTest::mousePress(form.Tables->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(form.Tables->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = form.sheetView->visualRect(form.Sheet->index(row, 2)).center();
+        QTest::mousePress(form.sheetView->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(form.sheetView->viewport(), Qt::LeftButton, {}, at);
     });
     player.start();
     return app.exec();

@@ -36,7 +36,7 @@ void TestAccessibility::diceNamesFollowThrowsAndMarks()
     // each change is announced.
     GameFixture fx;
     fx.create("1", "0");
-    ImageView *die1 = fx.form->Image32[0];
+    ImageView *die1 = fx.form->diceViews[0];
     QCOMPARE(nameOf(die1), QStringLiteral("Die 1: not thrown"));
     QCOMPARE(QAccessible::queryAccessibleInterface(die1)->role(), QAccessible::Button);
 
@@ -56,7 +56,7 @@ void TestAccessibility::diceNamesFollowThrowsAndMarks()
     QCOMPARE(nameOf(die1), QStringLiteral("Die 1: %1, marked").arg(value));
     QVERIFY(QAccessible::queryAccessibleInterface(die1)->state().checked);
     QCOMPARE(events, QList<QObject *>{die1});
-    QCOMPARE(nameOf(fx.form->Image32[1]), QStringLiteral("Die 2: %1").arg(gameState().Dice[1]));
+    QCOMPARE(nameOf(fx.form->diceViews[1]), QStringLiteral("Die 2: %1").arg(gameState().Dice[1]));
 
     // The screen reader's press is the click: it unmarks again.
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(die1);
@@ -70,19 +70,19 @@ void TestAccessibility::controlsAreNamed()
 {
     // Edits are named by their labels, grids and the meter by what they are.
     GameFixture fx;
-    TFrame2 *setUp = fx.form->Frame21;
+    SetupPanel *setUp = fx.form->setupPanel;
     QCOMPARE(nameOf(setUp->Humans), QStringLiteral("Humans"));
     QCOMPARE(nameOf(setUp->Computers), QStringLiteral("Computers"));
     QCOMPARE(nameOf(setUp->NamesTable1), QStringLiteral("Names of the humans"));
     QCOMPARE(nameOf(setUp->NamesTable2), QStringLiteral("Names of the computers"));
     fx.create("1", "0");
-    QCOMPARE(nameOf(fx.form->Tables), QStringLiteral("Score sheet"));
+    QCOMPARE(nameOf(fx.form->sheetView), QStringLiteral("Score sheet"));
     QCOMPARE(nameOf(fx.form->ProgressBar1), QStringLiteral("Throw meter"));
     fx.throwDice();
     QAccessibleInterface *meter = QAccessible::queryAccessibleInterface(fx.form->ProgressBar1);
     QVERIFY(meter->valueInterface());
     QCOMPARE(meter->valueInterface()->currentValue().toInt(), 100);
-    QCOMPARE(nameOf(fx.form->ThrowButton), fx.form->ThrowButton->text());
+    QCOMPARE(nameOf(fx.form->throwButton), fx.form->throwButton->text());
 }
 
 void TestAccessibility::sheetCellsReadWithTheirHeaders()
@@ -92,7 +92,7 @@ void TestAccessibility::sheetCellsReadWithTheirHeaders()
     fx.create("2", "0");
     fx.throwDice();
     fx.press(2, 10);
-    QAccessibleInterface *sheet = QAccessible::queryAccessibleInterface(fx.form->Tables);
+    QAccessibleInterface *sheet = QAccessible::queryAccessibleInterface(fx.form->sheetView);
     QVERIFY(sheet && sheet->tableInterface());
     QAccessibleInterface *cell = sheet->tableInterface()->cellAt(10, 2);
     QVERIFY(cell && cell->tableCellInterface());
@@ -112,9 +112,9 @@ void TestAccessibility::pressActionThrows()
     // A screen reader's or switch device's press on Throw throws once, as a
     // press and release of the button would; a mouse click still throws once.
     GameFixture fx;
-    fx.form->ChBx_MuteON->setChecked(true);
+    fx.form->muteCheck->setChecked(true);
     fx.create("1", "0");
-    QAccessibleInterface *throwButton = QAccessible::queryAccessibleInterface(fx.form->ThrowButton);
+    QAccessibleInterface *throwButton = QAccessible::queryAccessibleInterface(fx.form->throwButton);
     QVERIFY(throwButton && throwButton->actionInterface());
     QVERIFY(throwButton->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     throwButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -122,7 +122,7 @@ void TestAccessibility::pressActionThrows()
     QTest::qWait(300);
     QCOMPARE(fx.form->ThrowCount, 1);
     QCOMPARE(fx.form->Meter(), 100);
-    QTest::mouseClick(fx.form->ThrowButton, Qt::LeftButton);
+    QTest::mouseClick(fx.form->throwButton, Qt::LeftButton);
     QTest::qWait(300);
     QCOMPARE(fx.form->ThrowCount, 2);
 }

@@ -9,7 +9,7 @@
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
-#include "results/PrintResults.h"
+#include "results/ResultsWindow.h"
 #include "results/ReviewWindow.h"
 #include "strategy/TableProvider.h"
 
@@ -33,8 +33,8 @@ bool followHint(GameFixture &fx)
     QFrame *cell = hint->Outlines[5];
     if (cell && cell->isVisible()) {
         const QPoint at = cell->geometry().center();
-        QTest::mousePress(fx.form->Tables->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(fx.form->Tables->viewport(), Qt::LeftButton, {}, at);
+        QTest::mousePress(fx.form->sheetView->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(fx.form->sheetView->viewport(), Qt::LeftButton, {}, at);
         return true;
     }
     bool any = false;
@@ -45,7 +45,7 @@ bool followHint(GameFixture &fx)
     for (int i : dice) {
         // All five go again without marks; otherwise mark exactly the outlined dice.
         if (dice.size() < 5)
-            QTest::mouseClick(fx.form->Image32[i], Qt::LeftButton);
+            QTest::mouseClick(fx.form->diceViews[i], Qt::LeftButton);
         any = true;
     }
     if (any)
@@ -57,7 +57,7 @@ bool followHint(GameFixture &fx)
 void dismissResults()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *results = qobject_cast<TForm1 *>(w); results && results->isVisible())
+        if (auto *results = qobject_cast<ResultsWindow *>(w); results && results->isVisible())
             QTest::mouseClick(results->OKButton, Qt::LeftButton);
 }
 
@@ -119,7 +119,7 @@ private slots:
             QCOMPARE(hint->Outlines[i]->isVisible(), i == outlinedDie);
         if (outlinedDie < 0) {
             QVERIFY(hint->Outlines[5]->isVisible());
-            QCOMPARE(hint->Outlines[5]->geometry(), fx.form->Tables->visualRect(fx.form->Sheet->index(6, 2)));
+            QCOMPARE(hint->Outlines[5]->geometry(), fx.form->sheetView->visualRect(fx.form->Sheet->index(6, 2)));
         }
         for (int i = 0; i < 5; ++i)
             QCOMPARE(gameState().MarkedDice[i], 0);
@@ -148,7 +148,7 @@ private slots:
     {
         // A person who takes every hinted action, after one entry taken back, loses nothing; Review shows that for the human only.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         ComputerSeat *seat = fx.form->ComputerPlayer;
         seat->StepDelayMs = 0;
         seat->Options->ComputersPlay->setChecked(true);
@@ -159,7 +159,7 @@ private slots:
         // A poor first entry, taken back by Undo: only the final choice counts.
         fx.throwDice();
         fx.press(2, 1);
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(fx.cell(2, 1), EmptyCell);
 
         for (int step = 0; step < 200 && gameState().EntryCount < 26; ++step) {
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(window && window->isVisible());
 
         // A new game takes the button and the window away.
-        fx.form->RadioGroup1->setItemIndex(0);
+        fx.form->newGameChoice->setItemIndex(0);
         seat->Options->ComputersPlay->setChecked(false);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
         QTRY_VERIFY(!review->Btn_Review->isVisible());
@@ -216,7 +216,7 @@ private slots:
     {
         // Entering on the first throw, top row down, costs points; the costliest three show with their dice, choice, best and cost.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         fx.create("1", "0");
         const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
         for (int row : rows) {

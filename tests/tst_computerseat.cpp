@@ -7,10 +7,10 @@
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 
 #include <QRadioButton>
-#include "results/PrintResults.h"
+#include "results/ResultsWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
         bool resultsShown = false;
         for (QWidget *w : QApplication::topLevelWidgets())
-            resultsShown = resultsShown || (qobject_cast<TForm1 *>(w) && w->isVisible());
+            resultsShown = resultsShown || (qobject_cast<ResultsWindow *>(w) && w->isVisible());
         QVERIFY(resultsShown);
         QVERIFY(fx.sounds.played.count("shakedice") >= 26);
         QCOMPARE(fx.sounds.played.count("shakedice"), fx.sounds.played.count("throwdice"));
@@ -102,18 +102,18 @@ private slots:
         const QList<int> dice = {gameState().Dice[0], gameState().Dice[1], gameState().Dice[2], gameState().Dice[3],
                                  gameState().Dice[4]};
         fx.throwDice();
-        QTest::mouseClick(fx.form->Image32[2], Qt::LeftButton);
+        QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
         fx.press(3, 1);
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         // The keys reach the same handlers, so they are refused too.
         fx.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fx.form.get()));
-        fx.form->ThrowButton->setFocus();
-        QTest::keyClick(fx.form->ThrowButton, Qt::Key_Return);
-        QTest::keyClick(fx.form->ThrowButton, Qt::Key_3);
-        fx.form->Tables->setFocus();
-        fx.form->Tables->setCurrentIndex(fx.form->Sheet->index(1, 3));
-        QTest::keyClick(fx.form->Tables, Qt::Key_Return);
+        fx.form->throwButton->setFocus();
+        QTest::keyClick(fx.form->throwButton, Qt::Key_Return);
+        QTest::keyClick(fx.form->throwButton, Qt::Key_3);
+        fx.form->sheetView->setFocus();
+        fx.form->sheetView->setCurrentIndex(fx.form->Sheet->index(1, 3));
+        QTest::keyClick(fx.form->sheetView, Qt::Key_Return);
         QCOMPARE(fx.form->ThrowCount, 1);
         QCOMPARE(gameState().MarkedDice[2], 0);
         for (int i = 0; i < 5; ++i)
@@ -128,8 +128,8 @@ private slots:
             fx.seat()->Step();
         QCOMPARE(gameState().CurrentPlayer, 0);
         QCOMPARE(gameState().EntryCount, 2);
-        QVERIFY(!fx.form->Btn_Undo->isEnabled());
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QVERIFY(!fx.form->undoButton->isEnabled());
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(gameState().EntryCount, 2);
         QCOMPARE(gameState().CurrentPlayer, 0);
         fx.throwDice();
@@ -144,11 +144,11 @@ private slots:
         fx.create("1", "1");
         fx.throwDice();
         fx.press(2, 16);
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(gameState().CurrentPlayer, 0);
         QCOMPARE(fx.cell(2, 16), EmptyCell);
         QCOMPARE(fx.cell(2, 19), CentreText("0"));
-        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
+        QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
     }
 
     void computerWaitsWhileUndoWaits()
@@ -160,9 +160,9 @@ private slots:
         fx.create("1", "1");
         fx.throwDice();
         fx.press(2, 16);
-        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(3, 0));
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
-        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
+        QCOMPARE(fx.form->throwButton->text(), fx.cell(3, 0));
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
+        QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
         QTest::qWait(400); // several of its steps' time
         QVERIFY(!fx.seat()->IsPlaying());
         QCOMPARE(gameState().CurrentPlayer, 0);
@@ -183,8 +183,8 @@ private slots:
         SeatFixture fx;
         fx.seat()->StepDelayMs = 3600000;
         fx.create("1", "1");
-        fx.form->Frame21->Humans->setText(QStringLiteral("12"));
-        fx.form->Frame21->Computers->setText(QStringLiteral("4"));
+        fx.form->setupPanel->Humans->setText(QStringLiteral("12"));
+        fx.form->setupPanel->Computers->setText(QStringLiteral("4"));
         QVERIFY(!fx.seat()->IsComputerSeat(0));
         QVERIFY(fx.seat()->IsComputerSeat(1));
         QVERIFY(!fx.seat()->IsComputerSeat(2));
@@ -207,14 +207,14 @@ private slots:
         SeatFixture fx;
         fx.create("0", "2");
         QTRY_VERIFY(gameState().EntryCount >= 3);
-        fx.form->RadioGroup1->setItemIndex(1);
+        fx.form->newGameChoice->setItemIndex(1);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
         const int entries = gameState().EntryCount;
         QTest::qWait(50);
         QCOMPARE(gameState().EntryCount, entries);
         QVERIFY(!fx.seat()->IsPlaying());
 
-        fx.form->RadioGroup1->setItemIndex(0);
+        fx.form->newGameChoice->setItemIndex(0);
         fx.create("0", "1");
         QTRY_VERIFY(gameState().EntryCount >= 1);
         fx.form->close();
@@ -261,11 +261,11 @@ private slots:
         QCOMPARE(options->Pace->geometry().top(), options->Strength->geometry().top());
         QVERIFY(options->Pace->geometry().left() > options->Strength->geometry().right());
         options->Pace->setCurrentIndex(options->Pace->findText("Normal"));
-        fx.form->Frame21->Frame41->hide();
+        fx.form->setupPanel->startScreen->hide();
         QVERIFY(options->isVisible());
         QVERIFY(options->ComputersPlay->isEnabled());
 
-        RadioGroup *mode = fx.form->Frame21->PlayMode;
+        RadioGroup *mode = fx.form->setupPanel->PlayMode;
         QTest::mouseClick(static_cast<QWidget *>(mode->item(1)), Qt::LeftButton);
         QVERIFY(!options->ComputersPlay->isEnabled());
         QVERIFY(options->ComputersPlay->toolTip().contains("played by hand"));

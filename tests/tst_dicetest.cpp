@@ -2,7 +2,7 @@
 // chi-square, the CSV file, the window driven by clicks, and `dobrant-advisor dice`.
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 #include "testbed/DiceCsv.h"
 #include "testbed/DiceStats.h"
 #include "testbed/DiceTestWindow.h"

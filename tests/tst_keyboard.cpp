@@ -1,7 +1,7 @@
 // The game played from the keyboard alone, on the real main window.
 #include "GameFixture.h"
 
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include <QRadioButton>
@@ -60,11 +60,11 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     // Start, count, rename, create, thirteen turns with marks, arrows, Enter
     // and one Undo, then the results and best results, without a mouse.
     GameFixture fx;
-    TForm2 *form = fx.form.get();
+    MainWindow *form = fx.form.get();
     activate(form);
-    TFrame2 *setUp = form->Frame21;
+    SetupPanel *setUp = form->setupPanel;
 
-    QCOMPARE(focused(), setUp->Frame41->Button1); // Start
+    QCOMPARE(focused(), setUp->startScreen->Button1); // Start
     QTest::keyClick(focused(), Qt::Key_Space);
     QCOMPARE(focused(), setUp->Humans);
     QTest::keyClicks(focused(), "1");
@@ -72,7 +72,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
 
     QVERIFY(tabTo(setUp->NamesTable1));
     QTest::keyClick(focused(), Qt::Key_F2);
-    QCOMPARE(focused(), setUp->Frame41->NewName);
+    QCOMPARE(focused(), setUp->startScreen->NewName);
     QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(focused(), "Zora");
     QTest::keyClick(focused(), Qt::Key_Return);
@@ -82,11 +82,11 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     QVERIFY(tabTo(setUp->CreateGame));
     QTest::keyClick(focused(), Qt::Key_Space);
     QVERIFY(!setUp->isVisible());
-    QCOMPARE(focused(), form->ThrowButton);
+    QCOMPARE(focused(), form->throwButton);
 
     const QList<int> order = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
     for (int turn = 0; turn < 13; ++turn) {
-        QCOMPARE(focused(), form->ThrowButton);
+        QCOMPARE(focused(), form->throwButton);
         QTest::keyClick(focused(), turn % 2 ? Qt::Key_Return : Qt::Key_Space);
         QCOMPARE(form->ThrowCount, 1);
         if (turn == 0) {
@@ -105,13 +105,13 @@ void TestKeyboard::wholeGameFromTheKeyboard()
             QCOMPARE(gameState().Dice[3], kept[1]);
             QCOMPARE(gameState().Dice[4], kept[2]);
         }
-        QVERIFY(tabTo(form->Tables));
+        QVERIFY(tabTo(form->sheetView));
         // The cursor comes to this seat's column; the arrows take it to the row.
-        QCOMPARE(form->Tables->currentIndex().column(), 2);
+        QCOMPARE(form->sheetView->currentIndex().column(), 2);
         const int target = order[turn];
-        while (form->Tables->currentIndex().row() < target)
+        while (form->sheetView->currentIndex().row() < target)
             QTest::keyClick(focused(), Qt::Key_Down);
-        while (form->Tables->currentIndex().row() > target)
+        while (form->sheetView->currentIndex().row() > target)
             QTest::keyClick(focused(), Qt::Key_Up);
         const QString expected = QString::number(CategoryScore(target));
         QTest::keyClick(focused(), Qt::Key_Return);
@@ -119,11 +119,11 @@ void TestKeyboard::wholeGameFromTheKeyboard()
 
         if (turn == 4) {
             // Ctrl+Z takes the entry back; Space on the sheet enters it again.
-            QVERIFY(form->Btn_Undo->isEnabled());
+            QVERIFY(form->undoButton->isEnabled());
             QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(fx.cell(2, target), EmptyCell);
-            QVERIFY(tabTo(form->Tables));
-            QCOMPARE(form->Tables->currentIndex().row(), target);
+            QVERIFY(tabTo(form->sheetView));
+            QCOMPARE(form->sheetView->currentIndex().row(), target);
             QTest::keyClick(focused(), Qt::Key_Space);
             QCOMPARE(fx.cell(2, target).trimmed(), expected);
         }
@@ -143,7 +143,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     // Escape closes the results window; the main window takes keys again.
     QWidget *results = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("TForm1") && w->isVisible())
+        if (w->inherits("ResultsWindow") && w->isVisible())
             results = w;
     QVERIFY(results);
     // Read to a screen reader by its name too.
@@ -170,9 +170,9 @@ void TestKeyboard::wholeGameFromTheKeyboard()
 
     // Ctrl+N with "Same players" chosen by keys: a fresh sheet.
     activate(form);
-    QVERIFY(tabTo(form->RadioGroup1->item(0)));
+    QVERIFY(tabTo(form->newGameChoice->item(0)));
     QTest::keyClick(focused(), Qt::Key_Space);
-    QCOMPARE(form->RadioGroup1->itemIndex(), 0);
+    QCOMPARE(form->newGameChoice->itemIndex(), 0);
     QTest::keyClick(focused(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(fx.cell(2, 1), EmptyCell);
 }
@@ -182,11 +182,11 @@ void TestKeyboard::keysFollowTheRulesOfTheirControls()
     // A key does what a click on its control does, and nothing where the
     // control is hidden or disabled.
     GameFixture fx;
-    TForm2 *form = fx.form.get();
+    MainWindow *form = fx.form.get();
     activate(form);
     // The set-up is in front: New Game and the dice take no keys.
     QTest::keyClick(form, Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(form->Frame21->isVisible());
+    QVERIFY(form->setupPanel->isVisible());
     fx.create("2", "0");
     activate(form);
     // Before the first throw a die cannot be marked, by key as by click.
@@ -196,26 +196,26 @@ void TestKeyboard::keysFollowTheRulesOfTheirControls()
     QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(gameState().UndoPending, 0);
     // A disabled Throw gives up the focus, so its keys cannot reach it.
-    form->ThrowButton->setFocus();
-    form->ThrowButton->setEnabled(false);
-    QVERIFY(focused() != form->ThrowButton);
+    form->throwButton->setFocus();
+    form->throwButton->setEnabled(false);
+    QVERIFY(focused() != form->throwButton);
     QCOMPARE(form->ThrowCount, 0);
-    form->ThrowButton->setEnabled(true);
-    form->ThrowButton->setFocus();
+    form->throwButton->setEnabled(true);
+    form->throwButton->setFocus();
     QTest::keyClick(focused(), Qt::Key_Space);
     QCOMPARE(form->ThrowCount, 1);
     // Enter on the other seat's column is refused as a press there would be.
-    QVERIFY(tabTo(form->Tables));
-    form->Tables->setCurrentIndex(form->Sheet->index(1, 3));
+    QVERIFY(tabTo(form->sheetView));
+    form->sheetView->setCurrentIndex(form->Sheet->index(1, 3));
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(fx.cell(3, 1), EmptyCell);
     QCOMPARE(fx.cell(2, 1), EmptyCell);
     // Holding Space keeps shaking, as holding the button does.
-    form->ThrowButton->setFocus();
-    QTest::keyPress(form->ThrowButton, Qt::Key_Space);
-    QVERIFY(form->Shake_Timer->isActive());
-    QTest::keyRelease(form->ThrowButton, Qt::Key_Space);
-    QVERIFY(!form->Shake_Timer->isActive());
+    form->throwButton->setFocus();
+    QTest::keyPress(form->throwButton, Qt::Key_Space);
+    QVERIFY(form->shakeTimer->isActive());
+    QTest::keyRelease(form->throwButton, Qt::Key_Space);
+    QVERIFY(!form->shakeTimer->isActive());
     QCOMPARE(form->ThrowCount, 2);
 }
 
@@ -223,7 +223,7 @@ void TestKeyboard::helpOpensAndCloses()
 {
     // F1 and the "?" button open "How to play"; Escape closes it.
     GameFixture fx;
-    TForm2 *form = fx.form.get();
+    MainWindow *form = fx.form.get();
     activate(form);
     QTest::keyClick(form, Qt::Key_F1);
     QWidget *help = topLevel("HelpWindow");
@@ -265,10 +265,10 @@ QList<QWidget *> tabRound()
 }
 
 // Shown and not lying behind the set-up frame or the start screen.
-bool inSight(TForm2 *form, QWidget *w)
+bool inSight(MainWindow *form, QWidget *w)
 {
-    TFrame2 *setUp = form->Frame21;
-    TFrame4 *start = setUp->Frame41;
+    SetupPanel *setUp = form->setupPanel;
+    StartScreen *start = setUp->startScreen;
     if (!w->isVisible())
         return false;
     if (setUp->isVisible() && !setUp->isAncestorOf(w))
@@ -282,19 +282,19 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     // Tab visits only controls in sight: on the title screen, the set-up, the rename view
     // and in the game; Space on a covered Close can never quit.
     GameFixture fx;
-    TForm2 *form = fx.form.get();
+    MainWindow *form = fx.form.get();
     activate(form);
-    TFrame2 *setUp = form->Frame21;
+    SetupPanel *setUp = form->setupPanel;
     QList<QWidget *> round = tabRound();
-    QCOMPARE(round, QList<QWidget *>{setUp->Frame41->Button1});
+    QCOMPARE(round, QList<QWidget *>{setUp->startScreen->Button1});
 
     QTest::keyClick(focused(), Qt::Key_Space); // Start
     round = tabRound();
     QVERIFY(round.contains(setUp->Humans) && round.contains(setUp->CreateGame));
     for (QWidget *w : round)
         QVERIFY2(inSight(form, w), w->metaObject()->className());
-    for (QWidget *covered : {static_cast<QWidget *>(form->ThrowButton), static_cast<QWidget *>(form->Button2),
-                             static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->ChBx_MuteON)})
+    for (QWidget *covered : {static_cast<QWidget *>(form->throwButton), static_cast<QWidget *>(form->closeButton),
+                             static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->muteCheck)})
         QVERIFY(!round.contains(covered));
 
     setUp->Humans->setFocus();
@@ -303,18 +303,18 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     QTest::keyClick(focused(), Qt::Key_F2);
     round = tabRound();
     QCOMPARE(round.size(), 2); // the new name and OK
-    QVERIFY(round.contains(setUp->Frame41->NewName) && round.contains(setUp->Frame41->ChangeNameOKButton));
+    QVERIFY(round.contains(setUp->startScreen->NewName) && round.contains(setUp->startScreen->ChangeNameOKButton));
     QTest::keyClick(focused(), Qt::Key_Escape);
 
     QVERIFY(tabTo(setUp->CreateGame));
     QTest::keyClick(focused(), Qt::Key_Space);
     round = tabRound();
-    QVERIFY(round.contains(form->ThrowButton) && round.contains(form->Button2) && round.contains(form->Tables));
+    QVERIFY(round.contains(form->throwButton) && round.contains(form->closeButton) && round.contains(form->sheetView));
     for (QWidget *w : round)
         QVERIFY2(inSight(form, w), w->metaObject()->className());
 
     // New Game with new players: the game goes behind the set-up again, and so does its focus.
-    form->RadioGroup1->setItemIndex(1);
+    form->newGameChoice->setItemIndex(1);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     round = tabRound();
     QVERIFY(!round.isEmpty());
@@ -338,17 +338,17 @@ void TestKeyboard::enterPressesTheFocusedButton()
     QFETCH(int, modifiers);
     const auto enter = [&] { QTest::keyClick(focused(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
     GameFixture fx;
-    TForm2 *form = fx.form.get();
+    MainWindow *form = fx.form.get();
     activate(form);
-    TFrame2 *setUp = form->Frame21;
-    QCOMPARE(focused(), setUp->Frame41->Button1);
+    SetupPanel *setUp = form->setupPanel;
+    QCOMPARE(focused(), setUp->startScreen->Button1);
     enter(); // Start
-    QVERIFY(!setUp->Frame41->isVisible());
+    QVERIFY(!setUp->startScreen->isVisible());
     QTest::keyClicks(focused(), "1");
     QVERIFY(tabTo(setUp->CreateGame));
     enter();
     QVERIFY(!setUp->isVisible());
-    QCOMPARE(focused(), form->ThrowButton);
+    QCOMPARE(focused(), form->throwButton);
     enter();
     QCOMPARE(form->ThrowCount, 1);
 
@@ -361,7 +361,7 @@ void TestKeyboard::enterPressesTheFocusedButton()
     activate(form);
 
     // New Game with "New players": back to the set-up.
-    form->RadioGroup1->setItemIndex(1);
+    form->newGameChoice->setItemIndex(1);
     QVERIFY(tabTo(form->Button1));
     enter();
     QVERIFY(setUp->isVisible());
@@ -372,10 +372,10 @@ void TestKeyboard::renameReplacesTheOldNameAndEscapeCancels()
     // The rename view opens with the old name selected, so typing replaces it; Escape
     // goes back without a change, for a human's name as for a computer's.
     GameFixture fx;
-    TForm2 *form = fx.form.get();
+    MainWindow *form = fx.form.get();
     activate(form);
-    TFrame2 *setUp = form->Frame21;
-    TFrame4 *start = setUp->Frame41;
+    SetupPanel *setUp = form->setupPanel;
+    StartScreen *start = setUp->startScreen;
     QTest::mouseClick(start->Button1, Qt::LeftButton);
     setUp->Humans->setText("2");
     setUp->Computers->setText("1");

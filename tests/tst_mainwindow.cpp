@@ -6,13 +6,13 @@
 #include "app/PromptLine.h"
 #include "platform/ImageView.h"
 #include "players/ComputerSeatOptions.h"
-#include "app/sicr.h"
+#include "app/HiddenPictureWindow.h"
 #include "platform/Pictures.h"
 #include "platform/Settings.h"
 #include "platform/RadioGroup.h"
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 #include <QRadioButton>
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "net/PlayInfo.h"
 
 #include <QLabel>
@@ -32,36 +32,36 @@ private slots:
     {
         // At start the set-up covers the window and the game controls wait in their places.
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         QVERIFY(f.windowTitle().startsWith(QStringLiteral("  DOBRANT") + QString(40, ' ')));
         QVERIFY(f.windowTitle().size() > 9 + 40);
         QCOMPARE(f.minimumSize(), QSize(645, 670));
         QCOMPARE(f.size(), QSize(645, 670));
-        QVERIFY(!f.Btn_Undo->isEnabled());
-        QVERIFY(!f.ChBx_MuteON->isChecked());
-        QVERIFY(!f.Shake_Timer->isActive());
-        QVERIFY(!f.sicret_Timer1->isActive());
-        QCOMPARE(f.Shake_Timer->interval(), 1000);
-        QCOMPARE(f.sicret_Timer1->interval(), 3000);
+        QVERIFY(!f.undoButton->isEnabled());
+        QVERIFY(!f.muteCheck->isChecked());
+        QVERIFY(!f.shakeTimer->isActive());
+        QVERIFY(!f.hiddenWindowTimer->isActive());
+        QCOMPARE(f.shakeTimer->interval(), 1000);
+        QCOMPARE(f.hiddenWindowTimer->interval(), 3000);
         QCOMPARE(f.ProgressBar1->maximum(), 301);
         QCOMPARE(f.ProgressBar1->value(), 0);
-        QCOMPARE(f.RadioGroup1->itemIndex(), -1);
-        QVERIFY(f.Frame21->isVisible());
-        QCOMPARE(f.Frame21->geometry(), QRect(0, 0, 645, 670 - 19));
-        QCOMPARE(f.StatusBar2->geometry(), QRect(0, 651, 645, 19));
-        for (ImageView *die : f.Image32)
+        QCOMPARE(f.newGameChoice->itemIndex(), -1);
+        QVERIFY(f.setupPanel->isVisible());
+        QCOMPARE(f.setupPanel->geometry(), QRect(0, 0, 645, 670 - 19));
+        QCOMPARE(f.statusBar->geometry(), QRect(0, 651, 645, 19));
+        for (ImageView *die : f.diceViews)
             QVERIFY(die->image().isNull());
         QCOMPARE(gameState().NetworkGame, 0);
         QCOMPARE(gameState().MyId, 0);
-        QVERIFY(!f.Image327->image().isNull()); // the mark picture is loaded
+        QVERIFY(!f.markView->image().isNull()); // the mark picture is loaded
 
         const QList<QPair<QWidget *, QRect>> places = {
-            {f.Btn_Undo, QRect(16, 503, 97, 25)},       {f.ChBx_MuteON, QRect(16, 534, 97, 17)},
-            {f.ThrowButton, QRect(16, 430, 97, 67)},    {f.Panel1, QRect(208, 542, 122, 60)},
-            {f.RadioGroup1, QRect(8, 0, 104, 57)},      {f.Image327, QRect(518, 24, 64, 65)},
-            {f.ProgressBar1, QRect(35, 407, 61, 17)},   {f.Image32[0], QRect(35, 24, 60, 65)},
-            {f.Image32[4], QRect(35, 308, 62, 65)},     {f.Button1, QRect(127, 560, 75, 25)},
-            {f.Button2, QRect(518, 560, 75, 25)},       {f.Image326, QRect(0, 0, 1282, 780)},
+            {f.undoButton, QRect(16, 503, 97, 25)},       {f.muteCheck, QRect(16, 534, 97, 17)},
+            {f.throwButton, QRect(16, 430, 97, 67)},    {f.newGamePanel, QRect(208, 542, 122, 60)},
+            {f.newGameChoice, QRect(8, 0, 104, 57)},      {f.markView, QRect(518, 24, 64, 65)},
+            {f.ProgressBar1, QRect(35, 407, 61, 17)},   {f.diceViews[0], QRect(35, 24, 60, 65)},
+            {f.diceViews[4], QRect(35, 308, 62, 65)},     {f.Button1, QRect(127, 560, 75, 25)},
+            {f.closeButton, QRect(518, 560, 75, 25)},       {f.backgroundView, QRect(0, 0, 1282, 780)},
             {f.Label2, QRect(3, 3, 1276, 13)},
         };
         for (const auto &[widget, rect] : places)
@@ -73,19 +73,19 @@ private slots:
         // Start-up builds only the start screen; Start brings the whole set-up,
         // in its places, behind nothing, and the rename view waits for a rename.
         GameFixture fx;
-        TForm2 &f = *fx.form;
-        TFrame2 *setUp = f.Frame21;
+        MainWindow &f = *fx.form;
+        SetupPanel *setUp = f.setupPanel;
         QVERIFY(!setUp->Built());
-        QVERIFY(!setUp->Frame41->Built());
+        QVERIFY(!setUp->startScreen->Built());
         QVERIFY(f.ComputerPlayer->Options.get()); // a set-up control in use builds the set-up
         QVERIFY(setUp->Built());
 
         GameFixture second;
-        setUp = second.form->Frame21;
-        QTest::mouseClick(setUp->Frame41->Button1, Qt::LeftButton);
+        setUp = second.form->setupPanel;
+        QTest::mouseClick(setUp->startScreen->Button1, Qt::LeftButton);
         QVERIFY(setUp->Built());
-        QVERIFY(!setUp->Frame41->isVisible());
-        QVERIFY(!setUp->Frame41->Built());
+        QVERIFY(!setUp->startScreen->isVisible());
+        QVERIFY(!setUp->startScreen->Built());
         const QList<QPair<QWidget *, QRect>> places = {
             {setUp->GroupBox3, QRect(3, 34, 185, 200)}, {setUp->GroupBox1, QRect(216, 34, 173, 96)},
             {setUp->GroupBox2, QRect(216, 136, 173, 90)}, {setUp->Humans, QRect(304, 65, 60, 21)},
@@ -97,15 +97,15 @@ private slots:
         }
         QVERIFY(second.form->ComputerPlayer->Options->isVisible());
         QVERIFY(!setUp->Modus->isVisible());
-        QVERIFY(!setUp->Frame51->isVisible());
+        QVERIFY(!setUp->networkPanel->isVisible());
         // What the set-up shows is what the pointer reaches: nothing lies over the counts.
         QCOMPARE(setUp->childAt(setUp->Humans->geometry().center()), static_cast<QWidget *>(setUp->Humans));
 
         QTest::keyClicks(setUp->Humans, "2");
         QTest::mouseClick(setUp->NamesTable1->viewport(), Qt::LeftButton, {}, QPoint(20, 28));
-        QVERIFY(setUp->Frame41->Built());
-        QVERIFY(setUp->Frame41->NewName->isVisible());
-        QCOMPARE(setUp->Frame41->NewName->text(), DefaultNames[0]);
+        QVERIFY(setUp->startScreen->Built());
+        QVERIFY(setUp->startScreen->NewName->isVisible());
+        QCOMPARE(setUp->startScreen->NewName->text(), DefaultNames[0]);
     }
 
     void missingMarkPicture()
@@ -117,12 +117,12 @@ private slots:
         SetPictureFallbackFolder(empty.path());
         MessageRecorder messages;
         {
-            TForm2 f;
+            MainWindow f;
             f.show();
             QTRY_COMPARE(messages.texts.size(), 1);
             QVERIFY(messages.texts[0].contains(QStringLiteral("images/question.bmp")));
             QVERIFY(f.isVisible());
-            QVERIFY(f.Image327->image().isNull());
+            QVERIFY(f.markView->image().isNull());
         }
         SetPictureFallbackFolder(QString());
         QDir::setCurrent(oldDir);
@@ -158,7 +158,7 @@ private slots:
         make(kept[1], true);
         {
             MessageRecorder messages;
-            TForm2 f;
+            MainWindow f;
             f.show();
             for (const QString &path : gone)
                 QTRY_VERIFY2(!QFile::exists(path), qPrintable(path));
@@ -193,22 +193,22 @@ private slots:
         QFETCH(QSize, window);
         QFETCH(int, closeLeft);
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         fx.create(humans, computers);
         QCOMPARE(fx.messages.texts, QStringList());
         QCOMPARE(gameState().PlayerCount, columns - 2);
         QCOMPARE(f.Sheet->columns(), columns);
         QCOMPARE(f.Sheet->rows(), 20);
-        QCOMPARE(f.Tables->geometry(), QRect(127, 24, gridWidth, 504));
+        QCOMPARE(f.sheetView->geometry(), QRect(127, 24, gridWidth, 504));
         QCOMPARE(f.size(), window);
-        QCOMPARE(f.Button2->x(), closeLeft);
-        QVERIFY(!f.Frame21->isVisible());
-        QVERIFY(f.Tables->isVisible());
-        QVERIFY(f.ThrowButton->isEnabled() && f.ThrowButton->isVisible());
-        QVERIFY(!f.Btn_Undo->isEnabled());
+        QCOMPARE(f.closeButton->x(), closeLeft);
+        QVERIFY(!f.setupPanel->isVisible());
+        QVERIFY(f.sheetView->isVisible());
+        QVERIFY(f.throwButton->isEnabled() && f.throwButton->isVisible());
+        QVERIFY(!f.undoButton->isEnabled());
         // Every cell of the grid is on screen: no scrolling hides a seat or a row.
-        const QRect last = f.Tables->visualRect(f.Sheet->index(19, columns - 1));
-        QVERIFY(f.Tables->viewport()->rect().contains(last));
+        const QRect last = f.sheetView->visualRect(f.Sheet->index(19, columns - 1));
+        QVERIFY(f.sheetView->viewport()->rect().contains(last));
     }
 
     void createFillsSheet()
@@ -216,7 +216,7 @@ private slots:
         // The sheet gets its labels, the centred names in seat order, and blanks in every seat cell.
         GameFixture fx;
         fx.create("2", "1");
-        TFrame2 *set = fx.form->Frame21;
+        SetupPanel *set = fx.form->setupPanel;
         QCOMPARE(fx.cell(1, 1), QString("    Only one!"));
         QCOMPARE(fx.cell(0, 13), QString(" Small Straigth"));
         QCOMPARE(fx.cell(1, 19), QString("       Total"));
@@ -228,7 +228,7 @@ private slots:
             for (int row = 1; row < 20; ++row)
                 QCOMPARE(fx.cell(col, row), EmptyCell);
         for (int die = 0; die < 5; ++die) {
-            QVERIFY(!fx.form->Image32[die]->isVisible());
+            QVERIFY(!fx.form->diceViews[die]->isVisible());
             QCOMPARE(gameState().Dice[die], 0);
         }
     }
@@ -262,11 +262,11 @@ private slots:
         const int entries = gameState().EntryCount;
         fx.messages.take();
 
-        fx.form->Frame21->show(); // back at the set-up, as New Game with new players leaves it
-        fx.form->Frame21->Humans->setText(humans);
-        fx.form->Frame21->Computers->setText(computers);
+        fx.form->setupPanel->show(); // back at the set-up, as New Game with new players leaves it
+        fx.form->setupPanel->Humans->setText(humans);
+        fx.form->setupPanel->Computers->setText(computers);
         fx.messages.take(); // the count handlers may have their own say
-        QTest::mouseClick(fx.form->Frame21->CreateGame, Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->CreateGame, Qt::LeftButton);
         QCOMPARE(fx.messages.take(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(gameState().PlayerCount, 2);
         QCOMPARE(gameState().CurrentPlayer, 1);
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(IsCellFilled(2, 1));
         QCOMPARE(fx.cell(2, 1), CentreText("3"));
         QCOMPARE(fx.form->size(), size);
-        QVERIFY(fx.form->Frame21->isVisible());
+        QVERIFY(fx.form->setupPanel->isVisible());
     }
 
     void newGameSamePlayers()
@@ -288,7 +288,7 @@ private slots:
         fx.throwDice();
         fx.throwDice();
         QCOMPARE(fx.form->ThrowCount, 2);
-        fx.form->RadioGroup1->setItemIndex(0);
+        fx.form->newGameChoice->setItemIndex(0);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
         QCOMPARE(gameState().CurrentPlayer, 0);
         QCOMPARE(gameState().EntryCount, 0);
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(fx.cell(2, 15), EmptyCell);
         QCOMPARE(fx.cell(2, 19), EmptyCell);
         QVERIFY(!IsCellFilled(2, 15));
-        QVERIFY(!fx.form->Image32[0]->isVisible());
+        QVERIFY(!fx.form->diceViews[0]->isVisible());
     }
 
     void newGameNoChoiceResetsOnlyThrows()
@@ -322,21 +322,21 @@ private slots:
         // "New players" brings the set-up back with both counts at 0 and hides the game.
         GameFixture fx;
         fx.create("2", "1");
-        fx.form->RadioGroup1->setItemIndex(1);
+        fx.form->newGameChoice->setItemIndex(1);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
-        QVERIFY(fx.form->Frame21->isVisible());
-        QVERIFY(!fx.form->Tables->isVisible());
-        QVERIFY(!fx.form->ThrowButton->isVisible());
+        QVERIFY(fx.form->setupPanel->isVisible());
+        QVERIFY(!fx.form->sheetView->isVisible());
+        QVERIFY(!fx.form->throwButton->isVisible());
         QVERIFY(!fx.form->ProgressBar1->isVisible());
-        QCOMPARE(fx.form->Frame21->Humans->text(), QString("0"));
-        QCOMPARE(fx.form->Frame21->Computers->text(), QString("0"));
+        QCOMPARE(fx.form->setupPanel->Humans->text(), QString("0"));
+        QCOMPARE(fx.form->setupPanel->Computers->text(), QString("0"));
     }
 
     void rollUpAndStatusBar()
     {
         // A right press on the top strip rolls a tall window back to its minimum and leaves a normal one alone.
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         QTest::mousePress(f.Label2, Qt::RightButton);
         QTest::mouseRelease(f.Label2, Qt::RightButton);
         QCOMPARE(f.size(), QSize(645, 670));
@@ -348,9 +348,9 @@ private slots:
         QCOMPARE(f.height(), 670);
 
         // The status bar goes when the pointer leaves the window.
-        QVERIFY(f.StatusBar2->isVisible());
-        f.StatusBar2LeaveMouse();
-        QVERIFY(!f.StatusBar2->isVisible());
+        QVERIFY(f.statusBar->isVisible());
+        f.StatusBarLeaveMouse();
+        QVERIFY(!f.statusBar->isVisible());
     }
 
     void hiddenPictureWindow()
@@ -361,7 +361,7 @@ private slots:
         Settings::SetSettingsFile(dir.filePath("Dobrant.conf"));
         MessageRecorder messages;
         {
-            TForm3 window;
+            HiddenPictureWindow window;
             QCOMPARE(window.size(), QSize(393, 371));
             QCOMPARE(window.Image1->geometry(), QRect(24, 128, 313, 105));
             QTest::mouseClick(window.Button1, Qt::LeftButton); // the default: our GIF beside the program
@@ -371,7 +371,7 @@ private slots:
         {
             QSettings(dir.filePath("Dobrant.conf"), QSettings::IniFormat)
                 .setValue("HiddenPicturePath", dir.filePath("missing.gif"));
-            TForm3 window;
+            HiddenPictureWindow window;
             QTest::mouseClick(window.Button1, Qt::LeftButton);
             QVERIFY(window.Image1->pixmap().isNull());
             QCOMPARE(messages.texts.size(), 1);
@@ -387,7 +387,7 @@ private slots:
         fx.create("1", "0");
         fx.throwDice();
         fx.press(2, 16);
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(fx.form->EntryUndone, 1);
         fx.create("1", "0");
         QCOMPARE(fx.form->EntryUndone, 0);
@@ -405,16 +405,16 @@ private slots:
     {
         // On a client each count answer creates the game afresh with a clean first turn, and a refused answer leaves the running game's seats in charge of turns and Undo.
         GameFixture fx;
-        TForm2 &f = *fx.form;
-        f.ChBx_MuteON->setChecked(true);
+        MainWindow &f = *fx.form;
+        f.muteCheck->setChecked(true);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        QTest::mouseClick(f.Frame21->Frame41->Button1, Qt::LeftButton);
-        QTest::mouseClick(f.Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(f.Frame21->Modus->item(1), Qt::LeftButton);
-        f.Frame21->Frame51->EditIP->setText("127.0.0.1");
-        f.Frame21->Frame51->EditPORT->setText(QString::number(server.serverPort()));
-        QTest::mouseClick(f.Frame21->Frame51->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->startScreen->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->Modus->item(1), Qt::LeftButton);
+        f.setupPanel->networkPanel->EditIP->setText("127.0.0.1");
+        f.setupPanel->networkPanel->EditPORT->setText(QString::number(server.serverPort()));
+        QTest::mouseClick(f.setupPanel->networkPanel->ServerStart, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return server.hasPendingConnections(); }));
         std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
         const auto answer = [&](const QString &humans, const QString &computers) {
@@ -428,21 +428,21 @@ private slots:
         };
 
         answer("2", "0");
-        QVERIFY(WaitFor([&] { return f.Tables && f.Tables->isVisible(); }));
+        QVERIFY(WaitFor([&] { return f.sheetView && f.sheetView->isVisible(); }));
         QCOMPARE(gameState().PlayerCount, 2);
         fx.throwDice();
         fx.throwDice();
         QCOMPARE(f.ThrowCount, 2);
 
         // The server's New Game: the same counts again.
-        f.Tables->hide();
+        f.sheetView->hide();
         answer("2", "0");
-        QVERIFY(WaitFor([&] { return f.Tables->isVisible(); }));
+        QVERIFY(WaitFor([&] { return f.sheetView->isVisible(); }));
         QCOMPARE(f.ThrowCount, 0);
         QCOMPARE(f.Meter(), 0);
         for (int die = 0; die < 5; ++die) {
             QCOMPARE(gameState().Dice[die], 0);
-            QVERIFY(!f.Image32[die]->isVisible());
+            QVERIFY(!f.diceViews[die]->isVisible());
         }
         for (int face = 0; face < 6; ++face)
             QCOMPARE(gameState().FaceCounts[face], 0);
@@ -465,27 +465,27 @@ private slots:
         fx.throwDice();
         fx.press(3, 15);
         QCOMPARE(gameState().CurrentPlayer, 0); // not a third column that does not exist
-        QTest::mouseClick(f.Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(f.undoButton, Qt::LeftButton);
         QCOMPARE(gameState().CurrentPlayer, 1);
         QCOMPARE(fx.cell(3, 15), EmptyCell);
-        f.Frame21->Frame51->SB_ExitClick();
+        f.setupPanel->networkPanel->SB_ExitClick();
     }
 
     void networkPanelShowsWhole()
     {
         // The window widens for the network panel whenever the panel comes up, also back in the set-up after "New players".
         GameFixture fx;
-        TForm2 &f = *fx.form;
-        const int needed = f.Frame21->Frame51->geometry().right() + 4;
-        QTest::mouseClick(f.Frame21->Frame41->Button1, Qt::LeftButton);
-        QTest::mouseClick(f.Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(f.Frame21->Modus->item(0), Qt::LeftButton);
+        MainWindow &f = *fx.form;
+        const int needed = f.setupPanel->networkPanel->geometry().right() + 4;
+        QTest::mouseClick(f.setupPanel->startScreen->Button1, Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->Modus->item(0), Qt::LeftButton);
         QVERIFY(f.width() >= needed);
         fx.create("1", "0");
         QCOMPARE(f.width(), 645);
-        QTest::mouseClick(f.RadioGroup1->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.newGameChoice->item(1), Qt::LeftButton);
         QTest::mouseClick(f.Button1, Qt::LeftButton);
-        QVERIFY(f.Frame21->Frame51->isVisible());
+        QVERIFY(f.setupPanel->networkPanel->isVisible());
         QVERIFY(f.width() >= needed);
     }
 
@@ -493,7 +493,7 @@ private slots:
     {
         // A window that grows moves as little as needed to lie within the screen's available area, top-left first when larger; its size stays.
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         const QRect area = f.screen()->availableGeometry();
         const auto fits = [&](QWidget *w) {
             const QRect frame = w->frameGeometry();
@@ -515,7 +515,7 @@ private slots:
         QVERIFY2(fits(&f), qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(f.x()).arg(f.y()).arg(area.width()).arg(area.height())));
         if (f.frameGeometry().width() <= area.width())
             QCOMPARE(f.frameGeometry().right(), area.right());
-        QTest::mouseClick(f.RadioGroup1->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.newGameChoice->item(1), Qt::LeftButton);
         QTest::mouseClick(f.Button1, Qt::LeftButton);
         fx.create("10", "5");
         QCOMPARE(f.size(), QSize(1515, 780));
@@ -527,17 +527,17 @@ private slots:
         // A window larger than the felt picture (maximized on a large screen) shows the felt over
         // its whole client area, with every control where it was; the usual size shows it as before.
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         fx.create("1", "0");
         QTRY_VERIFY(f.Prompt->Line->isVisible());
         const QImage normal = f.grab().toImage();
         const QRgb windowGrey = f.palette().color(QPalette::Window).rgb();
         f.resize(1600, 1000);
         QCoreApplication::processEvents();
-        QCOMPARE(f.Image326->geometry(), QRect(0, 0, 1600, 1000));
-        QCOMPARE(f.Btn_Undo->geometry(), QRect(16, 503, 97, 25));
-        QCOMPARE(f.ThrowButton->geometry(), QRect(16, 430, 97, 67));
-        QCOMPARE(f.Tables->pos(), QPoint(127, 24));
+        QCOMPARE(f.backgroundView->geometry(), QRect(0, 0, 1600, 1000));
+        QCOMPARE(f.undoButton->geometry(), QRect(16, 503, 97, 25));
+        QCOMPARE(f.throwButton->geometry(), QRect(16, 430, 97, 67));
+        QCOMPARE(f.sheetView->pos(), QPoint(127, 24));
         const QImage large = f.grab().toImage();
         for (const QPoint &p : {QPoint(1590, 500), QPoint(800, 950), QPoint(1590, 960), QPoint(1300, 790)})
             QVERIFY2(large.pixel(p) != windowGrey, qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));

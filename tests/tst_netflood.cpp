@@ -6,8 +6,8 @@
 #include "GameFixture.h"
 #include "NetTestSupport.h"
 
-#include "net/internet.h"
-#include "net/internet_play.h"
+#include "net/NetworkPanel.h"
+#include "net/NetworkRecords.h"
 #include "platform/RadioGroup.h"
 
 #include <QPlainTextEdit>
@@ -226,12 +226,12 @@ class TestNetFlood : public QObject {
 
     std::unique_ptr<GameFixture> fx;
 
-    TFrame5 *Panel() const { return fx->form->Frame21->Frame51; }
+    NetworkPanel *Panel() const { return fx->form->setupPanel->networkPanel; }
 
     void ChooseRole(int role)
     {
-        QTest::mouseClick(fx->form->Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx->form->Frame21->Modus->item(role), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->Modus->item(role), Qt::LeftButton);
     }
 
     // Runs the event loop until every peer is done; `tick` runs every 100 ms.
@@ -291,7 +291,7 @@ private slots:
         QTest::qWait(200);
 
         int closedLines = 0;
-        connect(Panel(), &TFrame5::MemoLineAdded, this, [&](const QString &line) {
+        connect(Panel(), &NetworkPanel::MemoLineAdded, this, [&](const QString &line) {
             closedLines += line.endsWith(QStringLiteral(": it does not read what is sent to it"));
         });
         RssWatch rss;
@@ -321,7 +321,7 @@ private slots:
         QVERIFY2(rss.Growth() < AllowedGrowth, qPrintable(QString::number(rss.Growth() / double(MiB))));
         QVERIFY(peers[1].Result().second > 0); // the deaf peer was closed, and came back
         QVERIFY(closedLines > 0);
-        QCOMPARE(Panel()->TalkMemo->blockCount(), TFrame5::MaxMemoLines);
+        QCOMPARE(Panel()->TalkMemo->blockCount(), NetworkPanel::MaxMemoLines);
         QVERIFY2(lateThrows.size() <= throws / 10, qPrintable(QStringLiteral("%1 of %2 throws late").arg(lateThrows.size()).arg(throws)));
         QVERIFY(good.state() == QAbstractSocket::ConnectedState);
     }
@@ -360,9 +360,9 @@ private slots:
         QVERIFY2(growthWithBoxOpen < AllowedGrowth, qPrintable(QString::number(growthWithBoxOpen / double(MiB))));
         QVERIFY2(rss.Growth() < AllowedGrowth, qPrintable(QString::number(rss.Growth() / double(MiB))));
         const QStringList lines = Panel()->TalkMemo->toPlainText().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), TFrame5::MaxMemoLines);
+        QCOMPARE(lines.size(), NetworkPanel::MaxMemoLines);
         for (int i = 0; i < lines.size(); ++i)
-            QCOMPARE(lines[i], QStringLiteral("n: %1").arg(records - TFrame5::MaxMemoLines + 1 + i));
+            QCOMPARE(lines[i], QStringLiteral("n: %1").arg(records - NetworkPanel::MaxMemoLines + 1 + i));
     }
 
     void clientStaysBoundedUnderFlood_data()
@@ -388,7 +388,7 @@ private slots:
         gameState().NetworkGame = 1;
         QVERIFY(peers[0].Listening());
         int closes = 0;
-        connect(Panel(), &TFrame5::MemoLineAdded, this, [&](const QString &line) {
+        connect(Panel(), &NetworkPanel::MemoLineAdded, this, [&](const QString &line) {
             closes += line.endsWith(QStringLiteral(": it does not read what is sent to it"));
         });
         RssWatch rss;
@@ -409,7 +409,7 @@ private slots:
         if (reads) {
             QCOMPARE(closes, 0);
             QCOMPARE(std::vector<int>(gameState().Dice, gameState().Dice + 5), (std::vector<int>{2, 3, 4, 5, 6}));
-            QCOMPARE(Panel()->TalkMemo->blockCount(), TFrame5::MaxMemoLines);
+            QCOMPARE(Panel()->TalkMemo->blockCount(), NetworkPanel::MaxMemoLines);
         } else {
             QVERIFY(closes > 0);
             QCOMPARE(result.second, closes);

@@ -4,12 +4,12 @@
 #include "NetWindowPeers.h"
 
 #include "app/GameKeeper.h"
-#include "net/internet.h"
-#include "net/internet_play.h"
+#include "net/NetworkPanel.h"
+#include "net/NetworkRecords.h"
 #include "platform/RadioGroup.h"
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 #include "results/BestResults.h"
-#include "results/PrintResults.h"
+#include "results/ResultsWindow.h"
 #include "rules/GameEvents.h"
 #include "rules/SavedGame.h"
 
@@ -32,8 +32,8 @@ class TestNetJoin : public QObject, public NetWindowPeers {
     {
         ClientMode = 0;
         fx = std::make_unique<GameFixture>();
-        fx->form->ChBx_MuteON->setChecked(true);
-        QTest::mouseClick(fx->form->Frame21->Frame41->Button1, Qt::LeftButton); // Start
+        fx->form->muteCheck->setChecked(true);
+        QTest::mouseClick(fx->form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
     }
 
     // The raw server hands out an identifier and has the window join its game of these counts.
@@ -45,7 +45,7 @@ class TestNetJoin : public QObject, public NetWindowPeers {
             return false;
         QSignalSpy created(&gameEvents(), &GameEvents::gameCreated);
         SendRecord(serverSide, TextRecord("ThePlayersAre:" + counts));
-        return WaitFor([&] { return created.count() == 1; }) && fx->form->Frame21->isHidden()
+        return WaitFor([&] { return created.count() == 1; }) && fx->form->setupPanel->isHidden()
                && gameState().NetworkGame == 1;
     }
 
@@ -115,7 +115,7 @@ private slots:
         serverSide->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
         QCOMPARE(Notice(), QStringLiteral("The server left the game"));
-        QVERIFY(fx->form->StatusBar2->isVisible());
+        QVERIFY(fx->form->statusBar->isVisible());
         QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("The server left the game")));
         QVERIFY(fx->messages.texts.isEmpty());
         delete serverSide;
@@ -172,11 +172,11 @@ private slots:
         fx = std::make_unique<GameFixture>();
         QVERIFY(fx->form->Keeper->Btn_Continue->isVisible());
         QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
-        QVERIFY(fx->form->Frame21->isVisible()); // the set-up, in LAN Play, for the connection
-        QCOMPARE(fx->form->Frame21->PlayMode->itemIndex(), 1);
+        QVERIFY(fx->form->setupPanel->isVisible()); // the set-up, in LAN Play, for the connection
+        QCOMPARE(fx->form->setupPanel->PlayMode->itemIndex(), 1);
         rawServer = std::make_unique<QTcpServer>();
         QVERIFY(rawServer->listen(QHostAddress::LocalHost, quint16(serverPort)));
-        QTest::mouseClick(fx->form->Frame21->Modus->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->Modus->item(1), Qt::LeftButton);
         Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
         Panel()->EditPORT->setText(QString::number(serverPort));
         QVERIFY(ConnectWindow());
@@ -200,7 +200,7 @@ private slots:
         ClientMode = 0;
         fx = std::make_unique<GameFixture>();
         QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
-        QCOMPARE(fx->form->Frame21->PlayMode->itemIndex(), 1);
+        QCOMPARE(fx->form->setupPanel->PlayMode->itemIndex(), 1);
         QVERIFY(Serve());
         QTcpSocket *client = Join();
         fx->create("1", "1");
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(fx->cell(2, 14), entered);
         QCOMPARE(gameState().CurrentPlayer, 1);
         // Only the first game after Continue takes it back: New Game starts afresh.
-        fx->form->RadioGroup1->setItemIndex(0);
+        fx->form->newGameChoice->setItemIndex(0);
         QTest::mouseClick(fx->form->Button1, Qt::LeftButton);
         QCOMPARE(fx->cell(2, 14), EmptyCell);
         QVERIFY(fx->messages.texts.isEmpty());
@@ -238,7 +238,7 @@ private slots:
         quiet->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Player 2 left the game"); }));
         QVERIFY(fx->messages.texts.isEmpty());
-        QVERIFY(fx->form->Tables->isVisible()); // the game goes on
+        QVERIFY(fx->form->sheetView->isVisible()); // the game goes on
 
         // Closing the connections here is no peer's leaving.
         QTcpSocket *third = Join();
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));
         QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("\nBob left the game")));
         QVERIFY(fx->messages.texts.isEmpty());
-        QVERIFY(fx->form->Tables->isVisible());
+        QVERIFY(fx->form->sheetView->isVisible());
     }
 
     void recordsWaitWhileABoxIsOpen()
@@ -297,9 +297,9 @@ private slots:
         QCOMPARE(LastGameResults().first().total, 312);
 
         // The results window keeps the window disabled: still nothing is handled.
-        TForm1 *results = nullptr;
+        ResultsWindow *results = nullptr;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
+            if (auto *r = qobject_cast<ResultsWindow *>(w); r && r->isVisible())
                 results = r;
         QVERIFY(results);
         QVERIFY(!WaitFor([&] { return HeardCountRequest(); }, 500));
@@ -309,7 +309,7 @@ private slots:
         QVERIFY(WaitFor([&] { return HeardCountRequest(); }));
         SendRecord(serverSide, TextRecord("ThePlayersAre:10"));
         QVERIFY(WaitFor([&] { return gameState().EntryCount == 0 && fx->cell(2, 1) == EmptyCell; }));
-        QVERIFY(fx->form->ThrowButton->isEnabled());
+        QVERIFY(fx->form->throwButton->isEnabled());
         fx->throwDice();
         QCOMPARE(fx->form->ThrowCount, 1);
         QCOMPARE(fx->messages.texts, QStringList{"The Game Is Over!"});

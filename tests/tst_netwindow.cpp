@@ -5,8 +5,8 @@
 #include "NetWindowPeers.h"
 
 #include "app/ChatButton.h"
-#include "net/internet.h"
-#include "net/internet_play.h"
+#include "net/NetworkPanel.h"
+#include "net/NetworkRecords.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 
@@ -68,9 +68,9 @@ class TestNetWindow : public QObject, public NetWindowPeers {
                 s.cells << sheet->text(col, row);
         s.players = gameState().PlayerCount;
         s.entries = gameState().EntryCount;
-        s.humans = fx->form->Frame21->Humans->text();
-        s.computers = fx->form->Frame21->Computers->text();
-        s.setupShown = !fx->form->Frame21->isHidden();
+        s.humans = fx->form->setupPanel->Humans->text();
+        s.computers = fx->form->setupPanel->Computers->text();
+        s.setupShown = !fx->form->setupPanel->isHidden();
         return s;
     }
 
@@ -78,8 +78,8 @@ class TestNetWindow : public QObject, public NetWindowPeers {
     {
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(gameState().Dice[i], dice[i]);
-            QVERIFY(!fx->form->Image32[i]->isHidden());
-            QCOMPARE(fx->form->Image32[i]->image(), fx->form->DicePicture(dice[i]));
+            QVERIFY(!fx->form->diceViews[i]->isHidden());
+            QCOMPARE(fx->form->diceViews[i]->image(), fx->form->DicePicture(dice[i]));
         }
     }
 
@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(gameState().MyId, 3);
 
         SendRecord(serverSide, TextRecord("ThePlayersAre:23"));
-        QVERIFY(WaitFor([&] { return fx->form->Frame21->isHidden(); }));
-        TFrame2 *setup = fx->form->Frame21;
+        QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
+        SetupPanel *setup = fx->form->setupPanel;
         QCOMPARE(setup->Humans->text(), QStringLiteral("2"));
         QCOMPARE(setup->Computers->text(), QStringLiteral("3"));
         QCOMPARE(gameState().PlayerCount, 5);
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(fx->form->Sheet->columnCount(), 7);
         for (int s = 0; s < 5; ++s)
             QCOMPARE(fx->cell(s + 2, 0), CentreText(names[s]));
-        QVERIFY(fx->form->Tables->isVisible());
+        QVERIFY(fx->form->sheetView->isVisible());
 
         const int dice[5] = {6, 6, 6, 2, 2};
         SendRecord(serverSide, DiceRecord(dice));
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(std::vector<int>(gameState().FaceCounts, gameState().FaceCounts + 6),
                  (std::vector<int>{0, 2, 0, 0, 0, 3}));
         // Hovering over the sixes and the full house tells what these dice score there.
-        QWidget *viewport = fx->form->Tables->viewport();
+        QWidget *viewport = fx->form->sheetView->viewport();
         QTest::mouseMove(viewport, fx->cellCentre(3, 6));
         QVERIFY(WaitFor([&] { return fx->form->SheetHint() == QLatin1String("Sum: 18"); }));
         QTest::mouseMove(viewport, fx->cellCentre(3, 12));
@@ -204,7 +204,7 @@ private slots:
         QVERIFY(Snapshot() == before);
         QVERIFY(Panel()->ServerSocket1->Active());
         // The place those clicks named takes an entry when the user presses it.
-        QTest::mousePress(fx->form->Tables->viewport(), Qt::LeftButton, {}, QPoint(180, 60));
+        QTest::mousePress(fx->form->sheetView->viewport(), Qt::LeftButton, {}, QPoint(180, 60));
         QVERIFY(!(Snapshot() == before));
     }
 
@@ -213,7 +213,7 @@ private slots:
         // A server's record asking for a press on the sheet makes no box and no entry; the rest of the record still counts.
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, TextRecord("ThePlayersAre:21"));
-        QVERIFY(WaitFor([&] { return fx->form->Frame21->isHidden(); }));
+        QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
         const GameSnapshot before = Snapshot();
         const int dice[5] = {5, 5, 5, 5, 5};
         QByteArray flood;
@@ -231,7 +231,7 @@ private slots:
     void chatButtonKeepsTheChatDuringTheGame()
     {
         // While a game runs with a connection open a "Chat" button shows the chat: lines that came while it was closed are counted, and Send reaches the peers.
-        ChatButton *button = fx->form->ChatButton1;
+        ChatButton *button = fx->form->chatButton;
         QVERIFY(Serve());
         QVERIFY(button->isHidden()); // no connection, no game
         QTcpSocket *a = Join();
@@ -241,7 +241,7 @@ private slots:
         QVERIFY(button->isVisible());
         QCOMPARE(button->geometry(), QRect(289, 608, 75, 25));
         QCOMPARE(button->text(), QStringLiteral("Chat"));
-        QVERIFY(fx->form->Frame21->isHidden()); // the set-up frame stays as it is
+        QVERIFY(fx->form->setupPanel->isHidden()); // the set-up frame stays as it is
 
         Panel()->CheckEnableChat->setChecked(true);
         SendRecord(a, ChatFrom("Ann", "hi there", 1));

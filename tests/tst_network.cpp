@@ -1,11 +1,11 @@
 #include "NetTestSupport.h"
 
-#include "net/internet.h"
-#include "net/internet_play.h"
+#include "net/NetworkPanel.h"
+#include "net/NetworkRecords.h"
 #include "platform/InstallPaths.h"
 #include "platform/Messages.h"
 #include "platform/modules/SocketErrors.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameState.h"
 
 #include <QCheckBox>
@@ -41,7 +41,7 @@ bool HasIPv6Loopback()
 class TestNetwork : public QObject {
     Q_OBJECT
 
-    TFrame5 *frame = nullptr;
+    NetworkPanel *frame = nullptr;
     FakePlayHost *host = nullptr;
     QStringList messages;
     std::function<void(const QString &)> onMessage;
@@ -103,7 +103,7 @@ private slots:
         ClientMode = 0;
         messages.clear();
         host = new FakePlayHost;
-        frame = new TFrame5;
+        frame = new NetworkPanel;
         frame->SetPlayHost(host);
         SetMessageHandler([this](const QString &text) {
             messages << text;
@@ -610,13 +610,13 @@ private slots:
         // The memo keeps its newest lines only, however many arrive.
         QVERIFY(ConnectPanel());
         frame->CheckEnableChat->setChecked(true);
-        const int sent = TFrame5::MaxMemoLines + 50;
+        const int sent = NetworkPanel::MaxMemoLines + 50;
         QByteArray burst;
         for (int i = 1; i <= sent; ++i)
             burst += ChatFrom("s", QString::number(i), 99).ToWire();
         serverSide->write(burst);
-        QVERIFY(WaitFor([&] { return Memo().value(TFrame5::MaxMemoLines - 1) == QStringLiteral("s: %1").arg(sent); }));
-        QCOMPARE(Memo().size(), TFrame5::MaxMemoLines);
+        QVERIFY(WaitFor([&] { return Memo().value(NetworkPanel::MaxMemoLines - 1) == QStringLiteral("s: %1").arg(sent); }));
+        QCOMPARE(Memo().size(), NetworkPanel::MaxMemoLines);
         QCOMPARE(Memo().first(), QStringLiteral("s: 51"));
     }
 

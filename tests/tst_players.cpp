@@ -1,10 +1,10 @@
 // The start screen with its rename view and the player set-up frame.
 #include "app/Fonts.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
-#include "players/changeName.h"
-#include "players/players2.h"
+#include "players/StartScreen.h"
+#include "players/SetupPanel.h"
 #include "rules/functions.h"
 
 #include <QGroupBox>
@@ -40,17 +40,17 @@ class TestPlayers : public QObject {
 
 private:
     QStringList messages;
-    std::unique_ptr<TFrame2> frame;
+    std::unique_ptr<SetupPanel> frame;
 
     // The set-up as the main window holds it: shown, client area above the status bar.
     void makeFrame(bool pressStart = true)
     {
-        frame = std::make_unique<TFrame2>();
+        frame = std::make_unique<SetupPanel>();
         frame->resize(645, 617);
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         if (pressStart)
-            QTest::mouseClick(frame->Frame41->Button1, Qt::LeftButton);
+            QTest::mouseClick(frame->startScreen->Button1, Qt::LeftButton);
         messages.clear();
     }
 
@@ -94,7 +94,7 @@ private slots:
     {
         // The title view covers the set-up at first; Start uncovers it once and for all.
         makeFrame(false);
-        TFrame4 *f = frame->Frame41;
+        StartScreen *f = frame->startScreen;
         QCOMPARE(f->geometry(), QRect(3, 3, 639, 611));
         QCOMPARE(f->Started, 0);
         QCOMPARE(f->Label2->text(), QString("DOBRAN"));
@@ -130,7 +130,7 @@ private slots:
     void startScreenOwnOkButton()
     {
         // Outside the set-up the OK button does what Start does.
-        TFrame4 f;
+        StartScreen f;
         f.show();
         f.ShowRenameView();
         QVERIFY(f.Button1->isVisible());
@@ -153,7 +153,7 @@ private slots:
             {frame->Humans, QRect(304, 65, 60, 21)},     {frame->Computers, QRect(304, 92, 60, 21)},
             {frame->NamesTable1, QRect(232, 169, 66, 41)}, {frame->NamesTable2, QRect(304, 169, 65, 41)},
             {frame->CreateGame, QRect(278, 232, 52, 25)}, {frame->Modus, QRect(418, 17, 157, 68)},
-            {frame->Frame51, QRect(418, 91, 385, 350)},
+            {frame->networkPanel, QRect(418, 91, 385, 350)},
         };
         for (const auto &p : places)
             QCOMPARE(p.w->geometry(), p.r);
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(frame->Modus->itemIndex(), -1);
         QVERIFY(!frame->Modus->isVisible());
         QVERIFY(!frame->Modus->isEnabled());
-        QVERIFY(!frame->Frame51->isVisible());
+        QVERIFY(!frame->networkPanel->isVisible());
         QCOMPARE(frame->Humans->text(), QString("0"));
         QCOMPARE(frame->Computers->text(), QString("0"));
         setSeatControlsExpected(true);
@@ -426,11 +426,11 @@ private slots:
         frame->Humans->setText("3");
         frame->Computers->setText("2");
         pressRow(frame->NamesTable1, 2);
-        frame->Frame41->NewName->setText("Zed");
-        QTest::mouseClick(frame->Frame41->ChangeNameOKButton, Qt::LeftButton);
+        frame->startScreen->NewName->setText("Zed");
+        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
         pressRow(frame->NamesTable2, 1);
-        frame->Frame41->NewName->setText("Bot");
-        QTest::mouseClick(frame->Frame41->ChangeNameOKButton, Qt::LeftButton);
+        frame->startScreen->NewName->setText("Bot");
+        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
 
         frame->Computers->setText("4");
         QCOMPARE(frame->HumanNames, QStringList({CentreText("Anna"), "Zed", CentreText("Clara")}));
@@ -441,8 +441,8 @@ private slots:
 
         frame->Computers->setText("3");
         pressRow(frame->NamesTable2, 3);
-        frame->Frame41->NewName->setText("Bot");
-        QTest::mouseClick(frame->Frame41->ChangeNameOKButton, Qt::LeftButton);
+        frame->startScreen->NewName->setText("Bot");
+        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
         frame->Humans->setText("2");
         QCOMPARE(frame->ComputerNames.at(2), QString("Bot"));
         QCOMPARE(cellText(frame->NamesTable2, 3), QString("Bot"));
@@ -477,14 +477,14 @@ private slots:
         makeFrame();
         frame->Humans->setText("3");
         frame->Computers->setText("3");
-        frame->Frame41->NewName->setText("Earlier");
+        frame->startScreen->NewName->setText("Earlier");
         const QStringList humanNames = frame->HumanNames;
         const QStringList computerNames = frame->ComputerNames;
         const QStringList humanGrid = column(frame->NamesTable1);
         const QStringList computerGrid = column(frame->NamesTable2);
 
         pressRow(grid(computers), row, Qt::MouseButton(button));
-        TFrame4 *f = frame->Frame41;
+        StartScreen *f = frame->startScreen;
         QVERIFY(f->isVisible());
         QVERIFY(f->NewName->isVisible() && f->ChangeNameOKButton->isVisible() && f->Label1->isVisible());
         QVERIFY(!f->Label2->isVisible() && !f->Label3->isVisible() && !f->Button1->isVisible());
@@ -523,9 +523,9 @@ private slots:
 
         frame->NamesTable2->scrollToBottom();
         pressRow(frame->NamesTable2, 10);
-        QCOMPARE(frame->Frame41->NewName->text(), QString("Comp. 10"));
-        frame->Frame41->NewName->setText("Zed");
-        QTest::mouseClick(frame->Frame41->ChangeNameOKButton, Qt::LeftButton);
+        QCOMPARE(frame->startScreen->NewName->text(), QString("Comp. 10"));
+        frame->startScreen->NewName->setText("Zed");
+        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
         QCOMPARE(frame->ComputerNames, before);
         QCOMPARE(cellText(frame->NamesTable2, 10), QString("Comp. 10"));
         QCOMPARE(frame->RenamingComputer, 0);
@@ -549,7 +549,7 @@ private slots:
         // Start from a server set-up, so that every choice has something to change.
         QTest::mouseClick(frame->PlayMode->item(1), Qt::LeftButton);
         QTest::mouseClick(frame->Modus->item(0), Qt::LeftButton);
-        QVERIFY(frame->Frame51->isVisible());
+        QVERIFY(frame->networkPanel->isVisible());
 
         // An item takes a click anywhere on its row, right of its text too.
         QRadioButton *choice = frame->PlayMode->item(item);
@@ -559,7 +559,7 @@ private slots:
         QCOMPARE(frame->Modus->isEnabled(), networkSetUp);
         setSeatControlsExpected(!networkSetUp);
         // The panel and the role stay as they were; only Local Play hides the panel.
-        QCOMPARE(frame->Frame51->isVisible(), networkSetUp);
+        QCOMPARE(frame->networkPanel->isVisible(), networkSetUp);
         QCOMPARE(ClientMode, 0);
         QCOMPARE(frame->Modus->itemIndex(), 0);
     }
@@ -589,20 +589,20 @@ private slots:
         // Straight from LAN Play.
         QTest::mouseClick(frame->Modus->item(item), Qt::LeftButton);
         QCOMPARE(ClientMode, clientMode);
-        QVERIFY(frame->Frame51->isVisible());
-        QCOMPARE(frame->Frame51->ServerStart->text(), caption);
-        QCOMPARE(frame->Frame51->EditIP->isHidden(), item == 0);
+        QVERIFY(frame->networkPanel->isVisible());
+        QCOMPARE(frame->networkPanel->ServerStart->text(), caption);
+        QCOMPARE(frame->networkPanel->EditIP->isHidden(), item == 0);
         setSeatControlsExpected(seatsEnabled);
 
         // After the server role, which hides the address: the address comes back.
         QTest::mouseClick(frame->Modus->item(0), Qt::LeftButton);
-        QVERIFY(frame->Frame51->EditIP->isHidden());
+        QVERIFY(frame->networkPanel->EditIP->isHidden());
         QTest::mouseClick(frame->Modus->item(item), Qt::LeftButton);
         QCOMPARE(ClientMode, clientMode);
-        QCOMPARE(frame->Frame51->ServerStart->text(), caption);
-        QCOMPARE(frame->Frame51->EditIP->isHidden(), item == 0);
+        QCOMPARE(frame->networkPanel->ServerStart->text(), caption);
+        QCOMPARE(frame->networkPanel->EditIP->isHidden(), item == 0);
         if (item == 1)
-            QVERIFY(!frame->Frame51->EditNickname->isHidden());
+            QVERIFY(!frame->networkPanel->EditNickname->isHidden());
         setSeatControlsExpected(seatsEnabled);
     }
 
@@ -646,7 +646,7 @@ private slots:
                     dark += qGray(shot.pixel(x, y)) < 64;
             return dark;
         };
-        for (QLabel *label : {frame->Frame41->Label2, frame->Frame41->Label1.get()}) {
+        for (QLabel *label : {frame->startScreen->Label2, frame->startScreen->Label1.get()}) {
             QVERIFY(label->font().bold());
             QLabel regular(label->text());
             QFont f = label->font();

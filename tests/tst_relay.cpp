@@ -8,7 +8,7 @@
 #include "RelayTestSupport.h"
 
 #include "net/InviteCode.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/RadioGroup.h"
 #include "platform/Settings.h"
 
@@ -51,16 +51,16 @@ QByteArray TakeAll(TSocketConnection *c)
     return got;
 }
 
-TFrame5 *PanelOf(GameFixture &fx)
+NetworkPanel *PanelOf(GameFixture &fx)
 {
-    return fx.form->Frame21->Frame51;
+    return fx.form->setupPanel->networkPanel;
 }
 
 // Internet Play with a role, as a user chooses it.
 void ChooseInternetRole(GameFixture &fx, int role)
 {
-    QTest::mouseClick(fx.form->Frame21->PlayMode->item(2), Qt::LeftButton);
-    QTest::mouseClick(fx.form->Frame21->Modus->item(role), Qt::LeftButton);
+    QTest::mouseClick(fx.form->setupPanel->PlayMode->item(2), Qt::LeftButton);
+    QTest::mouseClick(fx.form->setupPanel->Modus->item(role), Qt::LeftButton);
 }
 
 // ---- a client machine in a process of its own ------------------------------
@@ -80,10 +80,10 @@ int ClientMain(int argc, char *argv[])
     QApplication app(argc, argv);
     GameFixture fx;
     ChooseInternetRole(fx, 1);
-    TFrame5 *panel = PanelOf(fx);
+    NetworkPanel *panel = PanelOf(fx);
     panel->EditNickname->setText(QString::fromUtf8(argv[2]));
     QTest::keyClicks(panel->EditInviteCode, QString::fromUtf8(argv[3]));
-    QObject::connect(panel, &TFrame5::MemoLineAdded, [](const QString &line) { Report(QStringLiteral("MEMO ") + line); });
+    QObject::connect(panel, &NetworkPanel::MemoLineAdded, [](const QString &line) { Report(QStringLiteral("MEMO ") + line); });
     QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
 
     int seats = -1;
@@ -257,14 +257,14 @@ private slots:
         // Internet Play puts the code in place of address and port, read-only
         // with Copy for the server, to type for a client; LAN Play is as before.
         GameFixture fx;
-        TFrame5 *panel = PanelOf(fx);
+        NetworkPanel *panel = PanelOf(fx);
         const auto visible = [&](QWidget *w) { return w->isVisibleTo(fx.form.get()); };
-        QTest::mouseClick(fx.form->Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx.form->Frame21->Modus->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->Modus->item(1), Qt::LeftButton);
         QVERIFY(visible(panel->EditIP) && visible(panel->EditPORT));
         QVERIFY(!visible(panel->EditInviteCode) && !visible(panel->CopyInviteCode) && !visible(panel->LabelInviteCode));
 
-        QTest::mouseClick(fx.form->Frame21->PlayMode->item(2), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->PlayMode->item(2), Qt::LeftButton);
         QVERIFY(!visible(panel->EditIP) && !visible(panel->EditPORT));
         QVERIFY(visible(panel->EditInviteCode) && !panel->EditInviteCode->isReadOnly());
         QVERIFY(!visible(panel->CopyInviteCode));
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(field);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Invite code"));
 
-        QTest::mouseClick(fx.form->Frame21->Modus->item(0), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->Modus->item(0), Qt::LeftButton);
         QVERIFY(visible(panel->EditInviteCode) && panel->EditInviteCode->isReadOnly());
         QVERIFY(visible(panel->CopyInviteCode) && !panel->CopyInviteCode->isEnabled());
         QCOMPARE(panel->ServerStart->text(), QStringLiteral("Create"));
@@ -285,8 +285,8 @@ private slots:
                                                                    panel->BtnSend, panel->CheckEnableChat})
                 QVERIFY2(!added->geometry().intersects(placed->geometry()), qPrintable(placed->objectName()));
 
-        QTest::mouseClick(fx.form->Frame21->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx.form->Frame21->Modus->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->Modus->item(1), Qt::LeftButton);
         QVERIFY(visible(panel->EditIP) && visible(panel->EditPORT));
         QVERIFY(!visible(panel->EditInviteCode) && !visible(panel->CopyInviteCode));
     }
@@ -388,7 +388,7 @@ private slots:
         QVERIFY(capture.Start(broker));
 
         GameFixture fx;
-        TFrame5 *panel = PanelOf(fx);
+        NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, 0);
         QVERIFY(panel->EditIP->isHidden());
         QVERIFY(panel->EditPORT->isHidden());
@@ -535,12 +535,12 @@ private slots:
         Settings::SetSettingsFile(WriteSettings(folder, lines));
 
         GameFixture fx;
-        TFrame5 *panel = PanelOf(fx);
+        NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, role);
         if (role == 1)
             QTest::keyClicks(panel->EditInviteCode, InviteCode::Make());
         QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
-        const QString text = kind == QLatin1String("unset") ? TFrame5::RelayNotConfiguredText() : TFrame5::RelayErrorText(expected);
+        const QString text = kind == QLatin1String("unset") ? NetworkPanel::RelayNotConfiguredText() : NetworkPanel::RelayErrorText(expected);
         QTRY_COMPARE_WITH_TIMEOUT(fx.messages.texts, QStringList{text}, 30000);
         QTest::qWait(300);
         QCOMPARE(fx.messages.take(), QStringList{text});
@@ -601,9 +601,9 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         Settings::SetSettingsFile(path);
         GameFixture fx;
-        TFrame5 *panel = PanelOf(fx);
+        NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, 0);
-        const QString unreachable = TFrame5::RelayErrorText(RELAY_UNREACHABLE);
+        const QString unreachable = NetworkPanel::RelayErrorText(RELAY_UNREACHABLE);
         QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(fx.messages.texts.size(), 2, 30000);
         const QStringList first = fx.messages.take();

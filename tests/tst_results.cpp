@@ -1,10 +1,10 @@
 #include "GameFixture.h"
 #include "platform/IcmpEcho.h"
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
-#include "results/PrintResults.h"
-#include "results/upload_results.h"
+#include "results/ResultsWindow.h"
+#include "results/UploadWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -46,7 +46,7 @@ struct Finished {
     {
         SetMessageHandler(nullptr);
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm1 *>(w) || qobject_cast<TForm4 *>(w))
+            if (qobject_cast<ResultsWindow *>(w) || qobject_cast<UploadWindow *>(w))
                 delete w;
     }
     MainWindowLink link()
@@ -58,11 +58,11 @@ struct Finished {
     }
 };
 
-QList<TForm4 *> uploadWindows()
+QList<UploadWindow *> uploadWindows()
 {
-    QList<TForm4 *> found;
+    QList<UploadWindow *> found;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *f = qobject_cast<TForm4 *>(w))
+        if (auto *f = qobject_cast<UploadWindow *>(w))
             found << f;
     return found;
 }
@@ -113,7 +113,7 @@ void TestResults::showsTheRanking()
 {
     // Three seats give a 96-pixel grid of a header and three places, the buttons below it, the main window disabled.
     Finished game({120, 245, 199});
-    TForm1 w(game.link());
+    ResultsWindow w(game.link());
     w.show();
 
     QVERIFY(!game.mainWindow.isEnabled());
@@ -156,7 +156,7 @@ void TestResults::dismissing()
     // OK and closing hide the window and give the main window back with Throw and Undo still disabled.
     QFETCH(bool, byClose);
     Finished game({10, 20});
-    QPointer<TForm1> w = new TForm1(game.link());
+    QPointer<ResultsWindow> w = new ResultsWindow(game.link());
     w->show();
     QVERIFY(!game.mainWindow.isEnabled());
     if (byClose)
@@ -178,7 +178,7 @@ void TestResults::fifteenSeatsFitTheWindow()
     for (int s = 0; s < 15; ++s)
         totals << 100 + s;
     Finished game(totals);
-    TForm1 w(game.link());
+    ResultsWindow w(game.link());
     w.show();
     QCOMPARE(w.PrintResults_Grid->height(), 16 * 24);
     QCOMPARE(w.PrintResults_Grid->item(14, 1)->text(), QStringLiteral("Seat0"));
@@ -196,7 +196,7 @@ void TestResults::semicolonInANameStaysInItsField()
     Finished game({5, 9});
     game.sheet.setText(2, 0, CentreText(QStringLiteral("Jo;Jo")));
     RankResults(game.sheet);
-    TForm1 w(game.link());
+    ResultsWindow w(game.link());
     QCOMPARE(w.PrintResults_Grid->item(1, 0)->text(), QStringLiteral("2: "));
     QCOMPARE(w.PrintResults_Grid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));
     QCOMPARE(w.PrintResults_Grid->item(1, 2)->text(), QStringLiteral("5"));
@@ -207,21 +207,21 @@ void TestResults::nameTypedWithASemicolon()
     // A seat renamed "Jo;Jo" by typing, played to the end, is listed as "Jo,Jo" with its total in the Result column,
     // and the upload window lists it the same way.
     GameFixture fx;
-    fx.form->ChBx_MuteON->setChecked(true);
-    TFrame2 *setup = fx.form->Frame21;
-    QTest::mouseClick(setup->Frame41->Button1, Qt::LeftButton); // past the title
+    fx.form->muteCheck->setChecked(true);
+    SetupPanel *setup = fx.form->setupPanel;
+    QTest::mouseClick(setup->startScreen->Button1, Qt::LeftButton); // past the title
     setup->Humans->setText(QStringLiteral("1"));
     setup->Computers->setText(QStringLiteral("0"));
     QTableWidget *names = setup->NamesTable1;
     const QPoint row1 = names->visualRect(names->model()->index(1, 0)).center();
     QTest::mousePress(names->viewport(), Qt::LeftButton, {}, row1);
     QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, row1);
-    QLineEdit *edit = setup->Frame41->NewName;
+    QLineEdit *edit = setup->startScreen->NewName;
     QVERIFY(edit->isVisible());
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("Jo;Jo"));
-    QTest::mouseClick(setup->Frame41->ChangeNameOKButton, Qt::LeftButton);
+    QTest::mouseClick(setup->startScreen->ChangeNameOKButton, Qt::LeftButton);
     QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
     const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
     for (int row : rows) {
@@ -230,14 +230,14 @@ void TestResults::nameTypedWithASemicolon()
         fx.press(2, row);
     }
     QVERIFY(fx.messages.texts.contains(QStringLiteral("The Game Is Over!")));
-    TForm1 *results = nullptr;
+    ResultsWindow *results = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
+        if (auto *r = qobject_cast<ResultsWindow *>(w); r && r->isVisible())
             results = r;
     QVERIFY(results);
     QCOMPARE(results->PrintResults_Grid->item(0, 1)->text(), QStringLiteral("Jo,Jo"));
     QCOMPARE(results->PrintResults_Grid->item(0, 2)->text(), RemoveBlanks(fx.cell(2, 19)));
-    std::unique_ptr<TForm4> upload(ShowUploadWindow(MainWindowLink{nullptr, fx.form->Sheet, {}}));
+    std::unique_ptr<UploadWindow> upload(ShowUploadWindow(MainWindowLink{nullptr, fx.form->Sheet, {}}));
     QCOMPARE(upload->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
     delete results;
 }
@@ -248,7 +248,7 @@ void TestResults::echoOfLoopbackPasses()
     QCOMPARE(IcmpEcho(QStringLiteral("127.0.0.1"), 5000), EchoResult::Reply);
     usePingHost(QStringLiteral("127.0.0.1"));
     Finished game({1});
-    TForm1 w(game.link());
+    ResultsWindow w(game.link());
     QVERIFY(w.CheckInternetConnection() != -1);
 }
 
@@ -257,11 +257,11 @@ void TestResults::unresolvableHostFailsAtOnce()
     // A ping host that cannot be resolved fails the check at once with the message, and no upload window opens.
     usePingHost(QStringLiteral("no such host")); // fails in the resolver without asking a name server
     Finished game({1, 2});
-    TForm1 w(game.link());
+    ResultsWindow w(game.link());
     w.show();
     QElapsedTimer clock;
     clock.start();
-    QSignalSpy ended(&w, &TForm1::checkEnded);
+    QSignalSpy ended(&w, &ResultsWindow::checkEnded);
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
     QVERIFY(ended.wait(10000));
     QVERIFY(clock.elapsed() < 4000); // well inside the echo timeout
@@ -275,9 +275,9 @@ void TestResults::passingCheckOpensAnUploadWindowEachTime()
     // Each click that passes the check opens one more upload window; the results window stays.
     usePingHost(QStringLiteral("127.0.0.1"));
     Finished game({7, 9});
-    TForm1 w(game.link());
+    ResultsWindow w(game.link());
     w.show();
-    QSignalSpy ended(&w, &TForm1::checkEnded);
+    QSignalSpy ended(&w, &ResultsWindow::checkEnded);
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
     // The click returns at once: the echo runs beside the windows, which keep answering.
     QVERIFY(w.checking());
@@ -287,7 +287,7 @@ void TestResults::passingCheckOpensAnUploadWindowEachTime()
     QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
     QVERIFY(ended.wait(10000));
     QCOMPARE(uploadWindows().size(), 2);
-    for (TForm4 *u : uploadWindows())
+    for (UploadWindow *u : uploadWindows())
         QVERIFY(u->isVisible());
     QVERIFY(w.isVisible());
     QVERIFY(game.messages.isEmpty());

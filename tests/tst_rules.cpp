@@ -2,7 +2,7 @@
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 
 #include <QtTest>
 

@@ -9,9 +9,9 @@
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 #include "rules/SavedGame.h"
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -95,24 +95,24 @@ struct Shown {
     bool operator==(const Shown &) const = default;
 };
 
-Shown ShownOn(const TForm2 *form)
+Shown ShownOn(const MainWindow *form)
 {
     Shown s;
-    for (ImageView *die : form->Image32) {
+    for (ImageView *die : form->diceViews) {
         s.dice << die->image();
         s.diceVisible << !die->isHidden();
     }
     s.meter = form->Meter();
-    s.throwCaption = form->ThrowButton->text();
-    s.throwEnabled = form->ThrowButton->isEnabled();
-    s.undoEnabled = form->Btn_Undo->isEnabled();
-    s.sheetEnabled = form->Tables->isEnabled();
+    s.throwCaption = form->throwButton->text();
+    s.throwEnabled = form->throwButton->isEnabled();
+    s.undoEnabled = form->undoButton->isEnabled();
+    s.sheetEnabled = form->sheetView->isEnabled();
     return s;
 }
 
 void MarkDie(GameFixture &fx, int die)
 {
-    QTest::mouseClick(fx.form->Image32[die], Qt::LeftButton);
+    QTest::mouseClick(fx.form->diceViews[die], Qt::LeftButton);
 }
 
 } // namespace
@@ -288,8 +288,8 @@ private slots:
         {
             GameFixture fx;
             QVERIFY(!fx.form->Keeper->Btn_Continue->isVisible());
-            fx.form->ChBx_MuteON->setChecked(true);
-            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton);
+            fx.form->muteCheck->setChecked(true);
+            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
             fx.create("2", "0");
             fx.throwDice();
             if (moment != "first") {
@@ -304,7 +304,7 @@ private slots:
                 fx.press(3, 5);
             } else if (moment == "undo") {
                 fx.press(3, 5);
-                QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+                QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
             } else {
                 fx.throwDice();
                 MarkDie(fx, 0);
@@ -316,7 +316,7 @@ private slots:
             for (int i = 0; i < 5; ++i)
                 nextDice << RandomUpTo(6);
             RandomState = state;
-            QTest::mouseClick(fx.form->Button2, Qt::LeftButton); // Close: the game is kept
+            QTest::mouseClick(fx.form->closeButton, Qt::LeftButton); // Close: the game is kept
             QVERIFY(!fx.form->isVisible());
         }
         RandomState = 99; // another run, another seed
@@ -324,17 +324,17 @@ private slots:
         GameFixture fx;
         QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
         // Beside Start, on its line, clear of the title and credits.
-        TFrame4 *start = fx.form->Frame21->Frame41;
+        StartScreen *start = fx.form->setupPanel->startScreen;
         QCOMPARE(fx.form->Keeper->Btn_Continue->y(), start->Button1->y());
         QVERIFY(fx.form->Keeper->Btn_Continue->x() > start->Button1->geometry().right());
         QVERIFY(start->rect().contains(fx.form->Keeper->Btn_Continue->geometry()));
         QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
-        QVERIFY2(fx.form->Frame21->isHidden(), qPrintable(fx.messages.texts.join("|")));
-        QVERIFY(fx.form->Tables->isVisible());
+        QVERIFY2(fx.form->setupPanel->isHidden(), qPrintable(fx.messages.texts.join("|")));
+        QVERIFY(fx.form->sheetView->isVisible());
         QVERIFY(fx.messages.texts.isEmpty());
         QVERIFY(fx.form->Keeper->Capture() == kept);
         QVERIFY(ShownOn(fx.form.get()) == shown);
-        QCOMPARE(fx.form->Frame21->Humans->text(), QStringLiteral("2"));
+        QCOMPARE(fx.form->setupPanel->Humans->text(), QStringLiteral("2"));
 
         // The game goes on where it was: the next throw shows the dice the first run would have thrown.
         if (moment == "undo") {
@@ -367,18 +367,18 @@ private slots:
         // Start begins afresh, New Game starts over, the game's end leaves nothing to continue; Close keeps it.
         {
             GameFixture fx;
-            fx.form->ChBx_MuteON->setChecked(true);
-            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton);
+            fx.form->muteCheck->setChecked(true);
+            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
             fx.create("1", "0");
             QVERIFY(!fx.form->Keeper->File().exists()); // nothing done yet
             fx.throwDice();
             QVERIFY(fx.form->Keeper->File().exists());
-            fx.form->RadioGroup1->setItemIndex(0);
+            fx.form->newGameChoice->setItemIndex(0);
             QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, same players
             QVERIFY(!fx.form->Keeper->File().exists());
             fx.throwDice();
             QVERIFY(fx.form->Keeper->File().exists());
-            fx.form->RadioGroup1->setItemIndex(1);
+            fx.form->newGameChoice->setItemIndex(1);
             QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, new players
             QVERIFY(!fx.form->Keeper->File().exists());
             fx.create("1", "0");
@@ -388,10 +388,10 @@ private slots:
         {
             GameFixture fx;
             QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
-            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton); // Start
+            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
             QVERIFY(!fx.form->Keeper->File().exists());
             QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
-            fx.form->ChBx_MuteON->setChecked(true);
+            fx.form->muteCheck->setChecked(true);
             fx.create("1", "0");
             const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
             for (int row : rows) {
@@ -412,8 +412,8 @@ private slots:
         {
             GameFixture fx;
             fx.form->ComputerPlayer->StepDelayMs = 3600000; // the computer seat does not start before Close
-            fx.form->ChBx_MuteON->setChecked(true);
-            QTest::mouseClick(fx.form->Frame21->Frame41->Button1, Qt::LeftButton);
+            fx.form->muteCheck->setChecked(true);
+            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
             fx.form->ComputerPlayer->Options->ComputersPlay->setChecked(true);
             fx.form->ComputerPlayer->Options->Strength->setCurrentIndex(1);
             fx.create("1", "1");
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts.first().contains("set aside"), qPrintable(texts.first()));
         QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
-        QVERIFY(fx.form->Frame21->Frame41->isVisible());
+        QVERIFY(fx.form->setupPanel->startScreen->isVisible());
         QCOMPARE(AsideFiles(StateFolder()).size(), 1);
     }
 };

@@ -7,7 +7,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "results/ScoreBoardUpload.h"
-#include "results/upload_results.h"
+#include "results/UploadWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -148,11 +148,11 @@ private slots:
 
 private:
     Page fetch(const QString &path);
-    TForm4 *prepare(const QStringList &names, const QList<int> &totals, const QStringList &comments,
+    UploadWindow *prepare(const QStringList &names, const QList<int> &totals, const QStringList &comments,
                     const QStringList &pictures);
     void upload(const QStringList &names, const QList<int> &totals, const QStringList &comments,
                 const QStringList &pictures);
-    void sent(TForm4 *w);
+    void sent(UploadWindow *w);
     QString folder() const { return m_dir.filePath(QStringLiteral("site/dobran")); }
     QString database() const { return m_dir.filePath(QStringLiteral("data/dobran_scores.sqlite")); }
     void writeCopy(const QByteArray &bytes);
@@ -168,7 +168,7 @@ private:
     QNetworkAccessManager m_net;
     bool m_bothGamesUp = false;
     int m_copies = 0;
-    std::vector<std::unique_ptr<TForm4>> m_windows;
+    std::vector<std::unique_ptr<UploadWindow>> m_windows;
 };
 
 void TestScoreBoard::initTestCase()
@@ -263,13 +263,13 @@ Page TestScoreBoard::fetch(const QString &path)
 
 // One finished game's upload window as a player fills it: the comments, and a picture chosen through each
 // picture box.
-TForm4 *TestScoreBoard::prepare(const QStringList &seatNames, const QList<int> &totals, const QStringList &comments,
+UploadWindow *TestScoreBoard::prepare(const QStringList &seatNames, const QList<int> &totals, const QStringList &comments,
                                 const QStringList &pictures)
 {
     const int n = int(seatNames.size());
     FillFinishedSheet(m_sheet, seatNames, totals);
     m_windows.emplace_back(ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}}));
-    TForm4 *w = m_windows.back().get();
+    UploadWindow *w = m_windows.back().get();
     for (int s = 0; s < n; ++s) {
         w->UplRes_Grid->item(s, 2)->setText(comments[s]);
         if (pictures[s].isEmpty())
@@ -281,7 +281,7 @@ TForm4 *TestScoreBoard::prepare(const QStringList &seatNames, const QList<int> &
 }
 
 // The click on "Upload" has run its course: no message, and the browser went to the board's page.
-void TestScoreBoard::sent(TForm4 *w)
+void TestScoreBoard::sent(UploadWindow *w)
 {
     QTRY_VERIFY_WITH_TIMEOUT(!w->sending(), 90000);
     QCoreApplication::processEvents();
@@ -297,7 +297,7 @@ void TestScoreBoard::sent(TForm4 *w)
 void TestScoreBoard::upload(const QStringList &seatNames, const QList<int> &totals, const QStringList &comments,
                             const QStringList &pictures)
 {
-    TForm4 *w = prepare(seatNames, totals, comments, pictures);
+    UploadWindow *w = prepare(seatNames, totals, comments, pictures);
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
     sent(w);
 }
@@ -393,7 +393,7 @@ void TestScoreBoard::semicolonsTypedIntoNameAndComment()
 {
     // A ';' in a seat's name and one typed into a comment split no field: the line reaches the page whole, with
     // ',' in their place.
-    TForm4 *w = prepare({QStringLiteral("Jo;Jo"), QStringLiteral("Kim")}, {111, 99}, {QString(), QString()},
+    UploadWindow *w = prepare({QStringLiteral("Jo;Jo"), QStringLiteral("Kim")}, {111, 99}, {QString(), QString()},
                         {QString(), QString()});
     QCOMPARE(w->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
     w->activateWindow();
@@ -419,9 +419,9 @@ void TestScoreBoard::simultaneousUploadsEachWhole()
 {
     // Two tables uploading at the same moment each get their whole game on the board, and the data file holds
     // one of the two games whole.
-    TForm4 *first = prepare({QStringLiteral("Lu"), QStringLiteral("Max")}, {150, 160},
+    UploadWindow *first = prepare({QStringLiteral("Lu"), QStringLiteral("Max")}, {150, 160},
                             {QStringLiteral("table one"), QStringLiteral("table one")}, {m_picture, QString()});
-    TForm4 *second = prepare({QStringLiteral("Ned"), QStringLiteral("Ola"), QStringLiteral("Pia")}, {170, 180, 190},
+    UploadWindow *second = prepare({QStringLiteral("Ned"), QStringLiteral("Ola"), QStringLiteral("Pia")}, {170, 180, 190},
                              {QStringLiteral("table two"), QString(), QStringLiteral("table two")},
                              {QString(), QString(), QString()});
     QTest::mouseClick(first->Btn_Upload, Qt::LeftButton);

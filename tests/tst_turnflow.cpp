@@ -6,10 +6,10 @@
 #include "app/SheetView.h"
 #include "platform/RadioGroup.h"
 #include "platform/ImageView.h"
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 #include "platform/Settings.h"
-#include "results/PrintResults.h"
-#include "results/upload_results.h"
+#include "results/ResultsWindow.h"
+#include "results/UploadWindow.h"
 
 #include <QAccessibleEvent>
 #include <QLabel>
@@ -47,7 +47,7 @@ private slots:
     {
         // One seat fills all thirteen categories; the sums add up and the game ends with the message.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         fx.create("1", "0");
         const QList<QList<int>> throws = {
             {1, 1, 1, 2, 3}, {2, 2, 2, 5, 6}, {3, 3, 3, 1, 2}, {4, 4, 4, 1, 1}, {5, 5, 5, 2, 2}, {6, 6, 6, 1, 2},
@@ -71,20 +71,20 @@ private slots:
         QCOMPARE(fx.messages.texts, QStringList{"The Game Is Over!"});
         QCOMPARE(gameState().ResultLines.size(), 1);
         QVERIFY(gameState().ResultLines[0].startsWith("1: ;"));
-        QVERIFY(!fx.form->Tables->isEnabled());
+        QVERIFY(!fx.form->sheetView->isEnabled());
     }
 
     void twoSeatGameAlternates()
     {
         // Two seats take turns, each in its own column, and the 26th entry ends the game.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         fx.create("1", "1");
         for (int round = 0; round < 13; ++round) {
             for (int seat = 0; seat < 2; ++seat) {
                 QCOMPARE(gameState().CurrentPlayer, seat);
                 fx.throwDice();
-                QCOMPARE(fx.form->ThrowButton->text(), fx.cell(seat + 2, 0));
+                QCOMPARE(fx.form->throwButton->text(), fx.cell(seat + 2, 0));
                 fx.setDice({2, 2, 2, 2, 2});
                 fx.press(seat + 2, CategoryRows[round]);
                 QCOMPARE(fx.cell(seat + 2, CategoryRows[round]), CentreText(QString::number(CategoryScore(CategoryRows[round]))));
@@ -124,8 +124,8 @@ private slots:
         QCOMPARE(fx.cell(col, row), before);
         QCOMPARE(gameState().EntryCount, 0);
         QCOMPARE(gameState().CurrentPlayer, 0);
-        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
-        QVERIFY(!fx.form->Btn_Undo->isEnabled());
+        QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
+        QVERIFY(!fx.form->undoButton->isEnabled());
         QVERIFY(fx.messages.texts.isEmpty());
     }
 
@@ -150,7 +150,7 @@ private slots:
     {
         // Three throws fill the meter; further presses only remind, falling silent from the tenth.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         fx.create("1", "0");
         for (int i = 1; i <= 3; ++i) {
             fx.throwDice();
@@ -182,14 +182,14 @@ private slots:
     {
         // Marked dice are thrown again and only they, also after one of several marks is taken off.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         fx.create("1", "0");
         fx.throwDice();
         fx.setDice({1, 1, 1, 1, 1});
-        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton);
-        QTest::mouseClick(fx.form->Image32[1], Qt::LeftButton);
-        QTest::mouseClick(fx.form->Image32[3], Qt::LeftButton);
-        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton); // unmark die 1 again
+        QTest::mouseClick(fx.form->diceViews[0], Qt::LeftButton);
+        QTest::mouseClick(fx.form->diceViews[1], Qt::LeftButton);
+        QTest::mouseClick(fx.form->diceViews[3], Qt::LeftButton);
+        QTest::mouseClick(fx.form->diceViews[0], Qt::LeftButton); // unmark die 1 again
         QCOMPARE(gameState().ThrowMarked, 0);
         RandomState = 1;
         const QList<int> faces = nextFaces(2);
@@ -212,11 +212,11 @@ private slots:
         fx.create("1", "0");
         fx.throwDice();
         fx.setDice({3, 3, 3, 3, 3});
-        const QImage plain = fx.form->Image32[2]->image();
-        const QImage mark = fx.form->Image327->image();
-        QTest::mouseClick(fx.form->Image32[2], Qt::LeftButton);
+        const QImage plain = fx.form->diceViews[2]->image();
+        const QImage mark = fx.form->markView->image();
+        QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
         QCOMPARE(gameState().MarkedDice[2], 1);
-        const QImage stamped = fx.form->Image32[2]->image();
+        const QImage stamped = fx.form->diceViews[2]->image();
         int red = 0;
         for (int y = 0; y < mark.height() && y < plain.height(); ++y)
             for (int x = 22; x < mark.width() && x - 22 < plain.width(); ++x) {
@@ -225,9 +225,9 @@ private slots:
                 red += inked;
             }
         QVERIFY(red > 50); // the mark is clearly visible on the die
-        QTest::mouseClick(fx.form->Image32[2], Qt::LeftButton);
+        QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
         QCOMPARE(gameState().MarkedDice[2], 0);
-        QCOMPARE(fx.form->Image32[2]->image(), plain);
+        QCOMPARE(fx.form->diceViews[2]->image(), plain);
     }
 
     void noMarksOutsideThrowsOneAndTwo()
@@ -237,14 +237,14 @@ private slots:
         fx.create("1", "0");
         fx.throwDice();
         fx.press(2, 16);
-        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton);
+        QTest::mouseClick(fx.form->diceViews[0], Qt::LeftButton);
         QCOMPARE(gameState().MarkedDice[0], 0);
         fx.throwDice();
         fx.throwDice();
         fx.throwDice();
-        QTest::mouseClick(fx.form->Image32[0], Qt::LeftButton);
+        QTest::mouseClick(fx.form->diceViews[0], Qt::LeftButton);
         QCOMPARE(gameState().MarkedDice[0], 0);
-        QCOMPARE(fx.form->Image32[0]->image(), fx.form->DicePicture(gameState().Dice[0]));
+        QCOMPARE(fx.form->diceViews[0]->image(), fx.form->DicePicture(gameState().Dice[0]));
     }
 
     void undoTakesBackTheLastEntry()
@@ -257,32 +257,32 @@ private slots:
         fx.press(2, 12);
         QCOMPARE(fx.cell(2, 12), CentreText("25"));
         QCOMPARE(gameState().CurrentPlayer, 1);
-        QVERIFY(fx.form->Btn_Undo->isEnabled());
+        QVERIFY(fx.form->undoButton->isEnabled());
 
         fx.press(1, 5); // a refused press neither changes what Undo takes back nor the label
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(fx.cell(1, 5), QString("    Only five!"));
         QCOMPARE(fx.cell(2, 12), EmptyCell);
         QVERIFY(!IsCellFilled(2, 12));
         QCOMPARE(gameState().CurrentPlayer, 0);
         QCOMPARE(fx.form->ThrowCount, 2);
         QCOMPARE(fx.form->Meter(), 300);
-        QVERIFY(!fx.form->ThrowButton->isEnabled());
-        QVERIFY(!fx.form->Btn_Undo->isEnabled());
+        QVERIFY(!fx.form->throwButton->isEnabled());
+        QVERIFY(!fx.form->undoButton->isEnabled());
         // The sums no longer count the score taken back, and the button names the seat to enter again.
         QCOMPARE(fx.cell(2, 17), CentreText("0"));
         QCOMPARE(fx.cell(2, 19), CentreText("0"));
-        QCOMPARE(fx.form->ThrowButton->text(), fx.cell(2, 0));
+        QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
 
         // A press on a filled cell of the seat is led back to the emptied one.
         fx.press(2, 12);
         QCOMPARE(fx.cell(2, 12), CentreText("25"));
         QCOMPARE(gameState().EntryCount, 1);
-        QVERIFY(fx.form->ThrowButton->isEnabled());
-        QVERIFY(fx.form->Btn_Undo->isEnabled()); // the entry after an Undo can be taken back too
+        QVERIFY(fx.form->throwButton->isEnabled());
+        QVERIFY(fx.form->undoButton->isEnabled()); // the entry after an Undo can be taken back too
 
         // Or, after another Undo, the seat chooses an empty cell instead.
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         fx.press(2, 16);
         QCOMPARE(fx.cell(2, 16), CentreText("22"));
         QCOMPARE(fx.cell(2, 12), EmptyCell);
@@ -291,7 +291,7 @@ private slots:
 
         // The next throw takes the offer of Undo away.
         fx.throwDice();
-        QVERIFY(!fx.form->Btn_Undo->isEnabled());
+        QVERIFY(!fx.form->undoButton->isEnabled());
     }
 
     void promptLineSaysWhatToDo()
@@ -317,7 +317,7 @@ private slots:
         QTRY_COMPARE(line->text(), QString("Anna: throw 3 of 3. Click a cell to score."));
         fx.press(2, 16);
         QTRY_COMPARE(line->text(), QString("Boris: throw 1 of 3. Press Throw to throw the dice."));
-        QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QTRY_COMPARE(line->text(), QString("Anna: enter your score again"));
         fx.press(2, 15);
         QTRY_COMPARE(line->text(), QString("Boris: throw 1 of 3. Press Throw to throw the dice."));
@@ -330,9 +330,9 @@ private slots:
         // Free space: below the row of buttons under the sheet, above the status bar, over no control.
         QCOMPARE(line->geometry().top(), 636);
         QVERIFY(line->geometry().bottom() < fx.form->height() - 19);
-        QList<QWidget *> controls = fx.form->Image326->findChildren<QWidget *>();
+        QList<QWidget *> controls = fx.form->backgroundView->findChildren<QWidget *>();
         for (QObject *child : fx.form->children())
-            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && w != fx.form->Image326 && w != line)
+            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && w != fx.form->backgroundView && w != line)
                 controls << w;
         for (QWidget *w : controls)
             if (w->isVisible())
@@ -340,7 +340,7 @@ private slots:
                          qPrintable(w->objectName() + " " + w->metaObject()->className()));
 
         // New Game with new players brings the set-up back, and the line goes.
-        fx.form->RadioGroup1->setItemIndex(1);
+        fx.form->newGameChoice->setItemIndex(1);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
         QTRY_VERIFY(!line->isVisible());
     }
@@ -349,7 +349,7 @@ private slots:
     {
         // Undo from seat 0 goes back to the last seat, and the game still ends after all entries.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         fx.create("1", "1");
         for (int round = 0; round < 13; ++round) {
             for (int seat = 0; seat < 2; ++seat) {
@@ -357,7 +357,7 @@ private slots:
                 fx.press(seat + 2, CategoryRows[round]);
                 if (round == 4 && seat == 1) {
                     QCOMPARE(gameState().CurrentPlayer, 0);
-                    QTest::mouseClick(fx.form->Btn_Undo, Qt::LeftButton);
+                    QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
                     QCOMPARE(gameState().CurrentPlayer, 1);
                     fx.press(3, CategoryRows[round]);
                     QCOMPARE(gameState().CurrentPlayer, 0);
@@ -374,13 +374,13 @@ private slots:
         GameFixture fx;
         fx.create("1", "0");
         const std::int32_t before = RandomState;
-        QTest::mousePress(fx.form->ThrowButton, Qt::LeftButton);
+        QTest::mousePress(fx.form->throwButton, Qt::LeftButton);
         QTest::qWait(2500);
-        QTest::mouseRelease(fx.form->ThrowButton, Qt::LeftButton);
+        QTest::mouseRelease(fx.form->throwButton, Qt::LeftButton);
         QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "shakedice", "shakedice", "throwdice"}));
         QCOMPARE(fx.pauses, QList<int>{600});
         QCOMPARE(fx.form->ThrowCount, 1);
-        QVERIFY(!fx.form->Shake_Timer->isActive());
+        QVERIFY(!fx.form->shakeTimer->isActive());
         // Three throws of five dice drew fifteen values; the dice show the last five.
         RandomState = before;
         QList<int> faces;
@@ -397,15 +397,15 @@ private slots:
         fx.throwDice();
         QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "throwdice"}));
         QCOMPARE(fx.pauses, QList<int>{600});
-        fx.form->ChBx_MuteON->setChecked(true);
-        fx.form->ThrowButton->setFocus();
-        QTest::keyPress(fx.form->ThrowButton, Qt::Key_Space);
-        QTest::keyRelease(fx.form->ThrowButton, Qt::Key_Space);
+        fx.form->muteCheck->setChecked(true);
+        fx.form->throwButton->setFocus();
+        QTest::keyPress(fx.form->throwButton, Qt::Key_Space);
+        QTest::keyRelease(fx.form->throwButton, Qt::Key_Space);
         QCOMPARE(fx.form->ThrowCount, 2);
         QCOMPARE(fx.sounds.played.size(), 2);
         QCOMPARE(fx.pauses.size(), 1);
-        QTest::mousePress(fx.form->ThrowButton, Qt::MiddleButton);
-        QTest::mouseRelease(fx.form->ThrowButton, Qt::MiddleButton);
+        QTest::mousePress(fx.form->throwButton, Qt::MiddleButton);
+        QTest::mouseRelease(fx.form->throwButton, Qt::MiddleButton);
         QCOMPARE(fx.form->ThrowCount, 3);
     }
 
@@ -417,9 +417,9 @@ private slots:
         fx.throwDice();
         gameState().Dice[2] = 0;
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, fx.form->LoadBitmaps());
-        QVERIFY(!fx.form->Image32[1]->image().isNull());
-        QVERIFY(fx.form->Image32[2]->image().isNull());
-        QVERIFY(fx.form->Image32[4]->image().isNull());
+        QVERIFY(!fx.form->diceViews[1]->image().isNull());
+        QVERIFY(fx.form->diceViews[2]->image().isNull());
+        QVERIFY(fx.form->diceViews[4]->image().isNull());
     }
 
     void brokenDicePictureShowsAPlainFace()
@@ -445,12 +445,12 @@ private slots:
             fx.setDice({3, 4, 3, 6, 1});
             QCOMPARE(fx.messages.texts.size(), 1);
             QVERIFY2(fx.messages.texts[0].contains("images/3.bmp"), qPrintable(fx.messages.texts[0]));
-            QCOMPARE(fx.form->Image32[1]->image(), QImage("images/4.bmp").convertToFormat(QImage::Format_RGB32));
-            QCOMPARE(fx.form->Image32[4]->image(), QImage("images/1.bmp").convertToFormat(QImage::Format_RGB32));
-            const QImage plain = fx.form->Image32[0]->image();
+            QCOMPARE(fx.form->diceViews[1]->image(), QImage("images/4.bmp").convertToFormat(QImage::Format_RGB32));
+            QCOMPARE(fx.form->diceViews[4]->image(), QImage("images/1.bmp").convertToFormat(QImage::Format_RGB32));
+            const QImage plain = fx.form->diceViews[0]->image();
             QCOMPARE(plain.size(), QSize(60, 65));
-            QCOMPARE(fx.form->Image32[2]->image(), plain);
-            QVERIFY(plain != fx.form->Image32[1]->image());
+            QCOMPARE(fx.form->diceViews[2]->image(), plain);
+            QVERIFY(plain != fx.form->diceViews[1]->image());
             fx.throwDice();
             fx.setDice({3, 3, 3, 3, 3});
             QCOMPARE(fx.messages.texts.size(), 1);
@@ -464,16 +464,16 @@ private slots:
         // Each game's results window is deleted once OK dismisses it, so a long
         // evening of games does not pile them up.
         GameFixture fx;
-        fx.form->ChBx_MuteON->setChecked(true);
+        fx.form->muteCheck->setChecked(true);
         fx.create("1", "0");
         for (int i = 0; i < 13; ++i) {
             fx.throwDice();
             fx.setDice({2, 2, 2, 2, 2});
             fx.press(2, CategoryRows[i]);
         }
-        QPointer<TForm1> results;
+        QPointer<ResultsWindow> results;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *r = qobject_cast<TForm1 *>(w); r && r->isVisible())
+            if (auto *r = qobject_cast<ResultsWindow *>(w); r && r->isVisible())
                 results = r;
         QVERIFY(results);
 
@@ -485,13 +485,13 @@ private slots:
             conf.write("PingHost=127.0.0.1\n");
         }
         Settings::SetSettingsFile(config.filePath("Dobrant.conf"));
-        QSignalSpy checked(results.data(), &TForm1::checkEnded);
+        QSignalSpy checked(results.data(), &ResultsWindow::checkEnded);
         QTest::mouseClick(results->Btn_UplRes, Qt::LeftButton);
         QVERIFY(checked.wait(15000));
         Settings::SetSettingsFile(QString());
-        QPointer<TForm4> upload;
+        QPointer<UploadWindow> upload;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *u = qobject_cast<TForm4 *>(w); u && u->isVisible())
+            if (auto *u = qobject_cast<UploadWindow *>(w); u && u->isVisible())
                 upload = u;
         QVERIFY(upload);
         QTest::keyClick(upload, Qt::Key_Escape);
@@ -522,11 +522,11 @@ private slots:
         fx.throwDice();
         fx.setDice({1, 1, 3, 4, 1});
         fx.press(2, 1);
-        fx.form->ThrowButton->setFocus();
+        fx.form->throwButton->setFocus();
         QApplication::processEvents();
-        const QImage shot = fx.form->Tables->viewport()->grab().toImage();
+        const QImage shot = fx.form->sheetView->viewport()->grab().toImage();
         auto colourAt = [&](int col, int row) {
-            const QRect r = fx.form->Tables->visualRect(fx.form->Sheet->index(row, col));
+            const QRect r = fx.form->sheetView->visualRect(fx.form->Sheet->index(row, col));
             return QColor(shot.pixel(r.right() - 4, r.bottom() - 4));
         };
         QCOMPARE(colourAt(3, 10), QColor(249, 255, 225));
@@ -562,7 +562,7 @@ private slots:
             const QPoint at = fx.cellCentre(col, row);
             fx.form->ShowCellHint(at.x(), at.y());
             QCOMPARE(fx.form->SheetHint(), hint);
-            QCOMPARE(fx.form->Tables->viewport()->toolTip(), hint);
+            QCOMPARE(fx.form->sheetView->viewport()->toolTip(), hint);
         }
     }
 
@@ -577,11 +577,11 @@ private slots:
         fx.form->ShowCellHint(at.x(), at.y());
         at = fx.cellCentre(2, 8);
         fx.form->ShowCellHint(at.x(), at.y());
-        QCOMPARE(fx.form->Tables->viewport()->toolTip(), QString("Sum: 10"));
+        QCOMPARE(fx.form->sheetView->viewport()->toolTip(), QString("Sum: 10"));
         at = fx.cellCentre(1, 8);
         fx.form->ShowCellHint(at.x(), at.y());
         QVERIFY(!fx.form->SheetHintsOn());
-        QCOMPARE(fx.form->Tables->viewport()->toolTip(), QString());
+        QCOMPARE(fx.form->sheetView->viewport()->toolTip(), QString());
         QCOMPARE(gameState().LastHintCol, 1);
     }
 
@@ -620,23 +620,23 @@ private slots:
     {
         // A disabled Throw button, and the throw button, sheet and top strip of a disabled window, ignore presses: dice, throws, meter, selection and counters stay.
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         fx.create("2", "0");
         fx.throwDice();
         fx.press(2, 16);
         // The entry disabled the sheet: a press on it moves nothing.
-        QVERIFY(!f.Tables->isEnabled());
+        QVERIFY(!f.sheetView->isEnabled());
         f.UndoUsed = 1;
         fx.press(3, 5);
-        QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(16, 2));
+        QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(16, 2));
         QCOMPARE(f.UndoUsed, 1);
         f.UndoUsed = 0;
-        QTest::mouseClick(f.Btn_Undo, Qt::LeftButton);
-        QVERIFY(!f.ThrowButton->isEnabled());
+        QTest::mouseClick(f.undoButton, Qt::LeftButton);
+        QVERIFY(!f.throwButton->isEnabled());
 
         const auto state = [&] {
             return QList<int>{dice() + QList<int>{f.ThrowCount, f.Meter(), f.UndoUsed, gameState().CurrentPlayer,
-                                                  f.Tables->currentIndex().row(), f.Tables->currentIndex().column()}};
+                                                  f.sheetView->currentIndex().row(), f.sheetView->currentIndex().column()}};
         };
         const QList<int> afterUndo = state();
         const qsizetype soundsAfterUndo = fx.sounds.played.size();
@@ -648,9 +648,9 @@ private slots:
         // The window disabled, as behind the results window, after a fresh throw.
         fx.press(2, 16); // re-entered after the Undo
         fx.throwDice();
-        QVERIFY(f.ThrowButton->isEnabled() && f.Tables->isEnabled());
+        QVERIFY(f.throwButton->isEnabled() && f.sheetView->isEnabled());
         f.UndoUsed = 1;
-        const QString caption = f.ThrowButton->text();
+        const QString caption = f.throwButton->text();
         f.setEnabled(false);
         const QList<int> before = state();
         const int shakes = int(fx.sounds.played.count("shakedice"));
@@ -658,11 +658,11 @@ private slots:
         fx.press(3, 1);
         fx.press(3, 5, Qt::RightButton);
         QTest::mousePress(f.Label2, Qt::LeftButton);
-        QVERIFY(!f.sicret_Timer1->isActive());
+        QVERIFY(!f.hiddenWindowTimer->isActive());
         QTest::mouseRelease(f.Label2, Qt::LeftButton);
         QCOMPARE(state(), before);
         QCOMPARE(f.UndoUsed, 1);
-        QCOMPARE(f.ThrowButton->text(), caption);
+        QCOMPARE(f.throwButton->text(), caption);
         QCOMPARE(fx.cell(3, 1), EmptyCell);
         QCOMPARE(int(fx.sounds.played.count("shakedice")), shakes);
 
@@ -677,29 +677,29 @@ private slots:
     {
         // A new sheet's current cell is the first seat's first category, blue while the sheet lacks the focus; a press on a label or a name does not move it.
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         fx.create("2", "0");
-        f.ThrowButton->setFocus();
+        f.throwButton->setFocus();
         QApplication::processEvents();
-        QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(1, 2));
+        QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(1, 2));
         const auto colourAt = [&](int col, int row) {
-            const QImage shot = f.Tables->viewport()->grab().toImage();
-            const QRect r = f.Tables->visualRect(f.Sheet->index(row, col));
+            const QImage shot = f.sheetView->viewport()->grab().toImage();
+            const QRect r = f.sheetView->visualRect(f.Sheet->index(row, col));
             return QColor(shot.pixel(r.center().x() + 20, r.center().y() + 4));
         };
         QCOMPARE(colourAt(2, 1), QColor(0, 0, 255));
         QCOMPARE(colourAt(3, 1), QColor(223, 235, 255));
         for (const QPoint &fixed : {QPoint(1, 5), QPoint(0, 12), QPoint(3, 0), QPoint(0, 0)}) {
             fx.press(fixed.x(), fixed.y());
-            QTest::mouseDClick(f.Tables->viewport(), Qt::LeftButton, {}, fx.cellCentre(fixed.x(), fixed.y()));
-            QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(1, 2));
+            QTest::mouseDClick(f.sheetView->viewport(), Qt::LeftButton, {}, fx.cellCentre(fixed.x(), fixed.y()));
+            QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(1, 2));
         }
-        f.ThrowButton->setFocus();
+        f.throwButton->setFocus();
         QApplication::processEvents();
         QCOMPARE(colourAt(2, 1), QColor(0, 0, 255));
         // A seat cell still becomes current.
         fx.press(3, 10);
-        QCOMPARE(f.Tables->currentIndex(), f.Sheet->index(10, 3));
+        QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(10, 3));
     }
 
     void sheetRowsFillTheGrid_data()
@@ -719,19 +719,19 @@ private slots:
         QFETCH(QString, humans);
         QFETCH(QString, computers);
         GameFixture fx;
-        TForm2 &f = *fx.form;
+        MainWindow &f = *fx.form;
         fx.create(humans, computers);
         const int columns = gameState().PlayerCount + 2;
-        const QRect inside = f.Tables->viewport()->rect();
-        const QRect first = f.Tables->visualRect(f.Sheet->index(1, 2));
-        const QRect last = f.Tables->visualRect(f.Sheet->index(19, columns - 1));
+        const QRect inside = f.sheetView->viewport()->rect();
+        const QRect first = f.sheetView->visualRect(f.Sheet->index(1, 2));
+        const QRect last = f.sheetView->visualRect(f.Sheet->index(19, columns - 1));
         QCOMPARE(first.height(), 25); // 24 and its line
         QCOMPARE(first.width(), 76);  // 75 and its line
         QCOMPARE(last.bottom(), inside.bottom());
         QCOMPARE(last.right(), inside.right());
         QVERIFY(last.width() >= 75);
         QVERIFY(inside.contains(last));
-        QCOMPARE(f.Tables->height(), 504);
+        QCOMPARE(f.sheetView->height(), 504);
     }
 };
 

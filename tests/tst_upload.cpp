@@ -5,7 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "results/ScoreBoardUpload.h"
-#include "results/upload_results.h"
+#include "results/UploadWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -200,8 +200,8 @@ private slots:
     void warnsAboutReadableSettings();
 
 private:
-    void clickUpload(TForm4 *w);
-    TForm4 *newWindow(const QStringList &names, const QList<int> &totals);
+    void clickUpload(UploadWindow *w);
+    UploadWindow *newWindow(const QStringList &names, const QList<int> &totals);
     void writeSettingsFor(const FtpServer &server, const QString &more = QString());
     void writeSettings(const QString &host, const QString &password, QFile::Permissions perms,
                        const QString &more = QString());
@@ -213,7 +213,7 @@ private:
     std::unique_ptr<FtpServer> m_tlsServer; // offers TLS with a self-signed certificate
     UrlRecorder m_urls;
     QStringList m_messages;
-    QList<TForm4 *> m_windows;
+    QList<UploadWindow *> m_windows;
     ScoreSheet m_sheet;
     QString m_face, m_big, m_zoe; // pictures
 };
@@ -288,17 +288,17 @@ void TestUpload::writeSettings(const QString &host, const QString &password, QFi
 }
 
 // "Upload" as a user presses it, then the wait until the upload has ended.
-void TestUpload::clickUpload(TForm4 *w)
+void TestUpload::clickUpload(UploadWindow *w)
 {
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!w->sending(), 90000);
     QCoreApplication::processEvents();
 }
 
-TForm4 *TestUpload::newWindow(const QStringList &names, const QList<int> &totals)
+UploadWindow *TestUpload::newWindow(const QStringList &names, const QList<int> &totals)
 {
     FillFinishedSheet(m_sheet, names, totals);
-    TForm4 *w = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
+    UploadWindow *w = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
     m_windows << w;
     return w;
 }
@@ -328,7 +328,7 @@ void TestUpload::layout()
         names << QStringLiteral("Comp. %1").arg(s + 1);
         totals << 100 + s;
     }
-    TForm4 *w = newWindow(names, totals);
+    UploadWindow *w = newWindow(names, totals);
     QCOMPARE(w->windowTitle(), QStringLiteral("Upload Results"));
     QCOMPARE(w->width(), 549);
     QCOMPARE(w->UplRes_Grid->geometry(), QRect(46, 87, 356, 26 + 24 * seats));
@@ -361,7 +361,7 @@ void TestUpload::layout()
 void TestUpload::onlyCommentsCanBeTyped()
 {
     // Typing into a name or score cell changes nothing; typing into a comment cell edits the comment.
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {77});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {77});
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QTableWidget *grid = w->UplRes_Grid;
@@ -405,7 +405,7 @@ void TestUpload::pictureChoice()
         filters << filter;
         return path;
     });
-    TForm4 *w = newWindow({QStringLiteral("A"), QStringLiteral("B")}, {1, 2});
+    UploadWindow *w = newWindow({QStringLiteral("A"), QStringLiteral("B")}, {1, 2});
     w->PictureEdits[1]->setText(QStringLiteral("typed/by hand.jpg"));
     QTest::mouseClick(w->PictureBoxes[1], Qt::LeftButton);
 
@@ -428,7 +428,7 @@ void TestUpload::pictureChoice()
 void TestUpload::resizingKeepsChoices()
 {
     // Resizing moves the rows with the grid and keeps every include tick, picture tick and path.
-    TForm4 *w = newWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {1, 2, 3});
+    UploadWindow *w = newWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {1, 2, 3});
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->IncludeBoxes[1]->setChecked(false);
     w->PictureBoxes[2]->setChecked(true);
@@ -452,13 +452,13 @@ void TestUpload::resizingKeepsChoices()
 void TestUpload::windowsAreIndependent()
 {
     // Two upload windows keep their own rows; closing one only hides it.
-    TForm4 *first = newWindow({QStringLiteral("A")}, {1});
-    TForm4 *second = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
+    UploadWindow *first = newWindow({QStringLiteral("A")}, {1});
+    UploadWindow *second = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
     m_windows << second;
     QVERIFY(first != second);
     first->IncludeBoxes[0]->setChecked(false);
     QVERIFY(second->IncludeBoxes[0]->isChecked());
-    QPointer<TForm4> guard(first);
+    QPointer<UploadWindow> guard(first);
     first->close();
     QVERIFY(guard);
     QVERIFY(first->isHidden());
@@ -468,7 +468,7 @@ void TestUpload::windowsAreIndependent()
 void TestUpload::helpers()
 {
     // The dialog filter, picture names and number formats come out as the score board and the user expect.
-    QCOMPARE(QtFileFilter(TForm4::PictureFilter),
+    QCOMPARE(QtFileFilter(UploadWindow::PictureFilter),
              QStringLiteral("JPEG (*.jpg *.jpeg *.JPG *.JPEG);;GIF(*.gif *.GIF);;"
                             "Alle (*.jpg *.jpeg *.bmp *.ico *.emf *.wmf)"));
     QCOMPARE(PictureFileName(QStringLiteral("C:\\pics\\face.jpg")), QStringLiteral("face.jpg"));
@@ -493,7 +493,7 @@ void TestUpload::helpers()
 void TestUpload::progressTexts()
 {
     // 10,240 bytes after 2.5 seconds read as 4.00 KB/s; the bar follows the count; the end shows the time.
-    TForm4 *w = newWindow({QStringLiteral("A")}, {1});
+    UploadWindow *w = newWindow({QStringLiteral("A")}, {1});
     w->IdFTP1WorkBegin(FtpClient::WorkMode::Write, 20480);
     QCOMPARE(w->ProgressBar1->maximum(), 20480);
     QCOMPARE(w->ProgressBar1->value(), 0);
@@ -568,7 +568,7 @@ void TestUpload::upload()
     }
     std::sort(stored.begin(), stored.end());
 
-    TForm4 *w = newWindow({QStringLiteral("Žiga Novak"), QStringLiteral("Zoë"), QStringLiteral("Comp. 3")}, {120, 245, 98});
+    UploadWindow *w = newWindow({QStringLiteral("Žiga Novak"), QStringLiteral("Zoë"), QStringLiteral("Comp. 3")}, {120, 245, 98});
     for (int i = 0; i < 3; ++i) {
         w->IncludeBoxes[i]->setChecked(include[i]);
         w->UplRes_Grid->item(i, 2)->setText(comments[i]);
@@ -660,7 +660,7 @@ void TestUpload::failedUploadCanBeRetried()
         old.write("old");
     }
 
-    TForm4 *w = newWindow({QStringLiteral("Ana"), QStringLiteral("Zoë"), QStringLiteral("Cy")}, {3, 2, 1});
+    UploadWindow *w = newWindow({QStringLiteral("Ana"), QStringLiteral("Zoë"), QStringLiteral("Cy")}, {3, 2, 1});
     w->PictureBoxes[1]->setChecked(true);
     w->PictureEdits[1]->setText(path);
     w->PictureBoxes[2]->setChecked(true);
@@ -708,7 +708,7 @@ void TestUpload::failedUploadCanBeRetried()
 void TestUpload::controlCharactersBecomeBlanks()
 {
     // Control characters in names and comments reach the data file as blanks, so no comment can start a line of its own.
-    TForm4 *w = newWindow({QStringLiteral("An\ta"), QStringLiteral("Bo")}, {3, 2});
+    UploadWindow *w = newWindow({QStringLiteral("An\ta"), QStringLiteral("Bo")}, {3, 2});
     w->UplRes_Grid->item(0, 2)->setText(QStringLiteral("nice\r\nMallory;300;;"));
     w->UplRes_Grid->item(1, 2)->setText(QStringLiteral("a\x7f" "b\x01" "c\x1f"));
     clickUpload(w);
@@ -731,7 +731,7 @@ void TestUpload::controlCharacterNeverReachesTheServer()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(odd);
     clickUpload(w);
@@ -799,7 +799,7 @@ void TestUpload::tlsSettings()
     conf.write(text);
     conf.close();
 
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(m_face);
     clickUpload(w);
@@ -842,7 +842,7 @@ void TestUpload::settingsValuesAreVerbatim()
     Settings::SetSettingsFile(path);
     QCOMPARE(Settings::FtpPassword(), odd);
 
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     clickUpload(w);
     QCOMPARE(m_messages, QStringList{});
     QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("Ana;3;;"));
@@ -854,7 +854,7 @@ void TestUpload::unconfiguredScoreBoard()
 {
     // Without a score-board host, "Upload" says so and names the settings file to edit.
     writeSettings(QString(), Password, QFile::ReadOwner | QFile::WriteOwner);
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(QStringLiteral("not configured")));
@@ -867,7 +867,7 @@ void TestUpload::warnsAboutReadableSettings()
 {
     // A settings file that others can read draws one warning naming it, and the upload still goes ahead.
     writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(Settings::filePath()));
@@ -918,7 +918,7 @@ void TestUpload::passiveByDefault()
     server.options = QStringList{QStringLiteral("--no-active")};
     QVERIFY(server.start());
     writeSettingsFor(server, setting + QLatin1Char('\n'));
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(m_face);
     clickUpload(w);
@@ -944,7 +944,7 @@ void TestUpload::refusalShowsTheServersReply()
     server.writable = false;
     QVERIFY(server.start());
     writeSettingsFor(server);
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(m_face);
     clickUpload(w);
@@ -974,10 +974,10 @@ void TestUpload::slowServerCancelledFromTheWindow()
     QVERIFY(server.start());
     putOldDataFile(server);
     writeSettingsFor(server);
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QSignalSpy ended(w, &TForm4::uploadEnded);
+    QSignalSpy ended(w, &UploadWindow::uploadEnded);
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
     QVERIFY(w->sending());
     QCOMPARE(w->Btn_Upload->text(), QStringLiteral("Cancel"));
@@ -1012,7 +1012,7 @@ void TestUpload::overallTimeLimit()
     QVERIFY(server.start());
     putOldDataFile(server);
     writeSettingsFor(server);
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->overallTimeLimitMs = 1500;
     clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
@@ -1030,7 +1030,7 @@ void TestUpload::serverThatRenamesNothingOntoAFile()
     QVERIFY(server.start());
     putOldDataFile(server);
     writeSettingsFor(server);
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(m_face);
     for (int round = 0; round < 2; ++round) {
@@ -1052,10 +1052,10 @@ void TestUpload::interruptedPictureKeepsTheOldDataFile()
     QVERIFY(server.start());
     putOldDataFile(server);
     writeSettingsFor(server);
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     w->PictureBoxes[0]->setChecked(true);
     w->PictureEdits[0]->setText(m_big);
-    QSignalSpy ended(w, &TForm4::uploadEnded);
+    QSignalSpy ended(w, &UploadWindow::uploadEnded);
     QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(w->ProgressBar1->maximum() == 300000 && w->ProgressBar1->value() > 0, 30000);
     QVERIFY(w->sending());
@@ -1089,7 +1089,7 @@ void TestUpload::scoreBoardPage()
     putOldDataFile(*m_server);
     writeSettingsFor(*m_server, setting + QLatin1Char('\n'));
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-    TForm4 *w = newWindow({QStringLiteral("Ana")}, {3});
+    UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
     clickUpload(w);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     if (opened.isEmpty()) {

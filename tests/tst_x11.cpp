@@ -2,9 +2,9 @@
 // "Close" ending the process. Runs the real program (and, for the other
 // windows, this test itself) on a private Xvfb display of its own.
 #include "app/AppSetup.h"
-#include "app/sicr.h"
-#include "results/PrintResults.h"
-#include "results/upload_results.h"
+#include "app/HiddenPictureWindow.h"
+#include "results/ResultsWindow.h"
+#include "results/UploadWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -117,10 +117,10 @@ int checkOtherWindows()
     sheet.resize(4, ScoreSheet::Rows);
     sheet.setText(2, 0, CentreText(QStringLiteral("Ana")));
     sheet.setText(3, 0, CentreText(QStringLiteral("Bo")));
-    auto *results = new TForm1(MainWindowLink{nullptr, &sheet, {}});
+    auto *results = new ResultsWindow(MainWindowLink{nullptr, &sheet, {}});
     results->show();
-    TForm4 *upload = ShowUploadWindow(MainWindowLink{nullptr, &sheet, {}});
-    auto *picture = new TForm3();
+    UploadWindow *upload = ShowUploadWindow(MainWindowLink{nullptr, &sheet, {}});
+    auto *picture = new HiddenPictureWindow();
     picture->show();
     QTest::qWait(300);
     const QList<std::pair<QWidget *, QString>> windows = {

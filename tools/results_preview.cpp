@@ -6,8 +6,8 @@
 #include "app/Fonts.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
-#include "results/PrintResults.h"
-#include "results/upload_results.h"
+#include "results/ResultsWindow.h"
+#include "results/UploadWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/functions.h"
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     MainWindowLink link{&mainWindow, &sheet, [] {}};
 
     if (mode == QStringLiteral("upload")) {
-        TForm4 *w = ShowUploadWindow(link);
+        UploadWindow *w = ShowUploadWindow(link);
         for (int i = 0; i < seats; ++i) {
             if (i % 3 == 1)
                 w->IncludeBoxes[i]->setChecked(false);
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
         if (press)
             QTimer::singleShot(500, w, [w] { w->Btn_UploadClick(); });
     } else {
-        auto *w = new TForm1(link);
+        auto *w = new ResultsWindow(link);
         w->show();
     }
     const int rc = app.exec();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "net/PlayHost.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "rules/GameState.h"
 
 #include <QCoreApplication>
@@ -80,7 +80,7 @@ inline long RssKb()
 
 // A client of the latency run: once connected, it waits until the server
 // has gone and prints the moment it showed each throw, one a line.
-inline int PrintShownUntilServerLeaves(TFrame5 &frame, const BenchHost &host)
+inline int PrintShownUntilServerLeaves(NetworkPanel &frame, const BenchHost &host)
 {
     bool wasConnected = false;
     SpinUntil(
@@ -99,7 +99,7 @@ inline int PrintShownUntilServerLeaves(TFrame5 &frame, const BenchHost &host)
 // them to join, throws `throws` times and prints, under heading, the time
 // from each throw to the dice shown on each client (each client prints the
 // moment it showed each throw, one a line). 0 on success.
-inline int ThrowToClients(TFrame5 &frame, std::vector<QProcess *> &children, int throws, int connectMs, int settleMs,
+inline int ThrowToClients(NetworkPanel &frame, std::vector<QProcess *> &children, int throws, int connectMs, int settleMs,
                           const QString &heading)
 {
     const int clients = int(children.size());

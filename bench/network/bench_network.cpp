@@ -15,7 +15,7 @@
 #include "BenchSupport.h"
 #include "net/PlayHost.h"
 #include "net/PlayInfo.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "platform/SocketsMemory.h"
 #include "rules/GameState.h"
@@ -58,7 +58,7 @@ QByteArray DiceStream(int records, std::mt19937 &rng)
 int Dispatch(qint64 records)
 {
     BenchHost host;
-    TFrame5 frame;
+    NetworkPanel frame;
     frame.SetPlayHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "message: %s\n", qPrintable(t)); });
     gameState().NetworkGame = 1;
@@ -122,7 +122,7 @@ int Client(int port)
     BenchHost host;
     host.keepTimes = true;
     host.shown.reserve(100000);
-    TFrame5 frame;
+    NetworkPanel frame;
     frame.SetPlayHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
     ClientMode = 1;
@@ -135,7 +135,7 @@ int Client(int port)
 int Latency(int clients, int throws)
 {
     BenchHost host;
-    TFrame5 frame;
+    NetworkPanel frame;
     frame.SetPlayHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "server message: %s\n", qPrintable(t)); });
 

@@ -18,7 +18,7 @@
 #include "net/PlayHost.h"
 #include "net/PlayInfo.h"
 #include "net/InviteCode.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "platform/modules/RelaySeal.h"
@@ -109,7 +109,7 @@ struct Broker {
 };
 
 // A panel as a relay server; returns its invite code.
-QString Serve(TFrame5 &frame)
+QString Serve(NetworkPanel &frame)
 {
     ClientMode = 0;
     frame.ShowInternetPlay(true);
@@ -117,7 +117,7 @@ QString Serve(TFrame5 &frame)
     return frame.EditInviteCode->text();
 }
 
-void Join(TFrame5 &frame, const QString &code)
+void Join(NetworkPanel &frame, const QString &code)
 {
     ClientMode = 1;
     frame.ShowInternetPlay(true);
@@ -130,7 +130,7 @@ int Client(const QString &code)
     BenchHost host;
     host.keepTimes = true;
     host.shown.reserve(100000);
-    TFrame5 frame;
+    NetworkPanel frame;
     frame.SetPlayHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
     Join(frame, code);
@@ -144,7 +144,7 @@ int Latency(int clients, int throws)
         return 1;
     Settings::SetSettingsFile(broker.settings);
     BenchHost host;
-    TFrame5 frame;
+    NetworkPanel frame;
     frame.SetPlayHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "server message: %s\n", qPrintable(t)); });
     const QString code = Serve(frame);
@@ -183,7 +183,7 @@ int Records(int records)
     server.Relay = options;
     server.Open();
     BenchHost host;
-    TFrame5 frame;
+    NetworkPanel frame;
     frame.SetPlayHost(&host);
     gameState().NetworkGame = 1;
     Join(frame, code);
@@ -223,7 +223,7 @@ int Flood(int megabytes)
     int boxes = 0;
     SetMessageHandler([&](const QString &) { ++boxes; });
     BenchHost host;
-    TFrame5 frame;
+    NetworkPanel frame;
     frame.SetPlayHost(&host);
     const QString code = Serve(frame);
     const QByteArray canonical = InviteCode::Canonical(code).toUtf8();

@@ -1,4 +1,4 @@
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 
 #include "app/AppSetup.h"
 #include "app/ChatButton.h"
@@ -10,13 +10,13 @@
 #include "app/PromptLine.h"
 #include "app/ReviewButton.h"
 #include "app/SheetView.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "results/BestResults.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
@@ -51,7 +51,7 @@ static void InitResources()
     Q_UNUSED(done);
 }
 
-TForm2::TForm2(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
 {
     InitResources();
@@ -62,39 +62,39 @@ TForm2::TForm2(QWidget *parent)
 
     Pause = [](int ms) { QThread::msleep(ms); };
 
-    Image326 = new ImageView(this);
-    Image326->setGeometry(0, 0, 1282, 780);
-    Image326->setCovering(true);
-    Label2 = new QLabel(QStringLiteral("     "), Image326);
+    backgroundView = new ImageView(this);
+    backgroundView->setGeometry(0, 0, 1282, 780);
+    backgroundView->setCovering(true);
+    Label2 = new QLabel(QStringLiteral("     "), backgroundView);
     Label2->setGeometry(3, 3, 1276, 13);
     Label2->setAttribute(Qt::WA_TranslucentBackground);
     Label2->installEventFilter(this);
-    Btn_Undo = new QPushButton(QStringLiteral("Undo"), Image326);
-    Btn_Undo->setGeometry(16, 503, 97, 25);
-    Btn_Undo->setEnabled(false);
-    connect(Btn_Undo, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
-    ChBx_MuteON = new QCheckBox(QStringLiteral("MuteON"), Image326);
-    ChBx_MuteON->setGeometry(16, 534, 97, 17);
+    undoButton = new QPushButton(QStringLiteral("Undo"), backgroundView);
+    undoButton->setGeometry(16, 503, 97, 25);
+    undoButton->setEnabled(false);
+    connect(undoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
+    muteCheck = new QCheckBox(QStringLiteral("MuteON"), backgroundView);
+    muteCheck->setGeometry(16, 534, 97, 17);
 
-    ThrowButton = new QPushButton(QStringLiteral("Throw"), this);
-    ThrowButton->setGeometry(16, 430, 97, 67);
-    ThrowButton->installEventFilter(this);
+    throwButton = new QPushButton(QStringLiteral("Throw"), this);
+    throwButton->setGeometry(16, 430, 97, 67);
+    throwButton->installEventFilter(this);
     FollowPressWithoutInput();
 
-    Panel1 = new QWidget(this);
-    Panel1->setGeometry(208, 542, 122, 60);
-    Panel1->setAutoFillBackground(true);
-    RadioGroup1 = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, Panel1);
-    RadioGroup1->setGeometry(8, 0, 104, 57);
+    newGamePanel = new QWidget(this);
+    newGamePanel->setGeometry(208, 542, 122, 60);
+    newGamePanel->setAutoFillBackground(true);
+    newGameChoice = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, newGamePanel);
+    newGameChoice->setGeometry(8, 0, 104, 57);
     {
-        QFont f = RadioGroup1->font();
+        QFont f = newGameChoice->font();
         f.setPixelSize(12);
-        RadioGroup1->setFont(f);
+        newGameChoice->setFont(f);
     }
 
-    Image327 = new ImageView(this);
-    Image327->setGeometry(518, 24, 64, 65);
-    Image327->hide();
+    markView = new ImageView(this);
+    markView->setGeometry(518, 24, 64, 65);
+    markView->hide();
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setGeometry(35, 407, 61, 17);
@@ -103,47 +103,47 @@ TForm2::TForm2(QWidget *parent)
     ProgressBar1->setTextVisible(false);
 
     for (int i = 0; i < 5; ++i) {
-        Image32[i] = new ImageView(this);
-        Image32[i]->setGeometry(35, DiceTops[i], i == 0 ? 60 : 62, 65);
-        Image32[i]->setObjectName(QStringLiteral("Image32%1").arg(i + 1));
-        Image32[i]->setCursor(Qt::PointingHandCursor);
-        connect(Image32[i], &ImageView::clicked, this, [this, i] { RunGuarded(this, [&] { ImageClick(i); }); });
+        diceViews[i] = new ImageView(this);
+        diceViews[i]->setGeometry(35, DiceTops[i], i == 0 ? 60 : 62, 65);
+        diceViews[i]->setObjectName(QStringLiteral("diceViews%1").arg(i + 1));
+        diceViews[i]->setCursor(Qt::PointingHandCursor);
+        connect(diceViews[i], &ImageView::clicked, this, [this, i] { RunGuarded(this, [&] { ImageClick(i); }); });
     }
 
     Sheet = new ScoreSheet(this);
-    Tables = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
+    sheetView = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
     Button1 = new QPushButton(QStringLiteral("New Game"), this);
     Button1->setGeometry(127, 560, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { NewGameClick(); }); });
-    Button2 = new QPushButton(QStringLiteral("Close"), this);
-    Button2->setGeometry(518, 560, 75, 25);
-    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setGeometry(518, 560, 75, 25);
+    connect(closeButton, &QPushButton::clicked, this, &MainWindow::Button2Click);
 
-    Frame21 = new TFrame2(this);
-    Frame21->setAutoFillBackground(true);
+    setupPanel = new SetupPanel(this);
+    setupPanel->setAutoFillBackground(true);
     {
-        QPalette pal = Frame21->palette();
+        QPalette pal = setupPanel->palette();
         pal.setColor(QPalette::Window, QColor(128, 128, 128));
-        Frame21->setPalette(pal);
+        setupPanel->setPalette(pal);
     }
-    Frame21->WhenBuilt(this, [this] {
-        Frame21->Frame51->SetPlayHost(this);
+    setupPanel->WhenBuilt(this, [this] {
+        setupPanel->networkPanel->SetPlayHost(this);
         // The network panel reaches past the set-up's usual width: the window
         // widens whenever the panel shows (see eventFilter).
-        Frame21->Frame51->installEventFilter(this);
-        connect(Frame21->CreateGame.get(), &QPushButton::clicked, this,
-                [this] { RunGuarded(this, [this] { Frame21CreateGameClick(); }); });
+        setupPanel->networkPanel->installEventFilter(this);
+        connect(setupPanel->CreateGame.get(), &QPushButton::clicked, this,
+                [this] { RunGuarded(this, [this] { CreateGameClick(); }); });
     });
 
-    sicret_Timer1 = new QTimer(this);
-    sicret_Timer1->setInterval(3000);
-    connect(sicret_Timer1, &QTimer::timeout, this, &TForm2::OnTimerAction);
-    Shake_Timer = new QTimer(this);
-    Shake_Timer->setInterval(1000);
-    connect(Shake_Timer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
+    hiddenWindowTimer = new QTimer(this);
+    hiddenWindowTimer->setInterval(3000);
+    connect(hiddenWindowTimer, &QTimer::timeout, this, &MainWindow::OnTimerAction);
+    shakeTimer = new QTimer(this);
+    shakeTimer->setInterval(1000);
+    connect(shakeTimer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
 
-    ChatButton1 = new ChatButton(this, Frame21);
+    chatButton = new ChatButton(this, setupPanel);
 
     LayoutBottom();
     ComputerPlayer = new ComputerSeat(this);
@@ -160,36 +160,36 @@ TForm2::TForm2(QWidget *parent)
     AddDesktopFeatures(this);
 }
 
-TForm2::~TForm2() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm2::BuildParts()
+void MainWindow::BuildParts()
 {
     // A status bar measures its font as it is made: made with the first
     // paint, it finds the game's font in place and leaves the start to the window.
-    StatusBar2 = new QStatusBar(this);
-    StatusBar2->setSizeGripEnabled(false);
-    StatusBar2->setAutoFillBackground(true);
+    statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setAutoFillBackground(true);
     {
-        QPalette pal = StatusBar2->palette();
+        QPalette pal = statusBar->palette();
         pal.setColor(QPalette::Window, QColor(128, 128, 128));
-        StatusBar2->setPalette(pal);
+        statusBar->setPalette(pal);
     }
     const int panelWidths[6] = {50, 100, 50, 100, 50, 50};
     for (int i = 0; i < 6; ++i) {
-        StatusPanels[i] = new QLabel(StatusBar2);
+        StatusPanels[i] = new QLabel(statusBar);
         StatusPanels[i]->setFixedWidth(panelWidths[i]);
         StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
-        StatusBar2->addWidget(StatusPanels[i]);
+        statusBar->addWidget(StatusPanels[i]);
     }
     // Right of the six panels, in the bar's free space: what happened to the game's peers.
-    GameNotice = new QLabel(StatusBar2);
+    GameNotice = new QLabel(statusBar);
     GameNotice->setObjectName(QStringLiteral("GameNotice"));
-    StatusBar2->addWidget(GameNotice, 1);
+    statusBar->addWidget(GameNotice, 1);
     LayoutBottom();
-    StatusBar2->show();
+    statusBar->show();
 }
 
-void TForm2::FormCreate()
+void MainWindow::FormCreate()
 {
     gameState().NetworkGame = 0;
     gameState().MyId = 0;
@@ -206,73 +206,73 @@ void TForm2::FormCreate()
     });
 }
 
-void TForm2::LoadStartPictures()
+void MainWindow::LoadStartPictures()
 {
     if (m_startPicturesLoaded)
         return;
     m_startPicturesLoaded = true;
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     try {
-        Image327->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
+        markView->setImage(LoadPictureFile(QStringLiteral("images/question.bmp")));
     } catch (const std::exception &e) {
         // Start-up goes on without a mark picture; a marked die then just shows no stamp.
         ShowMessage(QString::fromLocal8Bit(e.what()), this);
     }
 }
 
-QTableView *TForm2::SheetView()
+QTableView *MainWindow::EnsureSheetView()
 {
-    if (!Tables) {
-        Tables = new QTableView(this);
-        Tables->setObjectName(QStringLiteral("Tables"));
-        Tables->setModel(Sheet);
-        Tables->setGeometry(127, 24, 232, 504);
-        Tables->hide();
-        Tables->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
-        ConfigureSheetView(Tables);
-        Tables->viewport()->installEventFilter(this);
-        AddSheetFeatures(this, Tables);
+    if (!sheetView) {
+        sheetView = new QTableView(this);
+        sheetView->setObjectName(QStringLiteral("sheetView"));
+        sheetView->setModel(Sheet);
+        sheetView->setGeometry(127, 24, 232, 504);
+        sheetView->hide();
+        sheetView->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
+        ConfigureSheetView(sheetView);
+        sheetView->viewport()->installEventFilter(this);
+        AddSheetFeatures(this, sheetView);
         // The felt lies behind the set-up frame until the first game: its
         // 2 MB are decoded only now. Only ever drawn: 16 bits a pixel do.
-        Image326->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
+        backgroundView->setImage(QImage(QStringLiteral(":/background.png")).convertToFormat(QImage::Format_RGB16));
         // Dark shadow grey with light text, so the box reads well on the felt.
         // Styled with the felt, as style sheets cost their time at first use.
-        ChBx_MuteON->setStyleSheet(QStringLiteral("QCheckBox { background-color: #404040; color: white; padding-left: 2px; }"));
+        muteCheck->setStyleSheet(QStringLiteral("QCheckBox { background-color: #404040; color: white; padding-left: 2px; }"));
     }
-    return Tables;
+    return sheetView;
 }
 
-void TForm2::LayoutBottom()
+void MainWindow::LayoutBottom()
 {
     if (Built())
-        StatusBar2->setGeometry(0, height() - 19, width(), 19);
-    Frame21->setGeometry(0, 0, width(), height() - 19);
+        statusBar->setGeometry(0, height() - 19, width(), 19);
+    setupPanel->setGeometry(0, 0, width(), height() - 19);
 }
 
-void TForm2::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     LayoutBottom();
     // The felt reaches past the window's usual sizes; a larger (maximized)
     // window gets it over the whole client area. Its top-left corner stays.
-    Image326->resize(qMax(1282, width()), qMax(780, height()));
+    backgroundView->resize(qMax(1282, width()), qMax(780, height()));
 }
 
-void TForm2::NewGameClick()
+void MainWindow::NewGameClick()
 {
-    const int choice = RadioGroup1->itemIndex();
+    const int choice = newGameChoice->itemIndex();
     if (choice == 0) {
-        Frame21CreateGameClick();
+        CreateGameClick();
     } else if (choice == 1) {
-        if (Tables)
-            Tables->hide();
-        Frame21->show();
-        for (ImageView *die : Image32)
+        if (sheetView)
+            sheetView->hide();
+        setupPanel->show();
+        for (ImageView *die : diceViews)
             die->hide();
-        Frame21->Humans->setText(QStringLiteral("0"));
-        Frame21->Computers->setText(QStringLiteral("0"));
+        setupPanel->Humans->setText(QStringLiteral("0"));
+        setupPanel->Computers->setText(QStringLiteral("0"));
         ProgressBar1->hide();
-        ThrowButton->hide();
+        throwButton->hide();
     }
     ThrowCount = 0;
     MoveMeter(-500);
@@ -282,75 +282,75 @@ void TForm2::NewGameClick()
         gameEvents().turnRestarted();
 }
 
-void TForm2::JoinGame()
+void MainWindow::JoinGame()
 {
     JoiningGame = true;
     const auto done = qScopeGuard([this] { JoiningGame = false; });
-    Frame21CreateGameClick();
+    CreateGameClick();
 }
 
-void TForm2::PeerLeft(const QString &line)
+void MainWindow::PeerLeft(const QString &line)
 {
     if (m_gameRunning)
         ShowGameNotice(line);
 }
 
-void TForm2::ShowGameNotice(const QString &text)
+void MainWindow::ShowGameNotice(const QString &text)
 {
     EnsureBuilt();
     GameNotice->setText(text);
     // The bar hides when the pointer leaves the window: a notice brings it back.
-    StatusBar2->show();
+    statusBar->show();
 }
 
-void TForm2::Button2Click()
+void MainWindow::Button2Click()
 {
     close();
 }
 
-int TForm2::Meter() const
+int MainWindow::Meter() const
 {
     return ProgressBar1->value();
 }
 
-void TForm2::MoveMeter(int delta)
+void MainWindow::MoveMeter(int delta)
 {
     ProgressBar1->setValue(qBound(0, ProgressBar1->value() + delta, 301));
 }
 
-QString TForm2::HumansText() const { return Frame21->Humans->text(); }
-QString TForm2::ComputersText() const { return Frame21->Computers->text(); }
-void TForm2::SetHumansText(const QString &text) { Frame21->Humans->setText(text); }
-void TForm2::SetComputersText(const QString &text) { Frame21->Computers->setText(text); }
+QString MainWindow::HumansText() const { return setupPanel->Humans->text(); }
+QString MainWindow::ComputersText() const { return setupPanel->Computers->text(); }
+void MainWindow::SetHumansText(const QString &text) { setupPanel->Humans->setText(text); }
+void MainWindow::SetComputersText(const QString &text) { setupPanel->Computers->setText(text); }
 
 // ---- status bar and roll-up --------------------------------------------------
 
-void TForm2::enterEvent(QEnterEvent *event)
+void MainWindow::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    StatusBar2EnterMouse();
+    StatusBarEnterMouse();
 }
 
-void TForm2::leaveEvent(QEvent *event)
+void MainWindow::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    StatusBar2LeaveMouse();
+    StatusBarLeaveMouse();
 }
 
-void TForm2::StatusBar2EnterMouse()
+void MainWindow::StatusBarEnterMouse()
 {
     if (QCursor::pos().y() == frameGeometry().height()) {
-        StatusBar2->show();
+        statusBar->show();
         StatusPanels[0]->setText(QStringLiteral("Connect"));
     }
 }
 
-void TForm2::StatusBar2LeaveMouse()
+void MainWindow::StatusBarLeaveMouse()
 {
-    StatusBar2->hide();
+    statusBar->hide();
 }
 
-void TForm2::WMNCRButtonDown(int hitTest)
+void MainWindow::WMNCRButtonDown(int hitTest)
 {
     const int HTCAPTION = 2;
     if (hitTest != HTCAPTION)

@@ -1,4 +1,4 @@
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 
 #include "platform/BoldText.h"
 #include "platform/Messages.h"
@@ -36,7 +36,7 @@ void SetFont(QWidget *w, int pixelSize, bool bold)
 }
 } // namespace
 
-TFrame4::TFrame4(QWidget *parent)
+StartScreen::StartScreen(QWidget *parent)
     : QFrame(parent)
 {
     setAutoFillBackground(true);
@@ -62,7 +62,7 @@ TFrame4::TFrame4(QWidget *parent)
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
 }
 
-void TFrame4::BuildParts()
+void StartScreen::BuildParts()
 {
     Label1 = new BoldLabel(QStringLiteral("Enter New Name"), this);
     Label1->setGeometry(inFrame(248, 258, 145, 33));
@@ -77,14 +77,14 @@ void TFrame4::BuildParts()
     ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
     ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
     ChangeNameOKButton->hide();
-    connect(ChangeNameOKButton.get(), &QPushButton::clicked, this, &TFrame4::ChangeNameOKButtonClick);
+    connect(ChangeNameOKButton.get(), &QPushButton::clicked, this, &StartScreen::ChangeNameOKButtonClick);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(escape, &QShortcut::activated, this, &TFrame4::CancelRename);
+    connect(escape, &QShortcut::activated, this, &StartScreen::CancelRename);
 }
 
-void TFrame4::CancelRename()
+void StartScreen::CancelRename()
 {
     if (isHidden() || Started != 1 || NewName->isHidden())
         return;
@@ -92,7 +92,7 @@ void TFrame4::CancelRename()
     emit RenameCancelled();
 }
 
-void TFrame4::ShowRenameView()
+void StartScreen::ShowRenameView()
 {
     // Before Start the title view stays: the set-up underneath is not reachable yet.
     if (Started == 1) {
@@ -106,13 +106,13 @@ void TFrame4::ShowRenameView()
     show();
 }
 
-void TFrame4::Button1Click()
+void StartScreen::Button1Click()
 {
     Started = 1;
     hide();
 }
 
-void TFrame4::ChangeNameOKButtonClick()
+void StartScreen::ChangeNameOKButtonClick()
 {
     Started = 1;
     hide();

@@ -10,10 +10,10 @@ class QPushButton;
 
 // The start screen: a title view at start-up, later the rename view of the
 // player set-up. The rename view is built on first use.
-class TFrame4 : public QFrame, public PartGroup {
+class StartScreen : public QFrame, public PartGroup {
     Q_OBJECT
 public:
-    explicit TFrame4(QWidget *parent = nullptr);
+    explicit StartScreen(QWidget *parent = nullptr);
 
     BuiltOnUse<QLabel> Label1{this};                  // "Enter New Name"
     BuiltOnUse<QLineEdit> NewName{this};

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The relay and chat half of the network panel (TFrame5::SocketRead,
+// The relay and chat half of the network panel (NetworkPanel::SocketRead,
 // BtnSendClick, AskPlayerCounts, ApplyPlayerCounts, BroadcastDice and
-// SendAskToAll live in internet_play.cpp).
+// SendAskToAll live in NetworkRecords.cpp).
 
 // Shown when a count answer from the server cannot be read; no game is made.
 inline const QString CountAnswerRefusedText =

@@ -1,4 +1,4 @@
-#include "rules/urand.h"
+#include "rules/DiceGenerator.h"
 
 #include <ctime>
 #include <unistd.h>

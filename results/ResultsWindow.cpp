@@ -1,4 +1,4 @@
-#include "results/PrintResults.h"
+#include "results/ResultsWindow.h"
 
 #include "platform/IcmpEcho.h"
 #include "platform/Messages.h"
@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/WindowKeys.h"
 #include "results/CentredPanel.h"
-#include "results/upload_results.h"
+#include "results/UploadWindow.h"
 #include "rules/GameState.h"
 
 #include <QCloseEvent>
@@ -38,7 +38,7 @@ void keepEnabledColours(QWidget *w)
 }
 } // namespace
 
-TForm1::TForm1(const MainWindowLink &link, QWidget *parent)
+ResultsWindow::ResultsWindow(const MainWindowLink &link, QWidget *parent)
     : QWidget(parent)
     , m_link(link)
     , m_window(link.window)
@@ -86,7 +86,7 @@ TForm1::TForm1(const MainWindowLink &link, QWidget *parent)
     ShowResults();
 }
 
-void TForm1::ShowResults()
+void ResultsWindow::ShowResults()
 {
     if (m_window)
         m_window->setEnabled(false);
@@ -126,7 +126,7 @@ void TForm1::ShowResults()
     KeepOnScreen(this); // the available area may not start at the screen's corner
 }
 
-void TForm1::Form1onClose()
+void ResultsWindow::Form1onClose()
 {
     // The link's callback works on the main window: skip it once that is gone.
     if (m_link.disableThrowAndUndo && (m_window || !m_link.window))
@@ -135,12 +135,12 @@ void TForm1::Form1onClose()
         m_window->setEnabled(true);
 }
 
-void TForm1::OKButtonClick()
+void ResultsWindow::OKButtonClick()
 {
     close(); // the close handler dismisses; closing only hides this window
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void ResultsWindow::closeEvent(QCloseEvent *event)
 {
     RunGuarded(this, [this] { Form1onClose(); });
     event->accept();
@@ -148,13 +148,13 @@ void TForm1::closeEvent(QCloseEvent *event)
         deleteLater();
 }
 
-TForm1::~TForm1()
+ResultsWindow::~ResultsWindow()
 {
     if (m_check.joinable())
         m_check.join(); // at most the echo's timeout
 }
 
-int TForm1::CheckInternetConnection()
+int ResultsWindow::CheckInternetConnection()
 {
     try {
         IcmpEcho(Settings::PingHost(), 5000);
@@ -164,7 +164,7 @@ int TForm1::CheckInternetConnection()
     }
 }
 
-void TForm1::Btn_UplResClick()
+void ResultsWindow::Btn_UplResClick()
 {
     if (checking())
         return; // the running check answers this click too
@@ -185,7 +185,7 @@ void TForm1::Btn_UplResClick()
                 unsetCursor();
                 if (result == -1)
                     ShowMessage(QStringLiteral("No Internet Connection Present!"), this);
-                else if (TForm4 *upload = ShowUploadWindow(m_link); m_deleteWhenDone)
+                else if (UploadWindow *upload = ShowUploadWindow(m_link); m_deleteWhenDone)
                     upload->DeleteWhenDone();
                 emit checkEnded();
                 if (m_deleteWhenDone && isHidden())

@@ -21,11 +21,11 @@ struct MainWindowLink {
 // The ranked results of a finished game, read from gameState().ResultLines.
 // Owned by the application; closing or "OK" only hides it, unless it was
 // asked to go once done (as the game's own results window is).
-class TForm1 : public QWidget {
+class ResultsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(const MainWindowLink &link, QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit ResultsWindow(const MainWindowLink &link, QWidget *parent = nullptr);
+    ~ResultsWindow() override;
 
     QTableWidget *PrintResults_Grid;
     QPushButton *OKButton;

@@ -23,39 +23,39 @@ class QTableView;
 class QTimer;
 class RadioGroup;
 class ScoreSheet;
-class TFrame2;
+class SetupPanel;
 
 // The main window: score sheet, five dice, the throw button and the set-up
 // frame in front of them at start-up.
-class TForm2 : public QWidget, public PlayHost, public PartGroup {
+class MainWindow : public QWidget, public PlayHost, public PartGroup {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Controls, in the order they lie from back to front.
-    ImageView *Image326;        // background
+    ImageView *backgroundView;        // background
     QLabel *Label2;             // invisible strip along the top
-    QPushButton *Btn_Undo;
-    QCheckBox *ChBx_MuteON;
-    QPushButton *ThrowButton;
-    QWidget *Panel1;
-    RadioGroup *RadioGroup1;    // "Same players" / "New players"
-    ImageView *Image327;        // the mark picture, hidden
+    QPushButton *undoButton;
+    QCheckBox *muteCheck;
+    QPushButton *throwButton;
+    QWidget *newGamePanel;
+    RadioGroup *newGameChoice;    // "Same players" / "New players"
+    ImageView *markView;        // the mark picture, hidden
     QProgressBar *ProgressBar1; // throw meter
-    ImageView *Image32[5];      // Image321 .. Image325
-    QTableView *Tables;         // null until the first game is created
-    QTableView *SheetView();    // Tables, built on first use
+    ImageView *diceViews[5];      // Image321 .. Image325
+    QTableView *sheetView;         // null until the first game is created
+    QTableView *EnsureSheetView();    // sheetView, built on first use
     QPushButton *Button1;       // "New Game"
-    QPushButton *Button2;       // "Close"
-    TFrame2 *Frame21;
-    ChatButton *ChatButton1;    // the chat during a network game
-    BuiltOnUse<QStatusBar> StatusBar2{this}; // made with the first paint, or on first use
-    QLabel *StatusPanels[6] = {};           // made with StatusBar2
-    QTimer *sicret_Timer1;
-    QTimer *Shake_Timer;
+    QPushButton *closeButton;       // "Close"
+    SetupPanel *setupPanel;
+    ChatButton *chatButton;    // the chat during a network game
+    BuiltOnUse<QStatusBar> statusBar{this}; // made with the first paint, or on first use
+    QLabel *StatusPanels[6] = {};           // made with statusBar
+    QTimer *hiddenWindowTimer;
+    QTimer *shakeTimer;
 
-    ScoreSheet *Sheet;          // the text grid behind Tables
+    ScoreSheet *Sheet;          // the text grid behind sheetView
     ComputerSeat *ComputerPlayer; // plays computer seats when "Computers play" is ticked
     HintButton *Hint;             // "Hint" and the key H
     ReviewButton *Review;         // "Review", after a game
@@ -80,7 +80,7 @@ public:
     std::function<void(int ms)> Pause;
 
     // Game creation and new game
-    void Frame21CreateGameClick();
+    void CreateGameClick();
     void NewGameClick();
     void Button2Click();
 
@@ -99,8 +99,8 @@ public:
 
     // Sheet hints, status bar and roll-up
     void ShowCellHint(int x, int y);
-    void StatusBar2EnterMouse();
-    void StatusBar2LeaveMouse();
+    void StatusBarEnterMouse();
+    void StatusBarLeaveMouse();
     void WMNCRButtonDown(int hitTest);
 
     // Hidden picture window gesture on Label2
@@ -118,7 +118,7 @@ public:
     QString ComputersText() const override;
     void SetHumansText(const QString &text) override;
     void SetComputersText(const QString &text) override;
-    void CreateGame() override { Frame21CreateGameClick(); }
+    void CreateGame() override { CreateGameClick(); }
     void JoinGame() override;
     bool GameRunning() const override { return m_gameRunning; }
     void PeerLeft(const QString &line) override;

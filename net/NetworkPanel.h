@@ -20,12 +20,12 @@ class PlayHost;
 // The network panel: starts a server or connects to one, shows the state of
 // the connection, hands out client identifiers, relays the game's records and
 // carries the chat. Connection set-up lives in internet.cpp, the relay and
-// chat in internet_play.cpp.
-class TFrame5 : public QFrame {
+// chat in NetworkRecords.cpp.
+class NetworkPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit TFrame5(QWidget *parent = nullptr);
-    ~TFrame5() override;
+    explicit NetworkPanel(QWidget *parent = nullptr);
+    ~NetworkPanel() override;
 
     QLineEdit *EditNickname;
     QLineEdit *EditIP;
@@ -87,7 +87,7 @@ public:
 
     QString PanelText(int panel) const;
 
-    // Internet Play (internet_relay.cpp): the panel's look for the chosen
+    // Internet Play (NetworkPanelRelay.cpp): the panel's look for the chosen
     // play mode and role, the relay's start, its messages.
     bool InternetPlay() const { return m_internetPlay; }
     void ShowInternetPlay(bool on);

@@ -8,10 +8,10 @@ class QPushButton;
 
 // The small picture window that the hidden gesture opens. It is deleted when
 // closed.
-class TForm3 : public QWidget {
+class HiddenPictureWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget *parent = nullptr);
+    explicit HiddenPictureWindow(QWidget *parent = nullptr);
 
     QLabel *Image1;
     QLineEdit *Edit1;

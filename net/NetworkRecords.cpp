@@ -1,7 +1,7 @@
-#include "net/internet_play.h"
+#include "net/NetworkRecords.h"
 
 #include "net/PlayHost.h"
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "rules/GameState.h"
 #include "rules/functions.h"
@@ -13,13 +13,13 @@
 #include <QTimer>
 #include <utility>
 
-void TFrame5::Send(TSocketConnection *connection, const TPlayInfo &record)
+void NetworkPanel::Send(TSocketConnection *connection, const TPlayInfo &record)
 {
     if (connection)
         Put(connection, record.ToWire());
 }
 
-void TFrame5::Put(TSocketConnection *connection, const QByteArray &wire)
+void NetworkPanel::Put(TSocketConnection *connection, const QByteArray &wire)
 {
     // Answers and relays made while dispatching leave together once the
     // records at hand are handled: one write for many records.
@@ -31,7 +31,7 @@ void TFrame5::Put(TSocketConnection *connection, const QByteArray &wire)
         m_toFlush.append(connection);
 }
 
-void TFrame5::FlushQueued()
+void NetworkPanel::FlushQueued()
 {
     const auto targets = std::exchange(m_toFlush, {});
     for (const auto &target : targets)
@@ -39,7 +39,7 @@ void TFrame5::FlushQueued()
             target->Flush();
 }
 
-void TFrame5::SendToEveryConnection(const TPlayInfo &record)
+void NetworkPanel::SendToEveryConnection(const TPlayInfo &record)
 {
     // A failing send can drop a connection from the list under our feet.
     QList<QPointer<TSocketConnection>> targets;
@@ -51,12 +51,12 @@ void TFrame5::SendToEveryConnection(const TPlayInfo &record)
             Put(target, wire);
 }
 
-void TFrame5::SendToServer(const TPlayInfo &record)
+void NetworkPanel::SendToServer(const TPlayInfo &record)
 {
     Send(ClientSocket1->Socket(), record);
 }
 
-void TFrame5::TakeWholeRecords(TSocketConnection *connection)
+void NetworkPanel::TakeWholeRecords(TSocketConnection *connection)
 {
     // Records on the server component's connections come from this server's
     // own clients; the client connection leads to a server.
@@ -70,7 +70,7 @@ void TFrame5::TakeWholeRecords(TSocketConnection *connection)
     }
 }
 
-void TFrame5::TakeEverythingWaiting()
+void NetworkPanel::TakeEverythingWaiting()
 {
     m_readers.removeIf([](const QPointer<TSocketConnection> &c) { return c.isNull(); });
     for (const auto &reader : std::as_const(m_readers))
@@ -78,7 +78,7 @@ void TFrame5::TakeEverythingWaiting()
             TakeWholeRecords(reader);
 }
 
-void TFrame5::SocketRead(TSocketConnection *connection)
+void NetworkPanel::SocketRead(TSocketConnection *connection)
 {
     if (connection && !m_readers.contains(QPointer<TSocketConnection>(connection)))
         m_readers.append(connection);
@@ -120,13 +120,13 @@ void TFrame5::SocketRead(TSocketConnection *connection)
     }
 }
 
-bool TFrame5::MustWait() const
+bool NetworkPanel::MustWait() const
 {
     const QWidget *game = window();
     return DialogWatch().Open() || QApplication::activeModalWidget() || (game && !game->isEnabled());
 }
 
-void TFrame5::ResumeAfterDialog()
+void NetworkPanel::ResumeAfterDialog()
 {
     // Once the box's own loop has ended and the handler that opened it is done.
     if (m_resumeQueued)
@@ -147,7 +147,7 @@ void TFrame5::ResumeAfterDialog()
     });
 }
 
-void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient)
+void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient)
 {
     GameState &gs = gameState();
 
@@ -214,12 +214,12 @@ void TFrame5::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool from
     // of ours sends one, and a peer may play along, not enter our scores.
 }
 
-void TFrame5::AskPlayerCounts()
+void NetworkPanel::AskPlayerCounts()
 {
     SendToServer(CountRequestRecord());
 }
 
-void TFrame5::ApplyPlayerCounts(int humans, int computers)
+void NetworkPanel::ApplyPlayerCounts(int humans, int computers)
 {
     if (gameState().IsServer || !m_host)
         return;
@@ -231,7 +231,7 @@ void TFrame5::ApplyPlayerCounts(int humans, int computers)
         m_host->CreateGame();
 }
 
-void TFrame5::BroadcastDice()
+void NetworkPanel::BroadcastDice()
 {
     const GameState &gs = gameState();
     if (gs.NetworkGame != 1)
@@ -243,18 +243,18 @@ void TFrame5::BroadcastDice()
         SendToServer(record);
 }
 
-void TFrame5::SendAskToAll()
+void NetworkPanel::SendAskToAll()
 {
     if (gameState().IsServer)
         SendToEveryConnection(AskRecord());
 }
 
-void TFrame5::BtnSendClick()
+void NetworkPanel::BtnSendClick()
 {
     SendChatLine(Edit1->text());
 }
 
-bool TFrame5::SendChatLine(const QString &text)
+bool NetworkPanel::SendChatLine(const QString &text)
 {
     const GameState &gs = gameState();
     const TPlayInfo record = gs.IsServer ? ServerChatRecord(text, gs.MyNickname)

@@ -1,12 +1,12 @@
 // Internet Play on the network panel: the same server and clients as LAN
 // Play, reached through a relay broker by an invite code instead of an
 // address and a port. Everything after the start is the LAN panel's own.
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 
 #include "net/InviteCode.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameState.h"
 
 #include <QClipboard>
@@ -44,7 +44,7 @@ bool BrokerAddressReadable(const QString &text)
 
 } // namespace
 
-QString TFrame5::RelayNotConfiguredText()
+QString NetworkPanel::RelayNotConfiguredText()
 {
     return QStringLiteral("Internet Play needs a relay broker, and none is set. Put a line such as\n\n"
                           "RelayBroker=mqtts://relay.example.org:8883\n\n"
@@ -53,7 +53,7 @@ QString TFrame5::RelayNotConfiguredText()
         .arg(SettingsFile());
 }
 
-QString TFrame5::RelayErrorText(int code)
+QString NetworkPanel::RelayErrorText(int code)
 {
     const QString broker = Settings::RelayBroker();
     switch (code) {
@@ -82,7 +82,7 @@ QString TFrame5::RelayErrorText(int code)
     }
 }
 
-void TFrame5::ShowInternetPlay(bool on)
+void NetworkPanel::ShowInternetPlay(bool on)
 {
     m_internetPlay = on;
     const bool server = ClientMode == 0;
@@ -100,13 +100,13 @@ void TFrame5::ShowInternetPlay(bool on)
         EditIP->show();
 }
 
-void TFrame5::CopyInviteCodeClick()
+void NetworkPanel::CopyInviteCodeClick()
 {
     if (!EditInviteCode->text().isEmpty())
         QGuiApplication::clipboard()->setText(EditInviteCode->text());
 }
 
-bool TFrame5::ReadRelayOptions(TRelayOptions *options)
+bool NetworkPanel::ReadRelayOptions(TRelayOptions *options)
 {
     options->Broker = Settings::RelayBroker();
     if (options->Broker.isEmpty()) {
@@ -132,7 +132,7 @@ bool TFrame5::ReadRelayOptions(TRelayOptions *options)
     return true;
 }
 
-void TFrame5::StartRelay()
+void NetworkPanel::StartRelay()
 {
     GameState &gs = gameState();
     if (ClientMode == 0) {

@@ -1,6 +1,6 @@
-#include "app/sicr.h"
+#include "app/HiddenPictureWindow.h"
 
-#include "app/dobran2.h"
+#include "app/MainWindow.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 
@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-TForm3::TForm3(QWidget *parent)
+HiddenPictureWindow::HiddenPictureWindow(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -29,7 +29,7 @@ TForm3::TForm3(QWidget *parent)
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
 }
 
-void TForm3::Button1Click()
+void HiddenPictureWindow::Button1Click()
 {
     const QString path = Settings::HiddenPicturePath();
     QImageReader reader(path);
@@ -41,28 +41,28 @@ void TForm3::Button1Click()
 
 // ---- the gesture on the main window's top strip --------------------------------
 
-void TForm2::Btn_speedOnMouseDown()
+void MainWindow::Btn_speedOnMouseDown()
 {
-    if (!sicret_Timer1->isActive())
-        sicret_Timer1->start();
+    if (!hiddenWindowTimer->isActive())
+        hiddenWindowTimer->start();
 }
 
-void TForm2::Btn_speedOnMouseUp()
+void MainWindow::Btn_speedOnMouseUp()
 {
-    sicret_Timer1->stop();
+    hiddenWindowTimer->stop();
 }
 
-void TForm2::OnTimerAction()
+void MainWindow::OnTimerAction()
 {
     HiddenWindowArmed = 1;
     HiddenWindowClicks = 0;
-    sicret_Timer1->stop();
+    hiddenWindowTimer->stop();
 }
 
-void TForm2::Btn_SpeedOnClick()
+void MainWindow::Btn_SpeedOnClick()
 {
     if (HiddenWindowClicks == 2 && HiddenWindowArmed == 1) {
-        auto *window = new TForm3();
+        auto *window = new HiddenPictureWindow();
         window->show();
         HiddenWindowArmed = 0;
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/FtpClient.h"
-#include "results/PrintResults.h"
+#include "results/ResultsWindow.h"
 
 #include <QUrl>
 #include <QVector>
@@ -24,11 +24,11 @@ class QTableWidget;
 // ticked rows and their pictures to the score board. The sending runs on a
 // worker thread: the window keeps answering, its bar and panels follow the
 // transfer, and while it sends the button reads "Cancel" (Escape does the same).
-class TForm4 : public QWidget {
+class UploadWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm4(const MainWindowLink &link, QWidget *parent = nullptr);
-    ~TForm4() override;
+    explicit UploadWindow(const MainWindowLink &link, QWidget *parent = nullptr);
+    ~UploadWindow() override;
 
     // The picture dialog's filter: description and patterns, in pairs.
     static const QString PictureFilter;
@@ -94,7 +94,7 @@ private:
 
 // Opens a new upload window, owned by the application, without making it
 // modal. Each call makes a fresh window.
-TForm4 *ShowUploadWindow(const MainWindowLink &link);
+UploadWindow *ShowUploadWindow(const MainWindowLink &link);
 
 // The size of the file at path, 0 when there is none (an empty path too).
 qint64 PictureFileSize(const QString &path);

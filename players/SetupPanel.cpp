@@ -1,9 +1,9 @@
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
-#include "players/changeName.h"
+#include "players/StartScreen.h"
 #include "rules/functions.h"
 
 #include <QEvent>
@@ -85,7 +85,7 @@ void SetHeaderCell(QTableWidget *grid, const QString &text)
 }
 } // namespace
 
-TFrame2::TFrame2(QWidget *parent)
+SetupPanel::SetupPanel(QWidget *parent)
     : QFrame(parent)
 {
     setAutoFillBackground(true);
@@ -93,21 +93,21 @@ TFrame2::TFrame2(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
-    Frame41 = new TFrame4(this);
-    Frame41->setGeometry(rect().adjusted(3, 3, -3, -3));
+    startScreen = new StartScreen(this);
+    startScreen->setGeometry(rect().adjusted(3, 3, -3, -3));
     // In the set-up the OK button applies a rename instead of the start screen's own action.
-    Frame41->WhenBuilt(this, [this] {
-        disconnect(Frame41->ChangeNameOKButton, &QPushButton::clicked, Frame41, &TFrame4::ChangeNameOKButtonClick);
-        connect(Frame41->ChangeNameOKButton.get(), &QPushButton::clicked, this,
+    startScreen->WhenBuilt(this, [this] {
+        disconnect(startScreen->ChangeNameOKButton, &QPushButton::clicked, startScreen, &StartScreen::ChangeNameOKButtonClick);
+        connect(startScreen->ChangeNameOKButton.get(), &QPushButton::clicked, this,
                 [this] { RunGuarded(this, [this] { Frame41ChangeNameOKButtonClick(); }); });
     });
-    connect(Frame41, &TFrame4::RenameCancelled, this, [this] { RenamingComputer = 0; });
+    connect(startScreen, &StartScreen::RenameCancelled, this, [this] { RenamingComputer = 0; });
     // Connected after the start screen's own handler: the start screen has
     // gone when the set-up is built.
-    connect(Frame41->Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { EnsureBuilt(); }); });
+    connect(startScreen->Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { EnsureBuilt(); }); });
 }
 
-void TFrame2::BuildParts()
+void SetupPanel::BuildParts()
 {
     GroupBox3 = new QGroupBox(QStringLiteral("Play Options"), this);
     GroupBox3->setGeometry(3, 34, 185, 200);
@@ -158,35 +158,35 @@ void TFrame2::BuildParts()
     Modus->hide();
     Modus->setEnabled(false);
 
-    Frame51 = new TFrame5(this);
-    Frame51->setGeometry(418, 91, 385, 350);
-    Frame51->hide();
+    networkPanel = new NetworkPanel(this);
+    networkPanel->setGeometry(418, 91, 385, 350);
+    networkPanel->hide();
 
     // Children made after the frame was shown wait for a show of their own;
     // the start screen stays in front of them all.
     for (QWidget *part : std::initializer_list<QWidget *>{GroupBox3, GroupBox1, GroupBox2, Humans, Computers,
                                                           NamesTable1, NamesTable2, CreateGame})
         part->show();
-    Frame41->raise();
+    startScreen->raise();
 
-    const auto guarded = [this](void (TFrame2::*handler)()) {
+    const auto guarded = [this](void (SetupPanel::*handler)()) {
         return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
     };
-    connect(Humans.get(), &QLineEdit::textChanged, this, guarded(&TFrame2::HumansChange));
-    connect(Computers.get(), &QLineEdit::textChanged, this, guarded(&TFrame2::ComputersChange));
-    connect(PlayMode.get(), &RadioGroup::clicked, this, guarded(&TFrame2::PlayModeClick));
-    connect(Modus.get(), &RadioGroup::clicked, this, guarded(&TFrame2::ModusClick));
+    connect(Humans.get(), &QLineEdit::textChanged, this, guarded(&SetupPanel::HumansChange));
+    connect(Computers.get(), &QLineEdit::textChanged, this, guarded(&SetupPanel::ComputersChange));
+    connect(PlayMode.get(), &RadioGroup::clicked, this, guarded(&SetupPanel::PlayModeClick));
+    connect(Modus.get(), &RadioGroup::clicked, this, guarded(&SetupPanel::ModusClick));
     NamesTable1->viewport()->installEventFilter(this);
     NamesTable2->viewport()->installEventFilter(this);
 }
 
-void TFrame2::resizeEvent(QResizeEvent *event)
+void SetupPanel::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    Frame41->setGeometry(rect().adjusted(3, 3, -3, -3));
+    startScreen->setGeometry(rect().adjusted(3, 3, -3, -3));
 }
 
-bool TFrame2::eventFilter(QObject *watched, QEvent *event)
+bool SetupPanel::eventFilter(QObject *watched, QEvent *event)
 {
     // Any mouse button opens the rename view.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
@@ -201,19 +201,19 @@ bool TFrame2::eventFilter(QObject *watched, QEvent *event)
 
 // ---- seat counts -------------------------------------------------------------
 
-void TFrame2::HumansChange()
+void SetupPanel::HumansChange()
 {
     CountChange(false);
 }
 
-void TFrame2::ComputersChange()
+void SetupPanel::ComputersChange()
 {
     CountChange(true);
 }
 
 // One handler for both counts: "own" is the count that changed, "other" the
 // other one, whose grid and names are left alone.
-void TFrame2::CountChange(bool computers)
+void SetupPanel::CountChange(bool computers)
 {
     // Both handlers read the humans first; a bad humans text leaves the
     // computers unread, at 0.
@@ -275,36 +275,36 @@ void TFrame2::CountChange(bool computers)
 
 // ---- rename ------------------------------------------------------------------
 
-void TFrame2::NamesTable1onMouseDown(const QPoint &pos)
+void SetupPanel::NamesTable1onMouseDown(const QPoint &pos)
 {
     NameGridMouseDown(NamesTable1, pos, false);
 }
 
-void TFrame2::NamesTable2onMouseDown(const QPoint &pos)
+void SetupPanel::NamesTable2onMouseDown(const QPoint &pos)
 {
     NameGridMouseDown(NamesTable2, pos, true);
 }
 
-void TFrame2::NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers)
+void SetupPanel::NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers)
 {
     SelectedRow = grid->columnAt(pos.x()) < 0 ? -1 : grid->rowAt(pos.y());
     if (SelectedRow >= 1) {
         const QTableWidgetItem *item = grid->item(SelectedRow, 0);
-        Frame41->NewName->setText(item ? item->text() : QString());
+        startScreen->NewName->setText(item ? item->text() : QString());
     }
     if (computers)
         RenamingComputer = 1;
-    Frame41->ShowRenameView();
-    if (Frame41->NewName->isVisible()) {
+    startScreen->ShowRenameView();
+    if (startScreen->NewName->isVisible()) {
         // Typing replaces the old name; End keeps it for a change at its end.
-        Frame41->NewName->setFocus();
-        Frame41->NewName->selectAll();
+        startScreen->NewName->setFocus();
+        startScreen->NewName->selectAll();
     }
 }
 
-void TFrame2::Frame41ChangeNameOKButtonClick()
+void SetupPanel::Frame41ChangeNameOKButtonClick()
 {
-    const QString typed = Frame41->NewName->text();
+    const QString typed = startScreen->NewName->text();
     if (RenamingComputer == 1) {
         if (SelectedRow >= 1 && SelectedRow <= ComputerNames.size()) {
             SetCell(NamesTable2, SelectedRow, typed);
@@ -315,23 +315,23 @@ void TFrame2::Frame41ChangeNameOKButtonClick()
         SetCell(NamesTable1, SelectedRow, typed);
         HumanNames[SelectedRow - 1] = typed;
     }
-    Frame41->hide();
+    startScreen->hide();
 }
 
 // ---- play mode and network role -----------------------------------------------
 
-void TFrame2::SetSeatControlsEnabled(bool enabled)
+void SetupPanel::SetSeatControlsEnabled(bool enabled)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, Humans, Computers, NamesTable1, NamesTable2, CreateGame})
         w->setEnabled(enabled);
 }
 
-void TFrame2::PlayModeClick()
+void SetupPanel::PlayModeClick()
 {
     switch (PlayMode->itemIndex()) {
     case 0: // Local Play
         SetSeatControlsEnabled(true);
-        Frame51->hide();
+        networkPanel->hide();
         Modus->hide();
         Modus->setEnabled(false);
         break;
@@ -341,46 +341,46 @@ void TFrame2::PlayModeClick()
         Modus->setEnabled(true);
         // Counts and names wait for the role: a server sets them, a client gets them.
         SetSeatControlsEnabled(false);
-        Frame51->ShowInternetPlay(PlayMode->itemIndex() == 2);
+        networkPanel->ShowInternetPlay(PlayMode->itemIndex() == 2);
         break;
     default:
         break;
     }
 }
 
-void TFrame2::ModusClick()
+void SetupPanel::ModusClick()
 {
     switch (Modus->itemIndex()) {
     case 0: // Server
         ClientMode = 0;
-        Frame51->show();
-        Frame51->EditIP->hide();
-        Frame51->ServerStart->setText(QStringLiteral("Create"));
+        networkPanel->show();
+        networkPanel->EditIP->hide();
+        networkPanel->ServerStart->setText(QStringLiteral("Create"));
         SetSeatControlsEnabled(true);
         break;
     case 1: // Client
         ClientMode = 1;
-        Frame51->show();
-        if (Frame51->EditIP->isHidden()) {
-            Frame51->EditIP->show();
-            Frame51->EditNickname->show();
+        networkPanel->show();
+        if (networkPanel->EditIP->isHidden()) {
+            networkPanel->EditIP->show();
+            networkPanel->EditNickname->show();
         }
-        Frame51->ServerStart->setText(QStringLiteral("Connect"));
+        networkPanel->ServerStart->setText(QStringLiteral("Connect"));
         // A connecting machine gets its counts from the server.
         SetSeatControlsEnabled(false);
         break;
     case 2: // Watch
         ClientMode = 1;
-        Frame51->show();
-        if (Frame51->EditIP->isHidden())
-            Frame51->EditIP->show();
-        Frame51->ServerStart->setText(QStringLiteral("Watch"));
+        networkPanel->show();
+        if (networkPanel->EditIP->isHidden())
+            networkPanel->EditIP->show();
+        networkPanel->ServerStart->setText(QStringLiteral("Watch"));
         SetSeatControlsEnabled(false);
         break;
     default:
         break;
     }
     // Internet Play shows the invite code in place of address and port.
-    if (Frame51->InternetPlay())
-        Frame51->ShowInternetPlay(true);
+    if (networkPanel->InternetPlay())
+        networkPanel->ShowInternetPlay(true);
 }

@@ -1,4 +1,4 @@
-#include "results/upload_results.h"
+#include "results/UploadWindow.h"
 
 #include "net/Ansi.h"
 #include "platform/FileDialog.h"
@@ -57,7 +57,7 @@ QString withLocaleDecimalPoint(QString number)
 }
 } // namespace
 
-const QString TForm4::PictureFilter = QStringLiteral(
+const QString UploadWindow::PictureFilter = QStringLiteral(
     "JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg;*.JPG;*.JPEG|GIF(*.gif)|*.gif;*.GIF|"
     "Alle (*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf");
 
@@ -88,14 +88,14 @@ QString FormatCompletedIn(double seconds)
         + QStringLiteral(" s");
 }
 
-TForm4 *ShowUploadWindow(const MainWindowLink &link)
+UploadWindow *ShowUploadWindow(const MainWindowLink &link)
 {
-    auto *w = new TForm4(link);
+    auto *w = new UploadWindow(link);
     w->show();
     return w;
 }
 
-TForm4::TForm4(const MainWindowLink &link, QWidget *parent)
+UploadWindow::UploadWindow(const MainWindowLink &link, QWidget *parent)
     : QWidget(parent)
     , m_link(link)
 {
@@ -166,7 +166,7 @@ TForm4::TForm4(const MainWindowLink &link, QWidget *parent)
     onCreate();
 }
 
-void TForm4::onCreate()
+void UploadWindow::onCreate()
 {
     const int n = qMax(0, gameState().PlayerCount);
 
@@ -235,7 +235,7 @@ void TForm4::onCreate()
     KeepOnScreen(this); // the available area may not start at the screen's corner
 }
 
-void TForm4::CreateRowControls(int count, int gridLeft, int gridTop)
+void UploadWindow::CreateRowControls(int count, int gridLeft, int gridTop)
 {
     IncludeBoxes.resize(count);
     PictureBoxes.resize(count);
@@ -257,7 +257,7 @@ void TForm4::CreateRowControls(int count, int gridLeft, int gridTop)
 
 // The row controls follow the grid wherever resizing puts it; they are never
 // rebuilt, so every tick and path the user chose stays.
-void TForm4::placeRowControls(int left, int top)
+void UploadWindow::placeRowControls(int left, int top)
 {
     for (int i = 0; i < IncludeBoxes.size(); ++i) {
         const int rowTop = top + RowHeight * (i + 1);
@@ -267,7 +267,7 @@ void TForm4::placeRowControls(int left, int top)
     }
 }
 
-void TForm4::CheckBox1Click(int row)
+void UploadWindow::CheckBox1Click(int row)
 {
     if (row < 0 || row >= PictureBoxes.size())
         return;
@@ -302,14 +302,14 @@ QString PictureNameRefusal(const QString &fileName)
     return QStringLiteral("only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent");
 }
 
-TForm4::~TForm4()
+UploadWindow::~UploadWindow()
 {
     m_cancel = true;
     if (m_worker.joinable())
         m_worker.join();
 }
 
-void TForm4::closeEvent(QCloseEvent *event)
+void UploadWindow::closeEvent(QCloseEvent *event)
 {
     // Closing does not stop a running upload: it finishes out of sight, and
     // the window goes once it has.
@@ -318,7 +318,7 @@ void TForm4::closeEvent(QCloseEvent *event)
         deleteLater();
 }
 
-void TForm4::Btn_UploadClick()
+void UploadWindow::Btn_UploadClick()
 {
     if (sending()) {
         cancelUpload();
@@ -327,7 +327,7 @@ void TForm4::Btn_UploadClick()
     RunGuarded(this, [this] { startUpload(); });
 }
 
-void TForm4::cancelUpload()
+void UploadWindow::cancelUpload()
 {
     if (!sending())
         return;
@@ -335,7 +335,7 @@ void TForm4::cancelUpload()
     StatusPanels[0]->setText(QStringLiteral("Cancelling..."));
 }
 
-void TForm4::startUpload()
+void UploadWindow::startUpload()
 {
     LastRowReached = false;
     const QString host = Settings::ScoreBoardHost();
@@ -431,7 +431,7 @@ void TForm4::startUpload()
     });
 }
 
-void TForm4::uploadFinished(const QString &error)
+void UploadWindow::uploadFinished(const QString &error)
 {
     if (m_worker.joinable())
         m_worker.join();
@@ -470,7 +470,7 @@ void TForm4::uploadFinished(const QString &error)
         deleteLater();
 }
 
-void TForm4::checkPicture(int row) const
+void UploadWindow::checkPicture(int row) const
 {
     const QString seat = UplRes_Grid->item(row, 0) ? UplRes_Grid->item(row, 0)->text() : QString();
     const QString path = PictureEdits[row]->text();
@@ -501,14 +501,14 @@ void TForm4::checkPicture(int row) const
         refuse(refusal);
 }
 
-void TForm4::IdFTP1WorkBegin(FtpClient::WorkMode, qint64 total)
+void UploadWindow::IdFTP1WorkBegin(FtpClient::WorkMode, qint64 total)
 {
     StartTime = std::chrono::steady_clock::now();
     ProgressBar1->setRange(0, int(std::clamp<qint64>(total, 1, INT_MAX)));
     ProgressBar1->setValue(0);
 }
 
-void TForm4::IdFTP1Work(FtpClient::WorkMode mode, qint64 count)
+void UploadWindow::IdFTP1Work(FtpClient::WorkMode mode, qint64 count)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - StartTime);
     ElapsedSeconds = double(ms.count()) / 1000.0;
@@ -522,7 +522,7 @@ void TForm4::IdFTP1Work(FtpClient::WorkMode mode, qint64 count)
     ProgressBar1->setValue(int(qMin<qint64>(count, ProgressBar1->maximum())));
 }
 
-void TForm4::IdFTP1OnWorkEnd(FtpClient::WorkMode)
+void UploadWindow::IdFTP1OnWorkEnd(FtpClient::WorkMode)
 {
     if (!LastRowReached)
         return;

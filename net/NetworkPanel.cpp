@@ -1,9 +1,9 @@
-#include "net/internet.h"
+#include "net/NetworkPanel.h"
 
 #include "net/PlayHost.h"
 
 #include "platform/Messages.h"
-#include "players/players2.h"
+#include "players/SetupPanel.h"
 #include "rules/GameState.h"
 #include "rules/functions.h"
 
@@ -59,7 +59,7 @@ bool ReadPort(QWidget *panel, const QString &text, int *port)
 
 } // namespace
 
-TFrame5::TFrame5(QWidget *parent)
+NetworkPanel::NetworkPanel(QWidget *parent)
     : QFrame(parent)
 {
     resize(385, 350);
@@ -154,10 +154,10 @@ TFrame5::TFrame5(QWidget *parent)
     ServerSocket1->OnClientOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
 
     // Records that wait while a box is open are handled once it closes.
-    connect(&DialogWatch(), &DialogWatcher::AllClosed, this, &TFrame5::ResumeAfterDialog);
+    connect(&DialogWatch(), &DialogWatcher::AllClosed, this, &NetworkPanel::ResumeAfterDialog);
 }
 
-TFrame5::~TFrame5()
+NetworkPanel::~NetworkPanel()
 {
     // The components outlive our widgets for a moment; let them call nothing.
     ClientSocket1->OnConnect = nullptr;
@@ -172,35 +172,35 @@ TFrame5::~TFrame5()
     ServerSocket1->OnClientOverflow = nullptr;
 }
 
-QString TFrame5::PanelText(int panel) const
+QString NetworkPanel::PanelText(int panel) const
 {
     return StatusPanels[panel]->text();
 }
 
-void TFrame5::SetPanel(int panel, const QString &text)
+void NetworkPanel::SetPanel(int panel, const QString &text)
 {
     StatusPanels[panel]->setText(text);
 }
 
-void TFrame5::AddMemoLine(const QString &line)
+void NetworkPanel::AddMemoLine(const QString &line)
 {
     TalkMemo->appendPlainText(line);
     emit MemoLineAdded(line);
 }
 
-bool TFrame5::HasConnection() const
+bool NetworkPanel::HasConnection() const
 {
     return m_serverConnections > 0 || ClientSocket1->Socket()->Connected();
 }
 
-void TFrame5::ReportOverflow(TSocketConnection *connection)
+void NetworkPanel::ReportOverflow(TSocketConnection *connection)
 {
     AddMemoLine(QStringLiteral("Closed %1:%2: it does not read what is sent to it")
                     .arg(connection->RemoteAddress())
                     .arg(connection->RemotePort()));
 }
 
-void TFrame5::StartClick()
+void NetworkPanel::StartClick()
 {
     if (m_internetPlay) {
         StartRelay();
@@ -245,7 +245,7 @@ void TFrame5::StartClick()
     gs.MyNickname = EditNickname->text().left(14);
 }
 
-void TFrame5::SB_ExitClick()
+void NetworkPanel::SB_ExitClick()
 {
     const QScopedValueRollback leaving(m_leavingOurselves, true);
     if (ClientSocket1->Active())
@@ -257,7 +257,7 @@ void TFrame5::SB_ExitClick()
     }
 }
 
-void TFrame5::ClientSocket1Connect(TSocketConnection *connection)
+void NetworkPanel::ClientSocket1Connect(TSocketConnection *connection)
 {
     SetPanel(0, QStringLiteral("Connect"));
     SetPanel(1, connection->RemoteAddress());
@@ -273,7 +273,7 @@ void TFrame5::ClientSocket1Connect(TSocketConnection *connection)
     emit ConnectionsChanged();
 }
 
-void TFrame5::ClientSocket1Disconnect(TSocketConnection *connection)
+void NetworkPanel::ClientSocket1Disconnect(TSocketConnection *connection)
 {
     PeerGone(connection, true);
     SetPanel(0, QStringLiteral("Disconnect"));
@@ -284,7 +284,7 @@ void TFrame5::ClientSocket1Disconnect(TSocketConnection *connection)
     emit ConnectionsChanged();
 }
 
-void TFrame5::ServerSocket1ClientConnect(TSocketConnection *connection)
+void NetworkPanel::ServerSocket1ClientConnect(TSocketConnection *connection)
 {
     SetPanel(0, QStringLiteral("Connect"));
     SetPanel(1, QStringLiteral("Connected: ") + QString::number(ServerSocket1->ActiveConnections()));
@@ -308,7 +308,7 @@ void TFrame5::ServerSocket1ClientConnect(TSocketConnection *connection)
         Send(newest, AskRecord());
 }
 
-void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *connection)
+void NetworkPanel::ServerSocket1ClientDisconnect(TSocketConnection *connection)
 {
     PeerGone(connection, false);
     const int count = ServerSocket1->ActiveConnections(); // the leaving one included
@@ -325,9 +325,9 @@ void TFrame5::ServerSocket1ClientDisconnect(TSocketConnection *connection)
     emit ConnectionsChanged();
 }
 
-const QString TFrame5::LeftTheGame = QStringLiteral(" left the game");
+const QString NetworkPanel::LeftTheGame = QStringLiteral(" left the game");
 
-void TFrame5::PeerGone(TSocketConnection *connection, bool server)
+void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
 {
     // What it sent before it left is still handled, in order, and before the line.
     if (MustWait() || m_dispatching)
@@ -354,19 +354,19 @@ void TFrame5::PeerGone(TSocketConnection *connection, bool server)
     }
 }
 
-void TFrame5::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)
+void NetworkPanel::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)
 {
     ShowSocketError(kind, errorCode);
     SB_Connect->setChecked(false);
     BtnSend->setEnabled(false);
 }
 
-void TFrame5::ServerSocket1ClientError(TSocketConnection *, TErrorEvent kind, int &errorCode)
+void NetworkPanel::ServerSocket1ClientError(TSocketConnection *, TErrorEvent kind, int &errorCode)
 {
     ShowSocketError(kind, errorCode);
 }
 
-void TFrame5::ShowSocketError(TErrorEvent kind, int &errorCode)
+void NetworkPanel::ShowSocketError(TErrorEvent kind, int &errorCode)
 {
     QString text;
     if (IsRelayError(errorCode))
@@ -392,12 +392,12 @@ void TFrame5::ShowSocketError(TErrorEvent kind, int &errorCode)
     errorCode = 0; // handled: the component adds no message of its own
 }
 
-int TFrame5::NextClientId()
+int NetworkPanel::NextClientId()
 {
     return ++LastClientId;
 }
 
-void TFrame5::IdentifierStep(TPlayInfo &record, bool fromClient)
+void NetworkPanel::IdentifierStep(TPlayInfo &record, bool fromClient)
 {
     GameState &gs = gameState();
     if (record.CommandIs(YourIdIsCommand) || record.CommandIs(NewIdCommand)) {

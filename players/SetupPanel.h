@@ -11,8 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class RadioGroup;
-class TFrame4;
-class TFrame5;
+class StartScreen;
+class NetworkPanel;
 
 // 0 when this machine is to serve a network game, 1 when it connects to one.
 extern int ClientMode;
@@ -24,10 +24,10 @@ extern const QStringList DefaultNames;
 // main window binds CreateGame to its game creation; the frame connects its
 // other handlers itself. The set-up lies behind the start screen until Start
 // and is built then, or on the first use of any of its controls.
-class TFrame2 : public QFrame, public PartGroup {
+class SetupPanel : public QFrame, public PartGroup {
     Q_OBJECT
 public:
-    explicit TFrame2(QWidget *parent = nullptr);
+    explicit SetupPanel(QWidget *parent = nullptr);
 
     BuiltOnUse<QPushButton> CreateGame{this};
     BuiltOnUse<QLineEdit> Humans{this};
@@ -38,11 +38,11 @@ public:
     BuiltOnUse<QGroupBox> GroupBox2{this}; // "Names"
     BuiltOnUse<QTableWidget> NamesTable1{this};
     BuiltOnUse<QTableWidget> NamesTable2{this};
-    TFrame4 *Frame41;                      // the start screen, built at once
+    StartScreen *startScreen;                      // the start screen, built at once
     BuiltOnUse<QGroupBox> GroupBox3{this}; // "Play Options"
     BuiltOnUse<RadioGroup> PlayMode{this};
     BuiltOnUse<RadioGroup> Modus{this};
-    BuiltOnUse<TFrame5> Frame51{this};
+    BuiltOnUse<NetworkPanel> networkPanel{this};
 
     QStringList HumanNames;
     QStringList ComputerNames;

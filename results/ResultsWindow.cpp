@@ -156,8 +156,13 @@ ResultsWindow::~ResultsWindow()
 
 int ResultsWindow::CheckInternetConnection()
 {
+    return CheckConnectionTo(Settings::PingHost());
+}
+
+int ResultsWindow::CheckConnectionTo(const QString &host)
+{
     try {
-        IcmpEcho(Settings::PingHost(), 5000);
+        IcmpEcho(host, 5000);
         return 0; // a reply, a timeout or an unreachable report all pass
     } catch (const std::exception &) {
         return -1;
@@ -172,12 +177,7 @@ void ResultsWindow::Btn_UplResClick()
     setCursor(Qt::BusyCursor);
     const QString host = Settings::PingHost(); // settings are read on this thread only
     m_check = std::thread([this, host] {
-        int result = 0; // a reply, a timeout or an unreachable report all pass
-        try {
-            IcmpEcho(host, 5000);
-        } catch (const std::exception &) {
-            result = -1;
-        }
+        const int result = CheckConnectionTo(host);
         QMetaObject::invokeMethod(
             this,
             [this, result] {

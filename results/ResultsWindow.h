@@ -38,6 +38,8 @@ public:
     // -1 when one echo request to the ping host cannot be carried out.
     // Blocks for up to 5 s: "Upload Results" runs it on a worker thread.
     int CheckInternetConnection();
+    // The check itself, as Upload Results runs it off the GUI thread: -1 when it fails.
+    static int CheckConnectionTo(const QString &host);
     bool checking() const { return m_check.joinable(); }
 
     // Deletes the window once it is closed and its connection check has

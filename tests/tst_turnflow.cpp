@@ -374,8 +374,9 @@ private slots:
         GameFixture fx;
         fx.create("1", "0");
         const std::int32_t before = RandomState;
+        QSignalSpy shakes(fx.form->shakeTimer, &QTimer::timeout);
         QTest::mousePress(fx.form->throwButton, Qt::LeftButton);
-        QTest::qWait(2500);
+        QTRY_COMPARE_WITH_TIMEOUT(shakes.count(), 2, 10000);
         QTest::mouseRelease(fx.form->throwButton, Qt::LeftButton);
         QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "shakedice", "shakedice", "throwdice"}));
         QCOMPARE(fx.pauses, QList<int>{600});
@@ -596,15 +597,16 @@ private slots:
                 n += w->windowTitle() == "Form3" && w->isVisible();
             return n;
         };
+        QSignalSpy held(fx.form->hiddenWindowTimer, &QTimer::timeout);
         QTest::mousePress(strip, Qt::LeftButton);
-        QTest::qWait(2700);
-        QTest::mouseRelease(strip, Qt::LeftButton);
+        QVERIFY(fx.form->hiddenWindowTimer->isActive());
+        QTest::mouseRelease(strip, Qt::LeftButton); // let go before the 3 s are up
         QTest::mouseClick(strip, Qt::LeftButton);
         QTest::mouseClick(strip, Qt::LeftButton);
         QCOMPARE(topLevels(), 0);
 
         QTest::mousePress(strip, Qt::LeftButton);
-        QTest::qWait(3200);
+        QVERIFY(held.wait(10000)); // held for the whole 3 s
         QTest::mouseRelease(strip, Qt::LeftButton);
         QCOMPARE(fx.form->HiddenWindowArmed, 1);
         QTest::mouseClick(strip, Qt::LeftButton);

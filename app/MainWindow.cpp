@@ -33,7 +33,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QScopeGuard>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -60,7 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(645, 670);
     setAutoFillBackground(true);
 
-    Pause = [](int ms) { QThread::msleep(ms); };
+    SetUpThrowPause();
 
     backgroundView = new ImageView(this);
     backgroundView->setGeometry(0, 0, 1282, 780);
@@ -160,7 +159,13 @@ MainWindow::MainWindow(QWidget *parent)
     AddDesktopFeatures(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A throw still waiting goes with the window: nothing may land on a window half taken down.
+    delete m_inputRefusal;
+    m_inputRefusal = nullptr;
+    m_throwPause->stop();
+}
 
 void MainWindow::BuildParts()
 {

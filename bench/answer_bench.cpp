@@ -2,7 +2,10 @@
 // three computer seats at the pace "Normal", sound on (silent output) and the
 // unfinished game kept on disk, in the real main window. A watcher thread
 // posts an event to the GUI thread, times its delivery, rests 1 ms and posts
-// the next, as a window manager's ping would. Prints the median, p99 and worst.
+// the next, as a window manager's ping would, from the game's first frame to
+// its end. Prints the median, p99 and worst; DOBRANT_BENCH_STALLS=1 lists each
+// answer over 16 ms with the GUI thread's processor time during it (little
+// means the thread was waiting: for the disk, or for a processor).
 //
 //   bench_answer [rounds] [state folder]
 //
@@ -37,7 +40,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <cstdint>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -47,14 +51,27 @@ struct Silence : SoundOutput {
     void play(const QString &) override {}
 };
 
-// Answers the watcher's pings on the GUI thread.
+std::int64_t nanosOf(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// Answers the watcher's pings on the GUI thread, noting when (so that a
+// watcher slow to wake counts for nothing) and the GUI thread's processor
+// time so far (so that a stall shows whether the thread worked or waited).
 class Answerer : public QObject {
 public:
     QSemaphore answered;
+    std::atomic<std::int64_t> at{0};
+    std::atomic<std::int64_t> cpu{0};
     bool event(QEvent *e) override
     {
         if (e->type() != QEvent::User)
             return QObject::event(e);
+        at = nanosOf(CLOCK_MONOTONIC);
+        cpu = nanosOf(CLOCK_THREAD_CPUTIME_ID);
         answered.release();
         return true;
     }
@@ -68,19 +85,28 @@ public:
     }
     std::atomic<bool> stop{false};
     std::vector<double> delays; // ms, read once the thread has finished
+    struct Stall {
+        double at, ms, cpuMs; // since start; how long; the GUI thread's processor time meanwhile
+    };
+    std::vector<Stall> stalls; // answers over 16 ms
 
 protected:
     void run() override
     {
-        using Clock = std::chrono::steady_clock;
+        const std::int64_t start = nanosOf(CLOCK_MONOTONIC);
+        std::int64_t lastCpu = -1;
         while (!stop) {
-            const auto posted = Clock::now();
+            const std::int64_t posted = nanosOf(CLOCK_MONOTONIC);
             QCoreApplication::postEvent(m_answerer, new QEvent(QEvent::User));
             while (!m_answerer->answered.tryAcquire(1, 100)) {
                 if (stop)
                     return;
             }
-            delays.push_back(std::chrono::duration<double, std::milli>(Clock::now() - posted).count());
+            delays.push_back((m_answerer->at - posted) / 1e6);
+            const std::int64_t cpu = m_answerer->cpu;
+            if (delays.back() > 16.0)
+                stalls.push_back({(posted - start) / 1e6, delays.back(), lastCpu >= 0 ? (cpu - lastCpu) / 1e6 : -1.0});
+            lastCpu = cpu;
             QThread::usleep(1000);
         }
     }
@@ -151,14 +177,38 @@ int main(int argc, char *argv[])
             }
     });
 
+    // The game's steps, by the watcher's clock, to tell what a stall followed.
+    std::vector<std::pair<double, QByteArray>> steps;
+    std::int64_t startedAt = nanosOf(CLOCK_MONOTONIC);
+    const auto note = [&](const char *what) {
+        return [&, what] {
+            steps.emplace_back((nanosOf(CLOCK_MONOTONIC) - startedAt) / 1e6,
+                               QByteArray(what) + " seat " + QByteArray::number(gameState().CurrentPlayer));
+        };
+    };
+    GameEvents &events = gameEvents();
+    QObject::connect(&events, &GameEvents::throwMade, &form, note("throw"));
+    QObject::connect(&events, &GameEvents::dieMarked, &form, note("mark"));
+    QObject::connect(&events, &GameEvents::entryMade, &form, note("entry"));
+    QObject::connect(&events, &GameEvents::turnPassed, &form, note("turn"));
+    QObject::connect(&events, &GameEvents::gameOver, &form, note("game over"));
+
     Answerer answerer;
     Watcher watcher(&answerer);
+    // Creating the game (building the sheet, its first frame) is timed apart: the watch is for the game's play.
+    QElapsedTimer creation;
+    creation.start();
     QTest::mouseClick(setUp->CreateGame, Qt::LeftButton);
+    const double createMs = creation.nsecsElapsed() / 1e6;
+    creation.restart();
+    QCoreApplication::processEvents();
+    const double firstFrameMs = creation.nsecsElapsed() / 1e6;
     if (gameState().PlayerCount != seats) {
         std::fprintf(stderr, "the game was not created\n");
         return 1;
     }
     clock.start();
+    startedAt = nanosOf(CLOCK_MONOTONIC);
     watcher.start();
     person.start();
     QTimer::singleShot(15 * 60 * 1000, &app, [] { QCoreApplication::exit(2); });
@@ -179,5 +229,20 @@ int main(int argc, char *argv[])
                 gameState().EntryCount, clock.elapsed() / 1000.0);
     std::printf("  pings %zu   median %.3f ms   p99 %.3f ms   worst %.3f ms   over 16 ms: %ld\n", d.size(), at(0.5),
                 at(0.99), d.back(), over16);
+    std::printf("  (not counted: the press on Create took %.1f ms, the game's first frame %.1f ms)\n", createMs,
+                firstFrameMs);
+    // With DOBRANT_BENCH_STALLS set: each stall, and the last step of the game before it began.
+    if (qEnvironmentVariableIsSet("DOBRANT_BENCH_STALLS"))
+        for (const auto &[at, ms, cpuMs] : watcher.stalls) {
+            QByteArray before = "start";
+            double when = 0;
+            for (const auto &[t, what] : steps)
+                if (t <= at) {
+                    before = what;
+                    when = t;
+                }
+            std::printf("  stall at %9.1f ms: %7.3f ms (GUI thread busy %6.3f ms of it), %.1f ms after %s\n", at, ms,
+                        cpuMs, at - when, before.constData());
+        }
     return code == 2 ? 1 : 0;
 }

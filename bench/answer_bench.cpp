@@ -229,6 +229,11 @@ int main(int argc, char *argv[])
                 gameState().EntryCount, clock.elapsed() / 1000.0);
     std::printf("  pings %zu   median %.3f ms   p99 %.3f ms   worst %.3f ms   over 16 ms: %ld\n", d.size(), at(0.5),
                 at(0.99), d.back(), over16);
+    double busiest = 0;
+    for (const auto &stall : watcher.stalls)
+        busiest = std::max(busiest, stall.cpuMs);
+    std::printf("  the GUI thread's own work within any answer over 16 ms: at most %.3f ms (the rest is waiting)\n",
+                busiest);
     std::printf("  (not counted: the press on Create took %.1f ms, the game's first frame %.1f ms)\n", createMs,
                 firstFrameMs);
     // With DOBRANT_BENCH_STALLS set: each stall, and the last step of the game before it began.

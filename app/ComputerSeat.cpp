@@ -10,7 +10,11 @@
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 #include "strategy/TableProvider.h"
 
 #include <QEvent>
@@ -213,11 +217,11 @@ void ComputerSeat::Throw()
 
 void ComputerSeat::PressCell(int col, int row)
 {
-    // As the sheet's own input does: select the cell first, then the press.
+    // The cursor shows the chosen cell, as after a person's press; the entry
+    // itself goes to the game as any seat's does.
     const QModelIndex cell = m_form->Sheet->index(row, col);
     m_form->sheetView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
-    const QPoint at = m_form->sheetView->visualRect(cell).center();
-    m_form->TablesClick(at.x(), at.y());
+    m_form->PressCell(col, row);
 }
 
 void ComputerSeat::WatchInput()

@@ -8,10 +8,15 @@
 #include "platform/RadioGroup.h"
 #include "platform/ScreenFit.h"
 #include "players/SetupPanel.h"
+#include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
@@ -91,31 +96,17 @@ void MainWindow::CreateGameClick()
     if (undoButton->isEnabled())
         undoButton->setEnabled(false);
 
+    // The seats count from here on (the server's question to its clients
+    // names them); the game itself starts once the sheet stands.
     g.PlayerCount = n;
     if (g.IsServer)
         setupPanel->networkPanel->SendAskToAll();
 
-    g.CurrentPlayer = 0;
-    g.EntryCount = 0;
-    ClearFilledCells();
-    // A new game starts with a clean turn, whatever the last one left behind.
-    EntryUndone = 0;
-    UndoUsed = 0;
-    g.UndoPending = 0;
-    g.NagCount = 0;
-    g.ThrowMarked = 0;
-    for (int &mark : g.MarkedDice)
-        mark = 0;
-
     ProgressBar1->show();
     throwButton->show();
-    for (int &die : g.Dice)
-        die = 0;
     // Whatever path creates it (Create, New Game, a server's count answer),
     // the first seat's turn starts with no throw made and no dice to enter.
-    ThrowCount = 0;
     MoveMeter(-500);
-    CountFaces();
 
     QStringList &seatNames = setupPanel->SeatNames;
     seatNames = QStringList();
@@ -152,11 +143,11 @@ void MainWindow::CreateGameClick()
     for (ImageView *die : diceViews)
         die->hide();
 
-    QStringList names;
+    QVector<Seat> seats;
     for (int i = 0; i < humans; ++i)
-        names << setupPanel->HumanNames.value(i);
+        seats.append(Seat{setupPanel->HumanNames.value(i), SeatKind::Human});
     for (int j = 0; j < computers; ++j)
-        names << setupPanel->ComputerNames.value(j);
+        seats.append(Seat{setupPanel->ComputerNames.value(j), SeatKind::Computer});
     const bool network = g.IsServer || g.NetworkGame == 1 || setupPanel->PlayMode->itemIndex() != 0;
-    gameEvents().gameCreated(humans, computers, names, network);
+    theGame().start(seats, network);
 }

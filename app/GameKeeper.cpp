@@ -9,10 +9,15 @@
 #include "players/ComputerSeatOptions.h"
 #include "players/StartScreen.h"
 #include "players/SetupPanel.h"
+#include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 #include "rules/DiceGenerator.h"
 
 #include <QCheckBox>
@@ -245,6 +250,12 @@ void GameKeeper::Apply(const SavedGame &s)
     // The set-up as it was, so that New Game with the same players makes the same seats.
     setUp->HumanNames = s.humanNames;
     setUp->ComputerNames = s.computerNames;
+    QVector<Seat> seats;
+    for (const QString &name : s.humanNames)
+        seats.append(Seat{name, SeatKind::Human});
+    for (const QString &name : s.computerNames)
+        seats.append(Seat{name, SeatKind::Computer});
+    theGame().restoreSeats(seats, s.network);
     for (int i = 0; i < s.humans; ++i)
         if (QTableWidgetItem *item = setUp->NamesTable1->item(i + 1, 0))
             item->setText(s.humanNames[i].trimmed());
@@ -266,6 +277,18 @@ void GameKeeper::Apply(const SavedGame &s)
     setUp->SeatNames.clear();
     for (int seat = 0; seat < n; ++seat)
         setUp->SeatNames << s.sheet[seat + 2];
+    // The game's scores are the entered cells' numbers.
+    g.Scores = QVector<QVector<int>>(n, QVector<int>(ScoreSheet::Rows, -1));
+    for (int seat = 0; seat < n; ++seat)
+        for (int row = 1; row < ScoreSheet::Rows; ++row) {
+            if (!IsCategoryRow(row) || g.FilledCells[row][seat + 2] != 1)
+                continue;
+            try {
+                g.Scores[seat][row] = ParseDigits(s.sheet[row * columns + seat + 2]);
+            } catch (const ConversionError &) {
+                g.Scores[seat][row] = 0;
+            }
+        }
 
     g.CurrentPlayer = s.currentPlayer;
     g.EntryCount = s.entryCount;

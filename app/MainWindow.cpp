@@ -18,6 +18,7 @@
 #include "platform/RadioGroup.h"
 #include "players/SetupPanel.h"
 #include "results/BestResults.h"
+#include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
@@ -52,7 +53,17 @@ static void InitResources()
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
+    , ThrowCount(gameState().ThrowCount)
+    , UndoUsed(gameState().UndoUsed)
+    , EntryUndone(gameState().EntryUndone)
 {
+    // The view follows the game first, so that every feature told of a step
+    // after it finds the window showing it.
+    Game &game = theGame();
+    connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
+    connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
+    connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
+
     InitResources();
     setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + Credits);
     setMinimumSize(645, 670);
@@ -281,10 +292,12 @@ void MainWindow::NewGameClick()
     }
     ThrowCount = 0;
     MoveMeter(-500);
+    if (choice == 0)
+        return;
     if (choice == 1)
-        gameEvents().gameAbandoned();
-    else if (choice != 0)
-        gameEvents().turnRestarted();
+        theGame().abandon();
+    else
+        theGame().restartTurn();
 }
 
 void MainWindow::JoinGame()

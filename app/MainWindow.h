@@ -63,10 +63,10 @@ public:
     QLabel *GameNotice = nullptr; // a line in the status bar, right of its panels
     PromptLine *Prompt;           // the line saying whose turn it is and what to do
 
-    // Turn counters of the main window.
-    int ThrowCount = 0;
-    int UndoUsed = 0;
-    int EntryUndone = 0;
+    // The turn's counters, as the game keeps them (read-only views for older callers).
+    int &ThrowCount;
+    int &UndoUsed;
+    int &EntryUndone;
 
     // Human seats of the running game, as created; the set-up's count texts
     // may since hold other (refused or new) counts.
@@ -94,6 +94,8 @@ public:
     void ThrowButtonOnClick();
     void ImageClick(int die); // Image321Click .. Image325Click
     void TablesClick(int x, int y);
+    // A press on the sheet's cell (col = seat + 2); -1 for a press beside the cells.
+    void PressCell(int col, int row);
     void Btn_UndoClick();
 
     // Dice pictures and sounds
@@ -156,6 +158,10 @@ private:
     void SetWindowSizeForSeats(int seats);
     void StampMark(int die);
     void ShowGameOver();
+    // The view following the game: a throw landed, an entry made, an entry taken back.
+    void ShowThrow();
+    void ShowEntry(int seat, int row, int score);
+    void ShowUndo(int seat, int row);
     void SetTablesEnabled(bool enabled);
     void SetUpThrowPause();
     void HoldThrow();

@@ -5,9 +5,8 @@
 #include "app/MainWindow.h"
 #include "players/ComputerSeatOptions.h"
 #include "players/SetupPanel.h"
-#include "rules/GameEvents.h"
-#include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/Game.h"
+#include "rules/TurnPrompt.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -71,28 +70,11 @@ bool PromptLine::eventFilter(QObject *watched, QEvent *event)
 
 QString PromptLine::Text() const
 {
-    const GameState &g = gameState();
+    // Shown with the game in front; what it says comes from the game.
     const MainWindow *f = m_form;
-    if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible() || g.PlayerCount <= 0)
+    if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible())
         return QString();
-    if (g.EntryCount >= 13 * g.PlayerCount)
-        return QStringLiteral("Game over");
-    const QString name = f->Sheet->text(g.CurrentPlayer + 2, 0).trimmed();
-    if (f->ComputerPlayer->IsPlaying())
-        return QStringLiteral("%1 is playing\u2026").arg(name);
-    if (f->EntryUndone == 1)
-        return QStringLiteral("%1: enter your score again").arg(name);
-    switch (f->ThrowCount) {
-    case 0:
-        return QStringLiteral("%1: throw 1 of 3. Press Throw to throw the dice.").arg(name);
-    case 1:
-    case 2:
-        return QStringLiteral("%1: throw %2 of 3. Click the dice to throw again, or a cell to score.")
-            .arg(name)
-            .arg(f->ThrowCount);
-    default:
-        return QStringLiteral("%1: throw 3 of 3. Click a cell to score.").arg(name);
-    }
+    return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());
 }
 
 void PromptLine::QueueRefresh()

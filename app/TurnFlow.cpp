@@ -10,10 +10,15 @@
 #include "players/SetupPanel.h"
 #include "results/BestResults.h"
 #include "results/ResultsWindow.h"
+#include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 #include "rules/DiceGenerator.h"
 
 #include <QCheckBox>
@@ -50,18 +55,10 @@ bool isFixedCell(const QModelIndex &cell)
 void MainWindow::ThrowButtonOnMouseDown()
 {
     shakeTimer->start();
-    if (ThrowCount >= 3)
+    if (!theGame().mayThrow())
         return;
     PlayDiceSound(QStringLiteral("shakedice"));
-
-    // Marked dice are the ones to throw again; with no mark all five go.
-    GameState &g = gameState();
-    bool anyMarked = false;
-    for (int mark : g.MarkedDice)
-        anyMarked = anyMarked || mark == 1;
-    for (int i = 0; i < 5; ++i)
-        if (!anyMarked || g.MarkedDice[i] == 1)
-            g.Dice[i] = RandomUpTo(6);
+    theGame().shakeDice();
 }
 
 void MainWindow::Shake_TimerON()
@@ -72,7 +69,7 @@ void MainWindow::Shake_TimerON()
 void MainWindow::ThrowButtonOnMouseUp(bool pauseAfterSound)
 {
     shakeTimer->stop();
-    if (ThrowCount < 3) {
+    if (theGame().mayThrow()) {
         PlayDiceSound(QStringLiteral("throwdice"));
         if (!muteCheck->isChecked() && pauseAfterSound) {
             HoldThrow(); // lands with ThrowButtonOnClick once the sound has had its moment
@@ -84,34 +81,16 @@ void MainWindow::ThrowButtonOnMouseUp(bool pauseAfterSound)
 
 void MainWindow::ThrowButtonOnClick()
 {
-    GameState &g = gameState();
+    Game &game = theGame();
     SetTablesEnabled(true);
     undoButton->setEnabled(false);
-    bool thrown = false;
-    if (ThrowCount >= 3) {
-        if (g.NagCount < 6)
-            ShowMessage(Reminders[g.NagCount], this);
-        ++g.NagCount;
-    } else {
-        MoveMeter(100);
-        ++ThrowCount;
-        throwButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
-        thrown = true;
-    }
-    // The dice that went again: the marked ones, or all five without a mark.
-    unsigned rethrown = 0;
-    for (int i = 0; i < 5; ++i)
-        if (g.MarkedDice[i] == 1)
-            rethrown |= 1u << i;
-    if (rethrown == 0)
-        rethrown = 0x1F;
-    g.ThrowMarked = 0;
-    for (int &mark : g.MarkedDice)
-        mark = 0;
-    CountFaces();
-    // Told before the pictures load: the throw stands even when they cannot be shown.
-    if (thrown)
-        gameEvents().throwMade(QList<int>(g.Dice, g.Dice + 5), ThrowCount, rethrown);
+    const int reminder = game.reminderCount();
+    // The meter and the caption follow the throw as soon as it lands (ShowThrow).
+    const Game::ThrowOutcome outcome = game.landThrow();
+    if (outcome == Game::ThrowOutcome::Refused)
+        return;
+    if (outcome == Game::ThrowOutcome::NoThrowLeft && reminder < 6)
+        ShowMessage(Reminders[reminder], this);
     // The dice go out even when their pictures cannot be shown here.
     try {
         LoadBitmaps();
@@ -122,24 +101,24 @@ void MainWindow::ThrowButtonOnClick()
     setupPanel->networkPanel->BroadcastDice();
 }
 
+void MainWindow::ShowThrow()
+{
+    MoveMeter(100);
+    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
+}
+
 // ---- marks -------------------------------------------------------------------
 
 void MainWindow::ImageClick(int die)
 {
-    GameState &g = gameState();
-    if (g.MarkedDice[die] == 0 && (ThrowCount == 1 || ThrowCount == 2)) {
-        g.MarkedDice[die] = 1;
-        g.ThrowMarked = 1;
+    Game &game = theGame();
+    if (game.die(die) < 1 || game.die(die) > 6)
+        return; // nothing thrown yet: nothing to mark
+    game.toggleMark(die);
+    if (game.isMarked(die))
         StampMark(die);
-    } else {
-        g.MarkedDice[die] = 0;
-        g.ThrowMarked = 0;
-        const int value = g.Dice[die];
-        if (value < 1 || value > 6)
-            throw std::out_of_range("Range check error");
-        diceViews[die]->setImage(DicePicture(value));
-    }
-    gameEvents().dieMarked(die, g.MarkedDice[die] == 1);
+    else
+        diceViews[die]->setImage(DicePicture(game.die(die)));
     AnnounceDice(this, die);
 }
 
@@ -170,79 +149,44 @@ void MainWindow::StampMark(int die)
 
 void MainWindow::TablesClick(int x, int y)
 {
-    GameState &g = gameState();
-    bool marksCleared = false;
-    for (int &mark : g.MarkedDice) {
-        marksCleared = marksCleared || mark == 1;
-        mark = 0;
-    }
-    g.ThrowMarked = 0;
-    if (ThrowCount == 3)
-        LoadBitmaps();
-
     const QModelIndex cell = sheetView ? sheetView->indexAt(QPoint(x, y)) : QModelIndex();
-    if (!cell.isValid()) {
-        if (marksCleared)
-            gameEvents().marksCleared();
+    PressCell(cell.isValid() ? cell.column() : -1, cell.isValid() ? cell.row() : -1);
+}
+
+void MainWindow::PressCell(int col, int row)
+{
+    Game &game = theGame();
+    // The third throw's dice show without marks again.
+    if (game.throwsMade() == 3)
+        LoadBitmaps();
+    if (col < 0 || row < 0) {
+        game.clearMarks();
         return;
     }
-    g.ClickedCol = cell.column();
-    g.ClickedRow = cell.row();
-
-    if (IsCellFilled(g.ClickedCol, g.ClickedRow) && g.UndoPending == 1) {
-        g.ClickedCol = g.LastCol;
-        g.ClickedRow = g.LastRow;
-        g.UndoPending = 0;
-    }
-
-    bool entered = false;
-    int score = 0;
-    int seat = 0;
-    const bool refused = Meter() == 0 || g.ClickedCol < 2 || !IsCategoryRow(g.ClickedRow)
-                         || g.ClickedCol != g.CurrentPlayer + 2;
-    if (!refused) {
-        if (!throwButton->isEnabled())
-            throwButton->setEnabled(true);
-        if (!IsCellFilled(g.ClickedCol, g.ClickedRow)) {
-            entered = true;
-            score = CategoryScore(g.ClickedRow);
-            seat = g.CurrentPlayer;
-            Sheet->setText(g.ClickedCol, g.ClickedRow, CentreText(QString::number(score)));
-            // The running game's seats: the set-up may hold counts that were refused.
-            const int seats = g.PlayerCount;
-            g.CurrentPlayer = g.CurrentPlayer < seats - 1 ? g.CurrentPlayer + 1 : 0;
-            ThrowCount = 0;
-            WriteColumnSums(*Sheet, g.ClickedCol);
-            g.LastCol = g.ClickedCol;
-            g.LastRow = g.ClickedRow;
-            MoveMeter(-500);
-            g.NagCount = 0;
-            if (EntryUndone == 1)
-                EntryUndone = 0;
-            else
-                ++g.EntryCount;
-            const bool gameOver = g.EntryCount == 13 * g.PlayerCount;
-            SetTablesEnabled(false);
-            g.FilledCells[g.ClickedRow][g.ClickedCol] = 1;
-            if (gameOver) {
-                UndoUsed = 0;
-                gameEvents().entryMade(seat, g.LastRow, score);
-                ShowGameOver();
-            }
-        }
-    }
-
-    throwButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
-    UndoUsed = 0;
+    // The sheet, the meter, Throw and Undo follow the entry as it is made (ShowEntry).
+    const Game::EntryOutcome outcome = game.enter(col - 2, row);
+    if (outcome == Game::EntryOutcome::CellFilled && !throwButton->isEnabled())
+        throwButton->setEnabled(true);
+    if (outcome == Game::EntryOutcome::Entered && game.isOver())
+        ShowGameOver();
+    throwButton->setText(Sheet->text(game.currentSeat() + 2, 0));
     // Undo takes back an entry, so it is offered only right after one.
-    if (entered)
+    if (outcome == Game::EntryOutcome::Entered)
         undoButton->setEnabled(true);
-    if (entered && g.EntryCount != 13 * g.PlayerCount) {
-        gameEvents().entryMade(seat, g.LastRow, score);
-        gameEvents().turnPassed(g.CurrentPlayer);
-    } else if (!entered && marksCleared) {
-        gameEvents().marksCleared();
-    }
+}
+
+void MainWindow::ShowEntry(int seat, int row, int score)
+{
+    const int col = seat + 2;
+    Sheet->setText(col, row, CentreText(QString::number(score)));
+    WriteColumnSums(*Sheet, col);
+    MoveMeter(-500);
+    SetTablesEnabled(false);
+    if (!throwButton->isEnabled())
+        throwButton->setEnabled(true);
+    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
+    if (!theGame().isOver())
+        undoButton->setEnabled(true);
 }
 
 void MainWindow::ShowGameOver()
@@ -264,34 +208,24 @@ void MainWindow::ShowGameOver()
 
 void MainWindow::Btn_UndoClick()
 {
-    GameState &g = gameState();
-    g.UndoPending = 1;
     SetTablesEnabled(true);
     throwButton->setEnabled(false);
-    const bool undoneBefore = UndoUsed == 1;
-    if (UndoUsed == 0) {
-        // The last entry is what goes back, never the cell of a refused press.
-        g.ClickedCol = g.LastCol;
-        g.ClickedRow = g.LastRow;
-        if (IsCellFilled(g.LastCol, g.LastRow))
-            g.FilledCells[g.LastRow][g.LastCol] = 0;
-        Sheet->setText(g.LastCol, g.LastRow, EmptyCell);
-        // The sums follow the emptied cell at once, not only after the entry again.
-        WriteColumnSums(*Sheet, g.LastCol);
-        UndoUsed = 1;
-        const int seats = g.PlayerCount;
-        g.CurrentPlayer = g.CurrentPlayer > 0 ? g.CurrentPlayer - 1 : seats - 1;
-        ThrowCount = 2;
-        MoveMeter(300);
-    }
-    // The button names the seat that must enter again, not the one that would have come next.
-    throwButton->setText(Sheet->text(g.CurrentPlayer + 2, 0));
-    EntryUndone = 1;
+    // The sheet, the sums, the meter and the caption follow the model (ShowUndo).
+    theGame().undo();
+    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
     undoButton->setEnabled(false);
-    if (UndoUsed == 1 && !undoneBefore) {
-        gameEvents().entryUndone(g.CurrentPlayer, g.LastRow);
-        gameEvents().turnPassed(g.CurrentPlayer);
-    }
+}
+
+void MainWindow::ShowUndo(int seat, int row)
+{
+    const int col = seat + 2;
+    Sheet->setText(col, row, EmptyCell);
+    // The sums follow the emptied cell at once, not only after the entry again.
+    WriteColumnSums(*Sheet, col);
+    MoveMeter(300);
+    // The button names the seat that must enter again, not the one that would have come next.
+    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
+    undoButton->setEnabled(false);
 }
 
 void MainWindow::SetTablesEnabled(bool enabled)

@@ -21,7 +21,7 @@
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/functions.h"
+#include "rules/GameState.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -14,7 +14,13 @@ set(DOBRANT_NET_SOURCES
   platform/Pictures.cpp
   platform/Settings.cpp
   rules/GameState.cpp
-  rules/functions.cpp
+  rules/Game.cpp
+  rules/GameEvents.cpp
+  rules/DiceGenerator.cpp
+  rules/Scoring.cpp
+  rules/CellText.cpp
+  rules/SheetSums.cpp
+  rules/Ranking.cpp
   rules/ScoreSheet.cpp
   rules/StoredFiles.cpp
 )

@@ -5,7 +5,11 @@
 #include "platform/Messages.h"
 #include "players/SetupPanel.h"
 #include "rules/GameState.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

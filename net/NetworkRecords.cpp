@@ -4,7 +4,11 @@
 #include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "rules/GameState.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,11 @@
 #include "net/PlayInfo.h"
 
 #include "net/Ansi.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 #include <algorithm>
 #include <cstring>

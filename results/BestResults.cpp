@@ -4,7 +4,11 @@
 #include "rules/GameEvents.h"
 #include "rules/ScoreSheet.h"
 #include "rules/StoredFiles.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 #include <QDir>
 #include <QFile>

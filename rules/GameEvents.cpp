@@ -1,7 +1,8 @@
 #include "rules/GameEvents.h"
 
+#include "rules/Game.h"
+
 GameEvents &gameEvents()
 {
-    static GameEvents *events = new GameEvents; // lives as long as the process, like the game state
-    return *events;
+    return theGame();
 }

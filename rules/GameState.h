@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QVector>
 
-// The one record of the running game. Plain fields, read and written by the
-// handlers directly; reached through gameState().
+// The plain record of the running game, owned by the Game (rules/Game.h),
+// which changes it through its commands; reached through gameState() by
+// readers that predate the Game.
 struct GameState {
     // Dice and marks
     int Dice[5] = {0, 0, 0, 0, 0};
@@ -30,6 +31,15 @@ struct GameState {
     int LastHintCol = 0;
     int LastHintRow = 0;
 
+    // The turn: throws made (0..3), the entry taken back by Undo and whether
+    // its seat has entered again.
+    int ThrowCount = 0;
+    int UndoUsed = 0;
+    int EntryUndone = 0;
+
+    // Entered scores by seat and sheet row, -1 for an empty cell.
+    QVector<QVector<int>> Scores;
+
     // Network play
     int NetworkGame = 0;
     bool IsServer = false;
@@ -38,6 +48,22 @@ struct GameState {
 };
 
 GameState &gameState();
+
+// The scoring rules on the dice of gameState().
+void CountFaces();
+int DiceSum();
+bool HasTwoOfAKind();
+bool HasThreeOfAKind();
+bool HasFourOfAKind();
+bool HasFiveOfAKind();
+bool IsFullHouse();
+bool IsSmallStraight();
+bool IsLargeStraight();
+int CategoryScore(int row);
+
+// The filled-cell record of gameState() (column = seat + 2).
+void ClearFilledCells();
+bool IsCellFilled(int col, int row);
 
 // Puts the state back to its process-start values (used by tests).
 void resetGameState();

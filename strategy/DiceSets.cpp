@@ -1,6 +1,10 @@
 #include "strategy/DiceSets.h"
 
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 namespace strategy {
 

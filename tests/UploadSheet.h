@@ -4,7 +4,11 @@
 // totals in row 19 of the seat columns.
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,11 @@
 // The rules core: dice generator, scoring, sheet text and sums, filled cells.
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 #include "rules/DiceGenerator.h"
 
 #include <QtTest>

@@ -3,7 +3,7 @@
 // back to the caller's thread, and the end of the writer loses no step.
 #include "rules/SavedGame.h"
 #include "rules/SavedGameWriter.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>

@@ -4,7 +4,11 @@
 #include "platform/FtpSession.h"
 
 #include "net/Ansi.h"
-#include "rules/functions.h"
+#include "rules/CellText.h"
+#include "rules/GameState.h"
+#include "rules/Ranking.h"
+#include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -59,6 +59,7 @@ ComputerSeat::ComputerSeat(MainWindow *form)
         Wake();
     });
     connect(&events, &GameEvents::turnPassed, this, &ComputerSeat::Wake);
+    connect(&events, &GameEvents::throwMade, this, &ComputerSeat::Wake);
     connect(&events, &GameEvents::gameRestored, this, [this] {
         m_plan = Plan{};
         m_actedThisTurn = false;
@@ -112,7 +113,8 @@ void ComputerSeat::Wake()
     m_wakeQueued = true;
     QTimer::singleShot(0, this, [this] {
         m_wakeQueued = false;
-        if (IsPlaying() && !m_timer->isActive())
+        // A throw waiting out its pause lands first: the pace counts from there, and its landing wakes the seat.
+        if (IsPlaying() && !m_timer->isActive() && !m_form->ThrowPending())
             m_timer->start(StepDelay());
     });
 }
@@ -134,7 +136,7 @@ TurnSituation ComputerSeat::CurrentSituation(const MainWindow *form)
 
 void ComputerSeat::Step()
 {
-    if (!IsPlaying())
+    if (!IsPlaying() || m_form->ThrowPending())
         return;
     GameState &g = gameState();
     if (theGame().throwsMade() == 0) {
@@ -210,16 +212,7 @@ void ComputerSeat::Throw()
 {
     m_form->ThrowButtonOnMouseDown();
     // At the quick paces the throw sound plays on without holding the game up.
-    std::function<void(int)> pause = m_form->Pause;
-    if (!PausesAfterThrow())
-        m_form->Pause = nullptr;
-    try {
-        m_form->ThrowButtonOnMouseUp();
-    } catch (...) {
-        m_form->Pause = pause;
-        throw;
-    }
-    m_form->Pause = pause;
+    m_form->ThrowButtonOnMouseUp(PausesAfterThrow());
 }
 
 void ComputerSeat::PressCell(int col, int row)

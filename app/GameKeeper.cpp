@@ -31,6 +31,7 @@ GameKeeper::GameKeeper(MainWindow *form, const QString &folder)
     : QObject(form)
     , m_form(form)
     , m_file(folder)
+    , m_writer(folder)
 {
     setObjectName(QStringLiteral("GameKeeper"));
 
@@ -51,7 +52,14 @@ GameKeeper::GameKeeper(MainWindow *form, const QString &folder)
         return true;
     };
     // Leftovers of writes cut short are cleared once the window is up.
-    AfterFirstExpose(form, [this] { m_file.clearLeftovers(); });
+    AfterFirstExpose(form, [this] { m_writer.clearLeftovers(); });
+    // The writer's reports come back queued, on this thread.
+    connect(&m_writer, &SavedGameWriter::writeFailed, this, [this](const QString &error) {
+        WriteFailed(QStringLiteral("The game could not be saved for later: %1"), error);
+    });
+    connect(&m_writer, &SavedGameWriter::dropFailed, this, [this](const QString &error) {
+        WriteFailed(QStringLiteral("The saved game could not be removed: %1"), error);
+    });
 
     GameEvents &events = gameEvents();
     connect(&events, &GameEvents::gameCreated, this,
@@ -77,6 +85,20 @@ GameKeeper::GameKeeper(MainWindow *form, const QString &folder)
 void GameKeeper::Notify(const QString &text)
 {
     ShowMessage(text, m_form);
+}
+
+void GameKeeper::WriteFailed(const QString &what, const QString &error)
+{
+    if (m_writeFailed)
+        return;
+    m_writeFailed = true; // once a run: the game goes on, unsaved
+    Notify(what.arg(error));
+}
+
+SavedGameFile::ReadResult GameKeeper::ReadFile(SavedGame *game, QString *notice)
+{
+    m_writer.waitUntilIdle();
+    return m_file.read(game, notice);
 }
 
 SavedGame GameKeeper::Capture() const
@@ -142,22 +164,14 @@ void GameKeeper::Save()
     }
     ++m_serial;
     m_lastSaved = Capture();
-    QString error;
-    if (!m_file.write(m_lastSaved, &error) && !m_writeFailed) {
-        m_writeFailed = true; // once a run: the game goes on, unsaved
-        Notify(QStringLiteral("The game could not be saved for later: %1").arg(error));
-    }
+    m_writer.write(m_lastSaved);
 }
 
 void GameKeeper::Discard()
 {
     m_saving = false;
     m_continuePending = false;
-    QString error;
-    if (!m_file.discard(&error) && !m_writeFailed) {
-        m_writeFailed = true;
-        Notify(QStringLiteral("The saved game could not be removed: %1").arg(error));
-    }
+    m_writer.drop();
 }
 
 void GameKeeper::GameCreated(int humans, int computers)
@@ -171,7 +185,7 @@ void GameKeeper::GameCreated(int humans, int computers)
     if (mayTakeBack) {
         SavedGame saved;
         QString notice;
-        const auto result = m_file.read(&saved, &notice);
+        const auto result = ReadFile(&saved, &notice);
         if (!notice.isEmpty())
             Notify(notice);
         if (result == SavedGameFile::ReadResult::Loaded && saved.network && saved.humans == humans
@@ -189,7 +203,7 @@ void GameKeeper::ContinueClick()
 {
     SavedGame saved;
     QString notice;
-    const auto result = m_file.read(&saved, &notice);
+    const auto result = ReadFile(&saved, &notice);
     if (result != SavedGameFile::ReadResult::Loaded) {
         Btn_Continue->setVisible(m_file.exists());
         if (!notice.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/SavedGame.h"
+#include "rules/SavedGameWriter.h"
 
 #include <QObject>
 
@@ -8,8 +9,8 @@ class QPushButton;
 class MainWindow;
 
 // Keeps the unfinished game in its file: written after every throw, mark,
-// entry and Undo, dropped when the game ends, a new one starts or the user
-// presses Start. "Continue" on the start screen brings it back exactly.
+// entry and Undo (by a writer thread: the game never waits for the disk),
+// dropped when the game ends, a new one starts or the user presses Start. "Continue" on the start screen brings it back exactly.
 // A game of a network comes back when this machine next creates or joins a
 // game of the same seats.
 // Asked when Start would drop an unfinished game.
@@ -23,7 +24,9 @@ public:
     explicit GameKeeper(MainWindow *form, const QString &folder = QString());
 
     QPushButton *Btn_Continue; // beside Start
-    SavedGameFile &File() { return m_file; }
+    const SavedGameFile &File() const { return m_file; }
+    // Writes and drops the file off the GUI thread, in the order of the steps.
+    SavedGameWriter &Writer() { return m_writer; }
 
     void ContinueClick();
 
@@ -38,9 +41,13 @@ private:
     void GameCreated(int humans, int computers);
     void Apply(const SavedGame &game);
     void Notify(const QString &text);
+    void WriteFailed(const QString &what, const QString &error);
+    // The file as the steps so far leave it: waits for the writer, which is idle but for a moment after a step.
+    SavedGameFile::ReadResult ReadFile(SavedGame *game, QString *notice);
 
     MainWindow *m_form;
-    SavedGameFile m_file;
+    SavedGameFile m_file;     // read here; never written here
+    SavedGameWriter m_writer; // the same file
     qint64 m_serial = 0;
     SavedGame m_lastSaved;
     bool m_restoring = false;      // a saved game is being put back

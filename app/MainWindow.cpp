@@ -34,7 +34,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QScopeGuard>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -71,7 +70,7 @@ MainWindow::MainWindow(QWidget *parent)
     resize(645, 670);
     setAutoFillBackground(true);
 
-    Pause = [](int ms) { QThread::msleep(ms); };
+    SetUpThrowPause();
 
     backgroundView = new ImageView(this);
     backgroundView->setGeometry(0, 0, 1282, 780);
@@ -171,7 +170,13 @@ MainWindow::MainWindow(QWidget *parent)
     AddDesktopFeatures(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // A throw still waiting goes with the window: nothing may land on a window half taken down.
+    delete m_inputRefusal;
+    m_inputRefusal = nullptr;
+    m_throwPause->stop();
+}
 
 void MainWindow::BuildParts()
 {

@@ -76,8 +76,10 @@ public:
     int HiddenWindowArmed = 0;
     int HiddenWindowClicks = 0;
 
-    // The blocking pause after the throw sound; tests may replace it.
-    std::function<void(int ms)> Pause;
+    // The pause after the throw sound: the throw lands when it is over (tests
+    // set 0: at once). It runs on a timer; meanwhile the window refuses input.
+    int ThrowPauseMs = 600;
+    bool ThrowPending() const;
 
     // Game creation and new game
     void CreateGameClick();
@@ -86,7 +88,8 @@ public:
 
     // Turn flow
     void ThrowButtonOnMouseDown();
-    void ThrowButtonOnMouseUp();
+    // pauseAfterSound: false at the computer seats' quick paces.
+    void ThrowButtonOnMouseUp(bool pauseAfterSound = true);
     void Shake_TimerON();
     void ThrowButtonOnClick();
     void ImageClick(int die); // Image321Click .. Image325Click
@@ -136,6 +139,10 @@ public:
     QString SheetHint() const { return m_hintText; }
     bool SheetHintsOn() const { return m_hintsOn; }
 
+signals:
+    // A throw waits out the pause after its sound before it lands.
+    void throwPauseStarted(int ms);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -156,6 +163,11 @@ private:
     void ShowEntry(int seat, int row, int score);
     void ShowUndo(int seat, int row);
     void SetTablesEnabled(bool enabled);
+    void SetUpThrowPause();
+    void HoldThrow();
+    void EndThrowPause(bool land);
+    QTimer *m_throwPause = nullptr;
+    QObject *m_inputRefusal = nullptr; // on the application while a throw waits
 
     QImage m_dicePictures[7];
     QString m_hintText = QStringLiteral("ttt");

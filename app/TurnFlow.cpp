@@ -65,13 +65,15 @@ void MainWindow::Shake_TimerON()
     ThrowButtonOnMouseDown();
 }
 
-void MainWindow::ThrowButtonOnMouseUp()
+void MainWindow::ThrowButtonOnMouseUp(bool pauseAfterSound)
 {
     shakeTimer->stop();
     if (theGame().mayThrow()) {
         PlayDiceSound(QStringLiteral("throwdice"));
-        if (!muteCheck->isChecked() && Pause)
-            Pause(600);
+        if (!muteCheck->isChecked() && pauseAfterSound) {
+            HoldThrow(); // lands with ThrowButtonOnClick once the sound has had its moment
+            return;
+        }
     }
     ThrowButtonOnClick();
 }

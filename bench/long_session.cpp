@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     SetMessageHandler([](const QString &) {});
 
     MainWindow form;
-    form.Pause = [](int) {};
+    form.ThrowPauseMs = 0;
     form.muteCheck->setChecked(true);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

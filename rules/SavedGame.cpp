@@ -386,7 +386,8 @@ bool SavedGameFile::write(const SavedGame &game, QString *error)
 
 bool SavedGameFile::discard(QString *error)
 {
-    if (::unlink(QFile::encodeName(filePath()).constData()) == 0 || errno == ENOENT)
+    // ENOTDIR: the folder is no folder, so no game is kept in it.
+    if (::unlink(QFile::encodeName(filePath()).constData()) == 0 || errno == ENOENT || errno == ENOTDIR)
         return true;
     if (error)
         *error = QStringLiteral("cannot remove %1: %2").arg(filePath(), errnoText(errno));

@@ -48,18 +48,20 @@ struct SoundRecorder : SoundOutput {
     void play(const QString &name) override { played << name; }
 };
 
-// A main window with its pause switched off (or counted), shown offscreen.
+// A main window whose throws land at once (the pauses they would take are
+// counted), shown offscreen.
 struct GameFixture {
     MessageRecorder messages;
     SoundRecorder sounds;
     std::unique_ptr<MainWindow> form;
-    QList<int> pauses;
+    int pauses = 0;
 
     GameFixture()
     {
         resetGameState();
         form = std::make_unique<MainWindow>();
-        form->Pause = [this](int ms) { pauses << ms; };
+        form->ThrowPauseMs = 0;
+        QObject::connect(form.get(), &MainWindow::throwPauseStarted, form.get(), [this] { ++pauses; });
         form->show();
         // As a user sees it: the window is on the screen and what follows its
         // first appearance (the pictures) has run.

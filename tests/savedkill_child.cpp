@@ -1,7 +1,8 @@
 // The game under the kill test: a real main window, offscreen, played at full
 // speed by random presses on its widgets, a computer seat playing its own
-// turns. Prints a line after every step the game keeps, so that the test
-// knows the last step completed when it kills this process.
+// turns. Prints a line after every step the game keeps ("step", with what the
+// file is to hold) and another once the writer reports it on disk ("saved"),
+// so that the test knows where the game stood when it kills this process.
 //
 //   savedkill_child new|continue SEED
 //
@@ -18,6 +19,7 @@
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/SavedGame.h"
+#include "rules/SavedGameWriter.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
@@ -69,23 +71,26 @@ int main(int argc, char **argv)
     SetMessageHandler([](const QString &) {});
 
     MainWindow form;
-    form.Pause = [](int) {};
+    form.ThrowPauseMs = 0;
     form.ComputerPlayer->StepDelayMs = 4;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 3;
     form.muteCheck->setChecked(true);
 
-    // After the keeper has written: what it wrote.
+    // After the keeper has taken the step: what its writer is to write.
     const char *kind = "";
     auto said = [&](const char *what) {
         kind = what;
         const GameState &g = gameState();
         const SavedGame &kept = form.Keeper->LastSaved();
-        Say(QByteArray("saved ") + QByteArray::number(kept.serial) + ' ' + QByteArray::number(g.EntryCount) + ' '
+        Say(QByteArray("step ") + QByteArray::number(kept.serial) + ' ' + QByteArray::number(g.EntryCount) + ' '
             + QByteArray::number(g.PlayerCount) + ' ' + Digest(EncodeSavedGame(kept)) + ' ' + kind + ' '
             + QByteArray::number(g.CurrentPlayer));
     };
+    // The writer's word that a step is on disk.
+    QObject::connect(&form.Keeper->Writer(), &SavedGameWriter::written, &form,
+                     [](qint64 serial) { Say("saved " + QByteArray::number(serial)); });
     GameEvents &events = gameEvents();
     QObject::connect(&events, &GameEvents::throwMade, &form, [&] { said("throw"); });
     QObject::connect(&events, &GameEvents::dieMarked, &form, [&] { said("mark"); });
@@ -95,6 +100,7 @@ int main(int argc, char **argv)
             said("entry");
     });
     QObject::connect(&events, &GameEvents::entryUndone, &form, [&] { said("undo"); });
+    QObject::connect(&events, &GameEvents::turnRestarted, &form, [&] { said("restart"); });
     QObject::connect(&events, &GameEvents::gameOver, &form, [&] {
         Say("over");
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });

@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(fx.seat()->StepDelay(), 0);
         fx.create("0", "1");
         QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 13, 60000);
-        QVERIFY(fx.pauses.isEmpty());
+        QCOMPARE(fx.pauses, 0);
         QVERIFY(fx.sounds.played.count("throwdice") >= 13);
         fx.seat()->Options->Pace->setCurrentIndex(fx.seat()->Options->Pace->findText("Normal"));
     }

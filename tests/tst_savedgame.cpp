@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -76,6 +77,13 @@ QStringList AsideFiles(const QString &folder)
 QString StateFolder()
 {
     return SavedGameFile::defaultFolder();
+}
+
+// Whether the game's file is there once the writer has done what the steps so far asked.
+bool OnDisk(GameFixture &fx)
+{
+    fx.form->Keeper->Writer().waitUntilIdle();
+    return fx.form->Keeper->File().exists();
 }
 
 void ClearState()
@@ -370,20 +378,20 @@ private slots:
             fx.form->muteCheck->setChecked(true);
             QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
             fx.create("1", "0");
-            QVERIFY(!fx.form->Keeper->File().exists()); // nothing done yet
+            QVERIFY(!OnDisk(fx)); // nothing done yet
             fx.throwDice();
-            QVERIFY(fx.form->Keeper->File().exists());
+            QVERIFY(OnDisk(fx));
             fx.form->newGameChoice->setItemIndex(0);
             QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, same players
-            QVERIFY(!fx.form->Keeper->File().exists());
+            QVERIFY(!OnDisk(fx));
             fx.throwDice();
-            QVERIFY(fx.form->Keeper->File().exists());
+            QVERIFY(OnDisk(fx));
             fx.form->newGameChoice->setItemIndex(1);
             QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, new players
-            QVERIFY(!fx.form->Keeper->File().exists());
+            QVERIFY(!OnDisk(fx));
             fx.create("1", "0");
             fx.throwDice();
-            QVERIFY(fx.form->Keeper->File().exists());
+            QVERIFY(OnDisk(fx));
         }
         {
             GameFixture fx;
@@ -397,18 +405,18 @@ private slots:
             QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
             fx.messages.answer = true;
             QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
-            QVERIFY(!fx.form->Keeper->File().exists());
+            QVERIFY(!OnDisk(fx));
             QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
             fx.form->muteCheck->setChecked(true);
             fx.create("1", "0");
             const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
             for (int row : rows) {
                 fx.throwDice();
-                QVERIFY(fx.form->Keeper->File().exists());
+                QVERIFY(OnDisk(fx));
                 fx.press(2, row);
             }
             QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
-            QVERIFY(!fx.form->Keeper->File().exists());
+            QVERIFY(!OnDisk(fx));
         }
         GameFixture fx;
         QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
@@ -444,6 +452,32 @@ private slots:
         for (int row = 1; row < 17; ++row)
             filled += IsCellFilled(3, row);
         QCOMPARE(filled, 1);
+    }
+
+    void failedSaveIsToldOnce()
+    {
+        // A state folder that cannot be made: the first step says once that the game cannot be kept, and play goes on.
+        const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_STATE_HOME", stateHome); });
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.path() + "/Dobrant", "a file where the folder should be"));
+        qputenv("XDG_STATE_HOME", dir.path().toLocal8Bit());
+        GameFixture fx;
+        fx.form->muteCheck->setChecked(true);
+        QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.press(2, 1);
+        fx.throwDice();
+        QTRY_COMPARE(fx.messages.texts.size(), 1);
+        QVERIFY2(fx.messages.texts.first().startsWith("The game could not be saved for later: "),
+                 qPrintable(fx.messages.texts.first()));
+        QVERIFY2(fx.messages.texts.first().contains(dir.path()), qPrintable(fx.messages.texts.first()));
+        fx.form->Keeper->Writer().waitUntilIdle();
+        QCoreApplication::processEvents();
+        QCOMPARE(fx.messages.texts.size(), 1);
+        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(fx.form->ThrowCount, 1);
     }
 
     void damagedGameGivesANoticeAtContinue()

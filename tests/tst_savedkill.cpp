@@ -1,12 +1,14 @@
 // Kills the game with SIGKILL at random moments, again and again, and starts
-// it again each time: the saved game is never damaged, and Continue brings
-// back exactly the last step the game had completed.
+// it again each time: the saved game is never damaged, holds no less than the
+// last step its writer reported on disk, and Continue brings back exactly the
+// step the file holds.
 #include "StrategyTestSupport.h"
 
 #include "rules/SavedGame.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -51,7 +53,8 @@ private slots:
     void killedAtRandomMomentsLosesNoStep()
     {
         // At least fifty kills across throws, marks, entries, Undo and computer turns: the file always reads, and
-        // Continue restores it exactly; the file holds the last step reported or the one being made at the kill.
+        // Continue restores it exactly; the file holds a step the game made, none older than the last one the
+        // writer reported written, or the step being made at the kill.
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_STATE_HOME"), m_state.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
@@ -122,17 +125,24 @@ private slots:
                 QVERIFY(child.waitForFinished(10000));
             readLines();
 
-            // The last step the game reported complete.
+            // The steps the game made, and the last one the writer reported on disk.
             // Before any step of this run: the game as the file had it, or none.
             Step last{resume ? before.serial : 0, before.entryCount, before.seats(), expectedDigest, "start", 0};
+            QHash<qint64, QByteArray> digests;
+            if (resume)
+                digests.insert(before.serial, expectedDigest);
+            qint64 lastWritten = resume ? before.serial : 0;
             bool over = false;
             for (const QByteArray &line : output.split('\n')) {
                 const QList<QByteArray> f = line.split(' ');
                 if (line == "over")
                     over = true;
-                if (f.size() != 7 || f[0] != "saved")
+                if (f.size() == 2 && f[0] == "saved")
+                    lastWritten = qMax(lastWritten, f[1].toLongLong());
+                if (f.size() != 7 || f[0] != "step")
                     continue;
                 last = Step{f[1].toLongLong(), f[2].toInt(), f[3].toInt(), f[4], f[5], f[6].toInt()};
+                digests.insert(last.serial, last.digest);
                 kindsSeen.insert(last.kind + (last.seat == 1 ? "@computer" : ""));
             }
             if (running)
@@ -144,8 +154,10 @@ private slots:
             QVERIFY2(result != SavedGameFile::ReadResult::SetAside && result != SavedGameFile::ReadResult::Failed,
                      qPrintable(notice));
             if (result == SavedGameFile::ReadResult::None) {
-                // Only the game's end takes the file: a kill at the last entry, or the game played out.
-                QVERIFY2(over || last.entries == 13 * last.seats - 1 || last.serial == 0, output.right(400).constData());
+                // Only the game's end takes the file (a kill at the last entry, or the game played out), or a new
+                // game was killed before its first step was on disk.
+                QVERIFY2(over || last.entries == 13 * last.seats - 1 || (!resume && lastWritten == 0),
+                         output.right(400).constData());
                 if (over)
                     ++games;
                 continue;
@@ -153,8 +165,9 @@ private slots:
             QFile f(file.filePath());
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray digest = Digest(f.readAll());
-            if (kept.serial == last.serial) {
-                QVERIFY2(digest == last.digest, ("the file differs from the step reported: " + last.kind).constData());
+            QVERIFY2(kept.serial >= lastWritten, "a step reported on disk was lost");
+            if (digests.contains(kept.serial)) {
+                QVERIFY2(digest == digests.value(kept.serial), "the file differs from the step the game made");
             } else {
                 QCOMPARE(kept.serial, last.serial + 1); // written, and killed before it could say so
             }

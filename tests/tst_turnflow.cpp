@@ -12,6 +12,7 @@
 #include "results/UploadWindow.h"
 
 #include <QAccessibleEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
@@ -379,7 +380,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shakes.count(), 2, 10000);
         QTest::mouseRelease(fx.form->throwButton, Qt::LeftButton);
         QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "shakedice", "shakedice", "throwdice"}));
-        QCOMPARE(fx.pauses, QList<int>{600});
+        QCOMPARE(fx.pauses, 1);
         QCOMPARE(fx.form->ThrowCount, 1);
         QVERIFY(!fx.form->shakeTimer->isActive());
         // Three throws of five dice drew fifteen values; the dice show the last five.
@@ -397,17 +398,66 @@ private slots:
         fx.create("1", "0");
         fx.throwDice();
         QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "throwdice"}));
-        QCOMPARE(fx.pauses, QList<int>{600});
+        QCOMPARE(fx.pauses, 1);
         fx.form->muteCheck->setChecked(true);
         fx.form->throwButton->setFocus();
         QTest::keyPress(fx.form->throwButton, Qt::Key_Space);
         QTest::keyRelease(fx.form->throwButton, Qt::Key_Space);
         QCOMPARE(fx.form->ThrowCount, 2);
         QCOMPARE(fx.sounds.played.size(), 2);
-        QCOMPARE(fx.pauses.size(), 1);
+        QCOMPARE(fx.pauses, 1);
         QTest::mousePress(fx.form->throwButton, Qt::MiddleButton);
         QTest::mouseRelease(fx.form->throwButton, Qt::MiddleButton);
         QCOMPARE(fx.form->ThrowCount, 3);
+    }
+
+    void throwLandsAfterThePauseAndInputWaits()
+    {
+        // With sound on the dice land 600 ms after the release, while the window goes on answering; until then
+        // Undo, another throw, a die, the sheet, New Game and the keys do not act on the dice still showing.
+        GameFixture fx;
+        fx.create("1", "0");
+        fx.throwDice();
+        fx.press(2, 1); // an entry: Undo is offered
+        QVERIFY(fx.form->undoButton->isEnabled());
+        fx.form->ThrowPauseMs = 600;
+        QElapsedTimer clock;
+        clock.start();
+        fx.throwDice();
+        QVERIFY(fx.form->ThrowPending());
+        QCOMPARE(fx.form->ThrowCount, 0);
+        QCOMPARE(fx.sounds.played.count("throwdice"), 2);
+
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
+        fx.throwDice();
+        QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
+        fx.press(2, 2);
+        fx.form->throwButton->setFocus();
+        QTest::keyClick(fx.form->throwButton, Qt::Key_Return);
+        QTest::keyClick(fx.form.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(fx.form.get(), Qt::Key_4);
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game
+        QCOMPARE(fx.sounds.played.count("throwdice"), 2);
+        bool answered = false;
+        QTimer::singleShot(0, [&] { answered = true; });
+        QTRY_VERIFY(answered); // the GUI thread is not asleep
+        QVERIFY(fx.form->ThrowPending());
+
+        QTRY_COMPARE(fx.form->ThrowCount, 1);
+        QVERIFY2(clock.elapsed() >= 600, QByteArray::number(clock.elapsed()).constData());
+        QVERIFY(!fx.form->ThrowPending());
+        QCOMPARE(gameState().EntryCount, 1);
+        QVERIFY(IsCellFilled(2, 1) && !IsCellFilled(2, 2));
+        for (int mark : gameState().MarkedDice)
+            QCOMPARE(mark, 0);
+        QVERIFY(!fx.form->undoButton->isEnabled());
+        QVERIFY(fx.form->setupPanel->isHidden());
+        QCOMPARE(fx.pauses, 2);
+        QVERIFY(fx.messages.texts.isEmpty());
+
+        // Landed, the dice take input again.
+        QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
+        QCOMPARE(gameState().MarkedDice[2], 1);
     }
 
     void missingDicePictureIsReported()

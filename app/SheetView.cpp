@@ -124,18 +124,23 @@ void ConfigureSheetView(QTableView *view)
     view->setPalette(pal);
 }
 
-void FitSheetColumns(QTableView *view)
+void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, bool fitLast)
 {
     // The width allowance leaves the last column's line 1 pixel short for
     // some seat counts: that column gives up its line rather than scroll.
     QHeaderView *header = view->horizontalHeader();
+    header->setDefaultSectionSize(columnPitch);
     const int count = header->count();
     for (int i = 0; i < count; ++i)
-        header->resizeSection(i, SheetColumnPitch);
-    if (count > 0) {
-        const int room = view->contentsRect().width() - SheetColumnPitch * (count - 1);
-        header->resizeSection(count - 1, qBound(1, room, SheetColumnPitch));
+        header->resizeSection(i, columnPitch);
+    if (fitLast && count > 0) {
+        const int room = view->contentsRect().width() - columnPitch * (count - 1);
+        header->resizeSection(count - 1, qBound(1, room, columnPitch));
     }
+    QHeaderView *rows = view->verticalHeader();
+    rows->setDefaultSectionSize(rowPitch);
+    for (int i = 0; i < rows->count(); ++i)
+        rows->resizeSection(i, rowPitch);
 }
 
 void MainWindow::ShowCellHint(int x, int y)

@@ -15,5 +15,6 @@ QColor SheetCellColour(int col, int row);
 constexpr int SheetRowPitch = 25;
 constexpr int SheetColumnPitch = 76;
 
-// Sizes the columns to the grid's current width (after its geometry is set).
-void FitSheetColumns(QTableView *view);
+// Gives every column and row its pitch. With fitLast the last column takes
+// what the grid's width leaves (after its geometry is set), at most a pitch.
+void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, bool fitLast);

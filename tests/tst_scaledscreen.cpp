@@ -10,6 +10,8 @@
 #include "players/StartScreen.h"
 
 #include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -35,7 +36,7 @@ constexpr int UsualWidth = 645;
 constexpr int UsualHeight = 670;
 
 // The sheet's rows get no shorter than this before the sheet scrolls.
-constexpr int ShortestRowPitch = 18;
+constexpr int ShortestRowPitch = 17;
 // Never less sheet than a few rows, whatever the window.
 constexpr int SmallestSheetHeight = 3 * ShortestRowPitch + SheetFrame;
 constexpr int SmallestSheetWidth = 2 * SheetColumnPitch + SheetFrame;
@@ -114,11 +115,20 @@ void MainWindow::FitToScreen()
     KeepOnScreen(this);
 }
 
+// How far the rows under the sheet move down (up when negative) from their
+// usual places. Many seats make the usual window taller than the classic
+// 670 and leave room under the prompt line: a window less tall than usual
+// uses that room up before anything moves.
+int MainWindow::RowsShift() const
+{
+    const int usualHeight = UsualSize().height();
+    return height() >= usualHeight ? height() - usualHeight : qMin(0, height() - UsualHeight);
+}
+
 void MainWindow::LayoutGame()
 {
-    const QSize usual = UsualSize();
-    const int dx = width() - usual.width();
-    const int dy = height() - usual.height();
+    const int dx = width() - UsualSize().width();
+    const int dy = RowsShift();
 
     // The felt reaches past the window's usual sizes; a larger (maximized)
     // window gets it over the whole client area. Its top-left corner stays.
@@ -161,7 +171,7 @@ QRect MainWindow::PromptLineRect() const
     const int sheetRight = n > 0 ? SheetLeft + 75 * (n + 2) + SheetWidthAllowance(n) : 0;
     const int usualRight = qMin(usual.width() - 16, qMax(sheetRight, UsualWidth - 16));
     const int right = qMax(m_promptLeft + 1, usualRight + width() - usual.width());
-    return QRect(m_promptLeft, PromptTop + height() - usual.height(), right - m_promptLeft, PromptHeight);
+    return QRect(m_promptLeft, PromptTop + RowsShift(), right - m_promptLeft, PromptHeight);
 }
 
 void MainWindow::LayoutLeftColumn(int bottomLimit)
@@ -205,18 +215,21 @@ void MainWindow::LayoutSheet(int dx, int dy)
     const int roomHeight = qMax(SmallestSheetHeight, SheetHeight + dy);
 
     // Rows take the height; columns and the font grow only as far as the rows
-    // do, so that a short, wide window does not stretch the sheet sideways.
+    // do, so that a tall, narrow window does not stretch the sheet sideways.
     const double tall = double(roomHeight) / SheetHeight;
     const double wide = double(roomWidth) / usualWidth;
     const double zoom = qMax(1.0, qMin(tall, wide));
-    int rowPitch = SheetRowPitch;
-    if (tall >= 1.0)
-        rowPitch = int(SheetRowPitch * tall);
-    else
-        rowPitch = qBound(ShortestRowPitch, (roomHeight - SheetFrame) / 20, SheetRowPitch);
     const int columnPitch = int(SheetColumnPitch * zoom);
     const int wholeWidth = zoom > 1.0 ? columnPitch * columns + SheetFrame : usualWidth;
-    const int wholeHeight = rowPitch * ScoreSheet::Rows + SheetFrame;
+    // A sheet cut at the side scrolls sideways: its rows leave room for the bar.
+    const int bar = wholeWidth > roomWidth ? sheetView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetView) : 0;
+    const int rowsRoom = roomHeight - bar;
+    int rowPitch = SheetRowPitch;
+    if (rowsRoom >= SheetHeight)
+        rowPitch = int(SheetRowPitch * double(rowsRoom) / SheetHeight);
+    else
+        rowPitch = qBound(ShortestRowPitch, (rowsRoom - SheetFrame) / ScoreSheet::Rows, SheetRowPitch);
+    const int wholeHeight = rowPitch * ScoreSheet::Rows + SheetFrame + bar;
     const int width = qMin(wholeWidth, roomWidth);
     const int height = qMin(wholeHeight, roomHeight);
     const bool cut = width < wholeWidth || height < wholeHeight;

@@ -167,6 +167,7 @@ private:
     QSize ScreenRoom() const;
     // Keeps the minimum size and the window within the screen's room.
     void FitToScreen();
+    int RowsShift() const;
     void LayoutLeftColumn(int bottomLimit);
     void LayoutSheet(int dx, int dy);
     void StampMark(int die);

@@ -10,6 +10,7 @@
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -77,7 +78,11 @@ public:
         }
         painter->setClipRect(r);
         const QFontMetrics fm(m_view->font());
-        painter->drawText(QPoint(r.left() + 2, r.top() + 2 + fm.ascent()), text);
+        // Two pixels below the top in the usual row; in a taller row the
+        // room it adds beyond a larger font's is shared above and below.
+        const int usualText = QFontMetrics(QApplication::font()).height();
+        const int spare = (r.height() - SheetRowPitch) - (fm.height() - usualText);
+        painter->drawText(QPoint(r.left() + 2, r.top() + 2 + qMax(0, spare / 2) + fm.ascent()), text);
         painter->restore();
     }
 

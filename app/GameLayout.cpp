@@ -64,6 +64,8 @@ constexpr int StatusHeight = 19;
 
 // The window's floor: the shortest column, then the status bar.
 constexpr int ShortestWindow = ShortestColumnBottom + 3 + StatusHeight;
+// ... and the row of buttons under the sheet, which ends with "?" at 501.
+constexpr int NarrowestWindow = 520;
 
 } // namespace
 
@@ -102,9 +104,10 @@ QSize MainWindow::ScreenRoom() const
 void MainWindow::FitToScreen()
 {
     const QSize room = ScreenRoom();
-    // The usual minimum, unless the screen has less room; never below what
-    // keeps every control in the window.
-    const QSize least(qMin(UsualWidth, qMax(room.width(), 320)), qMin(UsualHeight, qMax(room.height(), ShortestWindow)));
+    // The usual minimum, unless the screen has less room: then as little as
+    // keeps every control of the game in the window.
+    const QSize least(room.width() < UsualWidth ? NarrowestWindow : UsualWidth,
+                      room.height() < UsualHeight ? ShortestWindow : UsualHeight);
     if (minimumSize() != least)
         setMinimumSize(least);
     if (isMaximized() || isFullScreen())
@@ -211,7 +214,8 @@ void MainWindow::LayoutSheet(int dx, int dy)
         return;
     const int columns = n + 2;
     const int usualWidth = 75 * columns + SheetWidthAllowance(n);
-    const int roomWidth = qMax(SmallestSheetWidth, usualWidth + dx);
+    // The sheet may reach as far right as the prompt line does.
+    const int roomWidth = qMax(SmallestSheetWidth, qMax(usualWidth + dx, width() - 16 - SheetLeft));
     const int roomHeight = qMax(SmallestSheetHeight, SheetHeight + dy);
 
     // Rows take the height; columns and the font grow only as far as the rows
@@ -230,9 +234,12 @@ void MainWindow::LayoutSheet(int dx, int dy)
     else
         rowPitch = qBound(ShortestRowPitch, (rowsRoom - SheetFrame) / ScoreSheet::Rows, SheetRowPitch);
     const int wholeHeight = rowPitch * ScoreSheet::Rows + SheetFrame + bar;
-    const int width = qMin(wholeWidth, roomWidth);
     const int height = qMin(wholeHeight, roomHeight);
-    const bool cut = width < wholeWidth || height < wholeHeight;
+    // A sheet cut at the bottom scrolls up and down: it widens for that bar where it has room.
+    const int sideBar = height < wholeHeight ? sheetView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetView) : 0;
+    const int width = qMin(wholeWidth + sideBar, roomWidth);
+    const bool cutAtSide = width < wholeWidth + sideBar;
+    const bool cutAtBottom = height < wholeHeight;
 
     // The window's font at the usual size, a larger one with wider columns.
     const int usualPixels = QApplication::font().pixelSize() > 0 ? QApplication::font().pixelSize() : 11;
@@ -246,9 +253,9 @@ void MainWindow::LayoutSheet(int dx, int dy)
         }
         sheetView->setFont(font);
     }
-    const Qt::ScrollBarPolicy bars = cut ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-    sheetView->setHorizontalScrollBarPolicy(bars);
-    sheetView->setVerticalScrollBarPolicy(bars);
+    sheetView->setHorizontalScrollBarPolicy(cutAtSide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    sheetView->setVerticalScrollBarPolicy(cutAtBottom ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     sheetView->setGeometry(SheetLeft, SheetTop, width, height);
-    SizeSheetCells(sheetView, columnPitch, rowPitch, !cut);
+    // Unless cut at the side, the columns fill the width (the last one may give up its line).
+    SizeSheetCells(sheetView, columnPitch, rowPitch, cutAtSide ? 0 : width - SheetFrame - sideBar);
 }

@@ -129,7 +129,7 @@ void ConfigureSheetView(QTableView *view)
     view->setPalette(pal);
 }
 
-void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, bool fitLast)
+void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, int columnsRoom)
 {
     // The width allowance leaves the last column's line 1 pixel short for
     // some seat counts: that column gives up its line rather than scroll.
@@ -138,8 +138,8 @@ void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, bool fitLas
     const int count = header->count();
     for (int i = 0; i < count; ++i)
         header->resizeSection(i, columnPitch);
-    if (fitLast && count > 0) {
-        const int room = view->contentsRect().width() - columnPitch * (count - 1);
+    if (columnsRoom > 0 && count > 0) {
+        const int room = columnsRoom - columnPitch * (count - 1);
         header->resizeSection(count - 1, qBound(1, room, columnPitch));
     }
     QHeaderView *rows = view->verticalHeader();

@@ -15,6 +15,6 @@ QColor SheetCellColour(int col, int row);
 constexpr int SheetRowPitch = 25;
 constexpr int SheetColumnPitch = 76;
 
-// Gives every column and row its pitch. With fitLast the last column takes
-// what the grid's width leaves (after its geometry is set), at most a pitch.
-void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, bool fitLast);
+// Gives every column and row its pitch. With a room for the columns, the
+// last column takes what the others leave of it, at most a pitch.
+void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, int columnsRoom = 0);

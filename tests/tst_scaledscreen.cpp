@@ -115,6 +115,22 @@ private slots:
         for (QWidget *w : std::initializer_list<QWidget *>{f.throwButton, f.undoButton, f.muteCheck, f.Button1,
                                                            f.closeButton, f.findChild<QWidget *>("HelpButton")})
             VerifyReachable(f, w);
+
+        // A desktop's title bar and panel take more: at the window's least height every
+        // control still shows whole, the sheet scrolls and nothing lies over the prompt line.
+        f.resize(f.width(), 0);
+        QCoreApplication::processEvents();
+        QVERIFY(f.height() < 500);
+        QVERIFY(f.sheetView->verticalScrollBar()->isVisible());
+        QList<QWidget *> controls = {f.throwButton, f.undoButton, f.muteCheck, f.Button1, f.closeButton,
+                                     f.ProgressBar1, f.Prompt->Line, f.findChild<QWidget *>("HelpButton"),
+                                     f.findChild<QWidget *>("BestResultsButton"), f.findChild<QWidget *>("Btn_Hint")};
+        for (ImageView *die : f.diceViews) {
+            die->show();
+            controls << die;
+        }
+        for (QWidget *w : controls)
+            VerifyReachable(f, w);
     }
 };
 

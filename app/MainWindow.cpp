@@ -275,7 +275,7 @@ QTableView *MainWindow::EnsureSheetView()
         sheetView->setGeometry(127, 24, 232, 504);
         sheetView->setMinimumSize(1, 1);
         sheetView->hide();
-        sheetView->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
+        sheetView->stackUnder(Button1); // in front of the dice, behind the buttons
         ConfigureSheetView(sheetView);
         sheetView->viewport()->installEventFilter(this);
         AddSheetFeatures(this, sheetView);

@@ -48,8 +48,8 @@ void ChatWindow::SendClick()
         Line->clear();
 }
 
-ChatButton::ChatButton(QWidget *form, SetupPanel *setupFrame)
-    : QPushButton(QStringLiteral("Chat"), form)
+ChatButton::ChatButton(QWidget *page, QWidget *form, SetupPanel *setupFrame)
+    : QPushButton(QStringLiteral("Chat"), page)
     , m_setupFrame(setupFrame)
 {
     setObjectName(QStringLiteral("ChatButton"));

@@ -34,7 +34,8 @@ private:
 class ChatButton : public QPushButton {
     Q_OBJECT
 public:
-    ChatButton(QWidget *form, SetupPanel *setupFrame);
+    // The button lies on page; the chat window opens beside form.
+    ChatButton(QWidget *page, QWidget *form, SetupPanel *setupFrame);
 
     ChatWindow *Window() const { return m_window; }
     int Unread() const { return m_unread; }

@@ -40,9 +40,8 @@ ComputerSeat::ComputerSeat(MainWindow *form)
     // In the set-up's empty lower left, below the play options; built with the set-up.
     form->setupPanel->WhenBuilt(this, [this] {
         SetupPanel *setUp = m_form->setupPanel;
-        Options = new ComputerSeatOptions(setUp);
-        Options->move(16, 470);
-        Options->stackUnder(setUp->startScreen); // the start screen covers it until Start
+        Options = new ComputerSeatOptions(setUp->ControlsPage());
+        setUp->PlaceLowerLeft(Options);
         Options->show();
         auto followPlayMode = [this] { Options->setAvailable(m_form->setupPanel->PlayMode->itemIndex() == 0); };
         connect(setUp->PlayMode.get(), &RadioGroup::clicked, this, followPlayMode);

@@ -25,9 +25,6 @@ void AnnounceNameChange(QObject *object);
 // Sees every announcement, also where no screen reader listens (as in tests).
 void SetAnnouncementObserver(std::function<void(QAccessibleEvent *)> observer);
 
-// Controls behind the set-up or the start screen take no focus (app/FocusCover.cpp).
-void KeepCoveredControlsOutOfFocus(MainWindow *form);
-
 // Keys (app/Keyboard.cpp).
 void AddKeys(MainWindow *form);
 void AddSheetKeys(MainWindow *form, QTableView *sheet);

@@ -6,7 +6,6 @@
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
-#include "platform/ScreenFit.h"
 #include "players/SetupPanel.h"
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
@@ -45,8 +44,6 @@ const QString SheetLabelsCol1[21] = {
     QStringLiteral("       Total"), QString(), QString(),
 };
 
-const int SheetLeft = 127;
-
 } // namespace
 
 int SheetWidthAllowance(int seats)
@@ -59,13 +56,6 @@ int SheetWidthAllowance(int seats)
     if (seats <= 11) return 16;
     if (seats <= 13) return 18;
     return 20;
-}
-
-void MainWindow::SetWindowSizeForSeats(int seats)
-{
-    // The minimum size of the window caps both figures from below.
-    resize(SheetLeft + 75 * seats + 263, 10 * (seats + 1) + 620);
-    KeepOnScreen(this);
 }
 
 void MainWindow::CreateGameClick()
@@ -125,9 +115,7 @@ void MainWindow::CreateGameClick()
     }
     setupPanel->hide();
     GameHumans = humans;
-    const int gridWidth = 75 * (n + 2) + SheetWidthAllowance(n);
-    sheetView->setGeometry(SheetLeft, 24, gridWidth, 504);
-    FitSheetColumns(sheetView);
+    LayoutGame(); // the sheet's size and the Close button's place follow the seats
     sheetView->show();
     // The grid starts with its first seat's first category current, which
     // shows blue while the sheet does not have the focus.
@@ -135,7 +123,6 @@ void MainWindow::CreateGameClick()
     for (int col = 2; col < n + 2; ++col)
         for (int row = 1; row < ScoreSheet::Rows; ++row)
             Sheet->setText(col, row, EmptyCell);
-    closeButton->move(SheetLeft + gridWidth - 75, closeButton->y());
     for (int s = 0; s < n; ++s)
         Sheet->setText(s + 2, 0, seatNames[s]);
 

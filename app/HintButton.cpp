@@ -45,7 +45,7 @@ HintButton::HintButton(MainWindow *form)
     : QObject(form)
     , m_form(form)
 {
-    Btn_Hint = new QPushButton(QStringLiteral("Hint"), form);
+    Btn_Hint = new QPushButton(QStringLiteral("Hint"), form->gamePage);
     Btn_Hint->setObjectName(QStringLiteral("Btn_Hint"));
     Btn_Hint->setGeometry(127, 608, 75, 25);
     Btn_Hint->setToolTip(QStringLiteral("The best move for this throw (H)"));
@@ -117,7 +117,7 @@ void HintButton::BuildParts()
     HintText->hide();
 
     for (int i = 0; i < 5; ++i)
-        Outlines << makeOutline(m_form);
+        Outlines << makeOutline(m_form->gamePage);
     Outlines << nullptr; // the cell's outline lives on the sheet, made with it
 }
 

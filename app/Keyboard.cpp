@@ -288,4 +288,9 @@ void AddSheetKeys(MainWindow *form, QTableView *sheet)
     sheet->setTabKeyNavigation(false); // Tab leaves the sheet; the arrows move in it
     QWidget::setTabOrder(form->muteCheck, sheet);
     QWidget::setTabOrder(sheet, form->Button1);
+    // Undo reopens the sheet for the entry again: the keys go there.
+    QObject::connect(form->undoButton, &QPushButton::clicked, sheet, [form, sheet] {
+        if (gameInFront(form) && usable(sheet))
+            sheet->setFocus(Qt::OtherFocusReason);
+    });
 }

@@ -24,11 +24,14 @@
 #include "rules/ScoreSheet.h"
 
 #include <QApplication>
+#include <QShowEvent>
+#include <QWindow>
 #include <QCheckBox>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -39,6 +42,29 @@
 namespace {
 const QString Credits = QStringLiteral("dice by Mira Dobrant & Jonas Brant");
 const int DiceTops[5] = {24, 95, 166, 237, 308};
+
+// Shows one page while the other is hidden: the game while the set-up is
+// hidden, and the other way round. ShowToParent and HideToParent come with
+// every show() and hide(), also before the window itself is shown.
+class PageSwitch : public QObject {
+public:
+    PageSwitch(QWidget *first, QWidget *second)
+        : QObject(first)
+        , m_second(second)
+    {
+        first->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            m_second->setVisible(static_cast<QWidget *>(watched)->isHidden());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_second;
+};
 } // namespace
 
 static void InitResources()
@@ -72,7 +98,13 @@ MainWindow::MainWindow(QWidget *parent)
 
     SetUpThrowPause();
 
-    backgroundView = new ImageView(this);
+    // The game's page lies hidden until a game is made: the start screen and
+    // the set-up are a page of their own, never lying over the game.
+    gamePage = new QWidget(this);
+    gamePage->setObjectName(QStringLiteral("GamePage"));
+    gamePage->hide();
+
+    backgroundView = new ImageView(gamePage);
     backgroundView->setGeometry(0, 0, 1282, 780);
     backgroundView->setCovering(true);
     Label2 = new QLabel(QStringLiteral("     "), backgroundView);
@@ -86,12 +118,12 @@ MainWindow::MainWindow(QWidget *parent)
     muteCheck = new QCheckBox(QStringLiteral("MuteON"), backgroundView);
     muteCheck->setGeometry(16, 534, 97, 17);
 
-    throwButton = new QPushButton(QStringLiteral("Throw"), this);
+    throwButton = new QPushButton(QStringLiteral("Throw"), gamePage);
     throwButton->setGeometry(16, 430, 97, 67);
     throwButton->installEventFilter(this);
     FollowPressWithoutInput();
 
-    newGamePanel = new QWidget(this);
+    newGamePanel = new QWidget(gamePage);
     newGamePanel->setGeometry(208, 542, 122, 60);
     newGamePanel->setAutoFillBackground(true);
     newGameChoice = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, newGamePanel);
@@ -102,18 +134,18 @@ MainWindow::MainWindow(QWidget *parent)
         newGameChoice->setFont(f);
     }
 
-    markView = new ImageView(this);
+    markView = new ImageView(gamePage);
     markView->setGeometry(518, 24, 64, 65);
     markView->hide();
 
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new QProgressBar(gamePage);
     ProgressBar1->setGeometry(35, 407, 61, 17);
     ProgressBar1->setRange(0, 301);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
 
     for (int i = 0; i < 5; ++i) {
-        diceViews[i] = new ImageView(this);
+        diceViews[i] = new ImageView(gamePage);
         diceViews[i]->setGeometry(35, DiceTops[i], i == 0 ? 60 : 62, 65);
         diceViews[i]->setObjectName(QStringLiteral("diceViews%1").arg(i + 1));
         diceViews[i]->setCursor(Qt::PointingHandCursor);
@@ -123,15 +155,17 @@ MainWindow::MainWindow(QWidget *parent)
     Sheet = new ScoreSheet(this);
     sheetView = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
-    Button1 = new QPushButton(QStringLiteral("New Game"), this);
+    Button1 = new QPushButton(QStringLiteral("New Game"), gamePage);
     Button1->setGeometry(127, 560, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { NewGameClick(); }); });
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(QStringLiteral("Close"), gamePage);
     closeButton->setGeometry(518, 560, 75, 25);
     connect(closeButton, &QPushButton::clicked, this, &MainWindow::Button2Click);
 
     setupPanel = new SetupPanel(this);
     setupPanel->setAutoFillBackground(true);
+    // Whoever shows or hides the set-up, the game's page takes the other turn.
+    new PageSwitch(setupPanel, gamePage);
     {
         QPalette pal = setupPanel->palette();
         pal.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -153,7 +187,7 @@ MainWindow::MainWindow(QWidget *parent)
     shakeTimer->setInterval(1000);
     connect(shakeTimer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
 
-    chatButton = new ChatButton(this, setupPanel);
+    chatButton = new ChatButton(gamePage, this, setupPanel);
 
     LayoutBottom();
     ComputerPlayer = new ComputerSeat(this);
@@ -217,6 +251,7 @@ void MainWindow::FormCreate()
         EnsureBuilt();
     });
     AfterFirstExpose(this, [this] {
+        FitToScreen(); // now with the frame the desktop gave the window
         LoadStartPictures();
         ClearStoredLeftovers();
     });
@@ -239,12 +274,13 @@ void MainWindow::LoadStartPictures()
 QTableView *MainWindow::EnsureSheetView()
 {
     if (!sheetView) {
-        sheetView = new QTableView(this);
+        sheetView = new QTableView(gamePage);
         sheetView->setObjectName(QStringLiteral("sheetView"));
         sheetView->setModel(Sheet);
         sheetView->setGeometry(127, 24, 232, 504);
+        sheetView->setMinimumSize(1, 1);
         sheetView->hide();
-        sheetView->stackUnder(Button1); // in front of the dice, behind the buttons and the set-up
+        sheetView->stackUnder(Button1); // in front of the dice, behind the buttons
         ConfigureSheetView(sheetView);
         sheetView->viewport()->installEventFilter(this);
         AddSheetFeatures(this, sheetView);
@@ -263,15 +299,29 @@ void MainWindow::LayoutBottom()
     if (Built())
         statusBar->setGeometry(0, height() - 19, width(), 19);
     setupPanel->setGeometry(0, 0, width(), height() - 19);
+    // The felt runs on under the status bar, which hides when the pointer leaves.
+    gamePage->setGeometry(0, 0, width(), height());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     LayoutBottom();
-    // The felt reaches past the window's usual sizes; a larger (maximized)
-    // window gets it over the whole client area. Its top-left corner stays.
-    backgroundView->resize(qMax(1282, width()), qMax(780, height()));
+    LayoutGame();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    FitToScreen();
+    if (QWindow *handle = windowHandle()) {
+        if (!m_followsScreen) {
+            m_followsScreen = true;
+            connect(handle, &QWindow::screenChanged, this, [this] { FitToScreen(); });
+        }
+    }
 }
 
 void MainWindow::NewGameClick()

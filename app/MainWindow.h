@@ -25,13 +25,17 @@ class RadioGroup;
 class ScoreSheet;
 class SetupPanel;
 
-// The main window: score sheet, five dice, the throw button and the set-up
-// frame in front of them at start-up.
+// The main window: two pages that never show together, the set-up (with the
+// start screen) and the game (score sheet, five dice, the throw button).
 class MainWindow : public QWidget, public PlayHost, public PartGroup {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // The game's page: every control of the game lies on it, and it shows
+    // exactly while the set-up does not.
+    QWidget *gamePage;
 
     // Controls, in the order they lie from back to front.
     ImageView *backgroundView;        // background
@@ -48,7 +52,7 @@ public:
     QTableView *EnsureSheetView();    // sheetView, built on first use
     QPushButton *Button1;       // "New Game"
     QPushButton *closeButton;       // "Close"
-    SetupPanel *setupPanel;
+    SetupPanel *setupPanel;           // the set-up's page
     ChatButton *chatButton;    // the chat during a network game
     BuiltOnUse<QStatusBar> statusBar{this}; // made with the first paint, or on first use
     QLabel *StatusPanels[6] = {};           // made with statusBar
@@ -61,7 +65,7 @@ public:
     ReviewButton *Review;         // "Review", after a game
     GameKeeper *Keeper;           // the unfinished game's file and "Continue"
     QLabel *GameNotice = nullptr; // a line in the status bar, right of its panels
-    PromptLine *Prompt;           // the line saying whose turn it is and what to do
+    PromptLine *Prompt = nullptr; // the line saying whose turn it is and what to do
 
     // The turn's counters, as the game keeps them (read-only views for older callers).
     int &ThrowCount;
@@ -114,6 +118,15 @@ public:
     void Btn_SpeedOnClick();
     void OnTimerAction();
 
+    // Lays the game page out for the window's size: the places the game's
+    // controls have at the window's usual size for the seats, the sheet
+    // larger in a larger window and the rows below kept at the bottom.
+    void LayoutGame();
+    // The window's usual size for the running game's seats.
+    QSize UsualSize() const;
+    // Where the prompt line goes.
+    QRect PromptLineRect() const;
+
     // Throw meter helpers: the position stays within 0 .. 301.
     int Meter() const;
     void MoveMeter(int delta);
@@ -146,6 +159,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
@@ -156,6 +170,13 @@ private:
     void LoadStartPictures();
     void LayoutBottom();
     void SetWindowSizeForSeats(int seats);
+    // The most the window may take of its screen, frame excluded.
+    QSize ScreenRoom() const;
+    // Keeps the minimum size and the window within the screen's room.
+    void FitToScreen();
+    int RowsShift() const;
+    void LayoutLeftColumn(int bottomLimit);
+    void LayoutSheet(int dx, int dy);
     void StampMark(int die);
     void ShowGameOver();
     // The view following the game: a throw landed, an entry made, an entry taken back.
@@ -180,6 +201,11 @@ private:
     bool m_labelPressed = false;
     bool m_startPicturesLoaded = false;
     bool m_gameRunning = false;
+    // Seats the game page is laid out for (0 before the first game).
+    int m_layoutSeats = 0;
+    int m_promptLeft = 16;
+    bool m_followsScreen = false;
+    int m_sheetFontPixels = 0; // 0: the window's own font
 };
 
 // Sheet geometry shared by game creation and the tests.

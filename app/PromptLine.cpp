@@ -13,25 +13,16 @@
 #include <QTableView>
 #include <QTimer>
 
-namespace {
-// Below the row of Hint, Review and the others, above the status bar.
-constexpr int LineLeft = 16;
-constexpr int LineTop = 636;
-constexpr int LineHeight = 15;
-constexpr int UsualWidth = 645; // the window's width for up to five seats
-} // namespace
-
 PromptLine::PromptLine(MainWindow *form)
     : QObject(form)
     , m_form(form)
 {
-    Line = new QLabel(form);
+    Line = new QLabel(form->gamePage);
     Line->setObjectName(QStringLiteral("PromptLine"));
     Line->setTextFormat(Qt::PlainText);
     Line->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
     Line->setAccessibleDescription(QStringLiteral("Whose turn it is and what they may do"));
     Line->hide();
-    Line->stackUnder(form->setupPanel);
 
     // What the game did, from the game's own events.
     GameEvents &events = gameEvents();
@@ -92,10 +83,7 @@ void PromptLine::QueueRefresh()
 void PromptLine::Refresh()
 {
     const QString text = Text();
-    // As wide as the game: the window's usual width, or the sheet's where it is wider.
-    const int sheetRight = m_form->sheetView ? m_form->sheetView->geometry().right() + 1 : 0;
-    const int right = qMin(m_form->width() - LineLeft, qMax(sheetRight, UsualWidth - LineLeft));
-    Line->setGeometry(LineLeft, LineTop, right - LineLeft, LineHeight);
+    Line->setGeometry(m_form->PromptLineRect());
     Line->setVisible(!text.isEmpty());
     if (text == Line->text())
         return;

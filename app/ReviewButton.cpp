@@ -31,7 +31,7 @@ ReviewButton::ReviewButton(MainWindow *form)
     , m_form(form)
 {
     Recorder = new DecisionRecorder(form);
-    Btn_Review = new QPushButton(QStringLiteral("Review"), form);
+    Btn_Review = new QPushButton(QStringLiteral("Review"), form->gamePage);
     Btn_Review->setObjectName(QStringLiteral("Btn_Review"));
     Btn_Review->setGeometry(208, 608, 75, 25);
     Btn_Review->setToolTip(QStringLiteral("What each player's choices cost against optimal play"));

@@ -9,6 +9,7 @@
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -76,7 +77,11 @@ public:
         }
         painter->setClipRect(r);
         const QFontMetrics fm(m_view->font());
-        painter->drawText(QPoint(r.left() + 2, r.top() + 2 + fm.ascent()), text);
+        // Two pixels below the top in the usual row; in a taller row the
+        // room it adds beyond a larger font's is shared above and below.
+        const int usualText = QFontMetrics(QApplication::font()).height();
+        const int spare = (r.height() - SheetRowPitch) - (fm.height() - usualText);
+        painter->drawText(QPoint(r.left() + 2, r.top() + 2 + qMax(0, spare / 2) + fm.ascent()), text);
         painter->restore();
     }
 
@@ -123,18 +128,23 @@ void ConfigureSheetView(QTableView *view)
     view->setPalette(pal);
 }
 
-void FitSheetColumns(QTableView *view)
+void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, int columnsRoom)
 {
     // The width allowance leaves the last column's line 1 pixel short for
     // some seat counts: that column gives up its line rather than scroll.
     QHeaderView *header = view->horizontalHeader();
+    header->setDefaultSectionSize(columnPitch);
     const int count = header->count();
     for (int i = 0; i < count; ++i)
-        header->resizeSection(i, SheetColumnPitch);
-    if (count > 0) {
-        const int room = view->contentsRect().width() - SheetColumnPitch * (count - 1);
-        header->resizeSection(count - 1, qBound(1, room, SheetColumnPitch));
+        header->resizeSection(i, columnPitch);
+    if (columnsRoom > 0 && count > 0) {
+        const int room = columnsRoom - columnPitch * (count - 1);
+        header->resizeSection(count - 1, qBound(1, room, columnPitch));
     }
+    QHeaderView *rows = view->verticalHeader();
+    rows->setDefaultSectionSize(rowPitch);
+    for (int i = 0; i < rows->count(); ++i)
+        rows->resizeSection(i, rowPitch);
 }
 
 void MainWindow::ShowCellHint(int x, int y)

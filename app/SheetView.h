@@ -15,5 +15,6 @@ QColor SheetCellColour(int col, int row);
 constexpr int SheetRowPitch = 25;
 constexpr int SheetColumnPitch = 76;
 
-// Sizes the columns to the grid's current width (after its geometry is set).
-void FitSheetColumns(QTableView *view);
+// Gives every column and row its pitch. With a room for the columns, the
+// last column takes what the others leave of it, at most a pitch.
+void SizeSheetCells(QTableView *view, int columnPitch, int rowPitch, int columnsRoom = 0);

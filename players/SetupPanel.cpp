@@ -97,8 +97,14 @@ SetupPanel::SetupPanel(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
+    // The controls' page waits behind nothing: it is hidden while the start
+    // screen shows, and shows whenever the start screen is hidden.
+    m_controls = new QWidget(this);
+    m_controls->setObjectName(QStringLiteral("SetupControls"));
+    m_controls->hide();
     startScreen = new StartScreen(this);
     startScreen->setGeometry(rect().adjusted(3, 3, -3, -3));
+    startScreen->installEventFilter(this);
     // In the set-up the OK button applies a rename instead of the start screen's own action.
     startScreen->WhenBuilt(this, [this] {
         disconnect(startScreen->ChangeNameOKButton, &QPushButton::clicked, startScreen, &StartScreen::ChangeNameOKButtonClick);
@@ -113,7 +119,7 @@ SetupPanel::SetupPanel(QWidget *parent)
 
 void SetupPanel::BuildParts()
 {
-    GroupBox3 = new QGroupBox(QStringLiteral("Play Options"), this);
+    GroupBox3 = new QGroupBox(QStringLiteral("Play Options"), m_controls);
     GroupBox3->setGeometry(3, 34, 185, 200);
     SetPixelFont(GroupBox3, 16);
     PlayMode = new RadioGroup(QStringLiteral("playMode"),
@@ -122,7 +128,7 @@ void SetupPanel::BuildParts()
     PlayMode->setGeometry(0, 34, 185, 105);
     PlayMode->setItemIndex(0);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Players"), this);
+    GroupBox1 = new QGroupBox(QStringLiteral("Players"), m_controls);
     GroupBox1->setGeometry(216, 34, 173, 96);
     SetPixelFont(GroupBox1, 16);
     Label3 = new QLabel(QStringLiteral("Humans"), GroupBox1);
@@ -135,43 +141,41 @@ void SetupPanel::BuildParts()
     Label3->move(16, 34);
     Label4->move(16, 61);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Names"), this);
+    GroupBox2 = new QGroupBox(QStringLiteral("Names"), m_controls);
     GroupBox2->setGeometry(216, 136, 173, 90);
     SetPixelFont(GroupBox2, 16);
 
-    Humans = new QLineEdit(QStringLiteral("0"), this);
+    Humans = new QLineEdit(QStringLiteral("0"), m_controls);
     Humans->setGeometry(304, 65, 60, 21);
-    Computers = new QLineEdit(QStringLiteral("0"), this);
+    Computers = new QLineEdit(QStringLiteral("0"), m_controls);
     Computers->setGeometry(304, 92, 60, 21);
 
     // Two empty rows until the first count arrives.
-    NamesTable1 = new QTableWidget(2, 1, this);
+    NamesTable1 = new QTableWidget(2, 1, m_controls);
     NamesTable1->setGeometry(232, 169, 66, 41);
     SetupNameGrid(NamesTable1, Qt::ScrollBarAlwaysOff);
-    NamesTable2 = new QTableWidget(2, 1, this);
+    NamesTable2 = new QTableWidget(2, 1, m_controls);
     NamesTable2->setGeometry(304, 169, 65, 41);
     SetupNameGrid(NamesTable2, Qt::ScrollBarAsNeeded);
 
-    CreateGame = new QPushButton(QStringLiteral("Create"), this);
+    CreateGame = new QPushButton(QStringLiteral("Create"), m_controls);
     CreateGame->setGeometry(278, 232, 52, 25);
 
     Modus = new RadioGroup(QStringLiteral("Modus"),
-                           {QStringLiteral("Server"), QStringLiteral("Client"), QStringLiteral("Watch")}, 2, this);
+                           {QStringLiteral("Server"), QStringLiteral("Client"), QStringLiteral("Watch")}, 2, m_controls);
     Modus->setGeometry(418, 17, 157, 68);
     SetPixelFont(Modus, 11);
     Modus->hide();
     Modus->setEnabled(false);
 
-    networkPanel = new NetworkPanel(this);
+    networkPanel = new NetworkPanel(m_controls);
     networkPanel->setGeometry(418, 91, 385, 350);
     networkPanel->hide();
 
-    // Children made after the frame was shown wait for a show of their own;
-    // the start screen stays in front of them all.
+    // Children made after the page was shown wait for a show of their own.
     for (QWidget *part : std::initializer_list<QWidget *>{GroupBox3, GroupBox1, GroupBox2, Humans, Computers,
                                                           NamesTable1, NamesTable2, CreateGame})
         part->show();
-    startScreen->raise();
 
     const auto guarded = [this](void (SetupPanel::*handler)()) {
         return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
@@ -187,11 +191,28 @@ void SetupPanel::BuildParts()
 void SetupPanel::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    m_controls->setGeometry(rect());
     startScreen->setGeometry(rect().adjusted(3, 3, -3, -3));
+    if (m_lowerLeft)
+        PlaceLowerLeft(m_lowerLeft);
+}
+
+void SetupPanel::PlaceLowerLeft(QWidget *control)
+{
+    m_lowerLeft = control;
+    // 470 on the usual page; higher up on a short one, never into the play options.
+    const int top = qBound(GroupBox3->geometry().bottom() + 8, height() - control->height() - 4, 470);
+    control->move(16, top);
 }
 
 bool SetupPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // ShowToParent and HideToParent come with every show() and hide() of the
+    // start screen, also while the frame itself is hidden.
+    if (watched == startScreen && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+        m_controls->setVisible(startScreen->isHidden());
+        return false;
+    }
     // Any mouse button opens the rename view.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();

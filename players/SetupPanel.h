@@ -3,6 +3,7 @@
 #include "platform/BuiltOnUse.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QStringList>
 
 class QGroupBox;
@@ -22,8 +23,9 @@ extern const QStringList DefaultNames;
 
 // The player set-up: play mode, network role, seat counts and names. The
 // main window binds CreateGame to its game creation; the frame connects its
-// other handlers itself. The set-up lies behind the start screen until Start
-// and is built then, or on the first use of any of its controls.
+// other handlers itself. The frame shows one of two pages: the start screen
+// (title, later the rename view) or the set-up's controls. The controls are
+// built at Start, or on the first use of any of them.
 class SetupPanel : public QFrame, public PartGroup {
     Q_OBJECT
 public:
@@ -50,6 +52,12 @@ public:
     int SelectedRow = 0;
     int RenamingComputer = 0;
 
+    // The page that holds the set-up's controls, shown while the start screen is not.
+    QWidget *ControlsPage() const { return m_controls; }
+    // Places a control of the controls' page in the empty lower left, under
+    // the play options, where it stays on a short page.
+    void PlaceLowerLeft(QWidget *control);
+
 public slots:
     void HumansChange();
     void ComputersChange();
@@ -70,4 +78,7 @@ private:
     void NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers);
     void SetSeatControlsEnabled(bool enabled);
     void BuildParts() override;
+
+    QWidget *m_controls;
+    QPointer<QWidget> m_lowerLeft;
 };

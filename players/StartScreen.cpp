@@ -77,11 +77,30 @@ void StartScreen::BuildParts()
     ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
     ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
     ChangeNameOKButton->hide();
+    for (QWidget *part : std::initializer_list<QWidget *>{Label1, NewName, ChangeNameOKButton})
+        part->move(part->pos() + m_offset);
     connect(ChangeNameOKButton.get(), &QPushButton::clicked, this, &StartScreen::ChangeNameOKButtonClick);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &StartScreen::CancelRename);
+}
+
+void StartScreen::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    // The views keep their places in the usual frame (the window's usual
+    // client area less the status bar and a margin of 3) and stay in the
+    // middle of a larger one.
+    constexpr int UsualWidth = 645 - 2 * Margin;
+    constexpr int UsualHeight = 670 - 19 - 2 * Margin;
+    const QPoint offset(qMax(0, (width() - UsualWidth) / 2), qMax(0, (height() - UsualHeight) / 2));
+    const QPoint step = offset - m_offset;
+    if (step.isNull())
+        return;
+    m_offset = offset;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + step);
 }
 
 void StartScreen::CancelRename()

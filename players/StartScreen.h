@@ -43,8 +43,14 @@ public slots:
 signals:
     void RenameCancelled();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void BuildParts() override;
+
+    // How far the views sit from their usual places: centred in a larger frame.
+    QPoint m_offset;
 };
 
 // The credits line under the title.

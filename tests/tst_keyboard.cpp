@@ -53,6 +53,7 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void renameReplacesTheOldNameAndEscapeCancels();
+    void sheetHasTheKeysAfterUndo();
 };
 
 void TestKeyboard::wholeGameFromTheKeyboard()
@@ -411,6 +412,36 @@ void TestKeyboard::renameReplacesTheOldNameAndEscapeCancels()
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(names->item(2, 0)->text(), QStringLiteral("Bob"));
     QCOMPARE(computers->item(1, 0)->text(), QStringLiteral("Comp. 1"));
+}
+
+void TestKeyboard::sheetHasTheKeysAfterUndo()
+{
+    // Undo, by key or click, hands the sheet the keys for the entry again.
+    GameFixture fx;
+    MainWindow *form = fx.form.get();
+    fx.create("2", "0");
+    activate(form);
+    QCOMPARE(focused(), form->throwButton);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(form->ThrowCount, 1);
+    QVERIFY(tabTo(form->sheetView));
+    form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QVERIFY(fx.cell(2, 16) != EmptyCell);
+    QCOMPARE(focused(), form->throwButton);
+
+    QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fx.cell(2, 16), EmptyCell);
+    QCOMPARE(focused(), form->sheetView);
+    form->sheetView->setCurrentIndex(form->Sheet->index(15, 2));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QVERIFY(fx.cell(2, 15) != EmptyCell);
+
+    fx.throwDice();
+    fx.press(3, 16);
+    QTest::mouseClick(form->undoButton, Qt::LeftButton);
+    QCOMPARE(fx.cell(3, 16), EmptyCell);
+    QCOMPARE(focused(), form->sheetView);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -546,6 +546,58 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(f.grab().toImage(), normal);
     }
+
+    void maximizedWindowUsesItsSpace()
+    {
+        // Maximized, the sheet takes the room (all of it in sight, no scrolling), the rows under
+        // it stay at the bottom, the prompt line runs across and the sheet still takes clicks;
+        // back at the usual size every control is where it was.
+        GameFixture fx;
+        MainWindow &f = *fx.form;
+        fx.create("2", "0");
+        QTRY_VERIFY(f.Prompt->Line->isVisible());
+        QCOMPARE(f.sheetView->geometry(), QRect(127, 24, 307, 504));
+        auto *help = f.findChild<QPushButton *>("HelpButton");
+        const QList<QPair<QWidget *, QRect>> usual = {
+            {f.sheetView, QRect(127, 24, 307, 504)}, {f.Button1, QRect(127, 560, 75, 25)},
+            {f.closeButton, QRect(359, 560, 75, 25)},  {f.newGamePanel, QRect(208, 542, 122, 60)},
+            {help, QRect(471, 608, 30, 25)},           {f.Prompt->Line, QRect(16, 636, 613, 15)},
+            {f.throwButton, QRect(16, 430, 97, 67)},  {f.muteCheck, QRect(16, 534, 97, 17)},
+        };
+
+        f.showMaximized();
+        QTRY_VERIFY(f.width() > 1200 && f.height() > 800);
+        QCoreApplication::processEvents();
+        const int w = f.width();
+        const int h = f.height();
+        const QRect sheet = f.sheetView->geometry();
+        QVERIFY2(sheet.height() > 504 + (h - 670) / 2 && sheet.width() > 307, qPrintable(QString("%1x%2").arg(sheet.width()).arg(sheet.height())));
+        QVERIFY(sheet.bottom() < f.newGamePanel->y());
+        // The whole sheet shows: its last cell lies inside the view.
+        QVERIFY(f.sheetView->viewport()->rect().contains(f.sheetView->visualRect(f.Sheet->index(19, 3))));
+        QVERIFY(f.sheetView->font().pixelSize() > f.font().pixelSize());
+        // Bottom rows as far from the bottom as at the usual size.
+        QCOMPARE(h - f.Button1->geometry().bottom(), 670 - 584);
+        QCOMPARE(h - help->geometry().bottom(), 670 - 632);
+        QCOMPARE(f.closeButton->y(), f.Button1->y());
+        QCOMPARE(f.closeButton->geometry().right(), sheet.right());
+        QCOMPARE(f.Prompt->Line->geometry(), QRect(16, h - 34, w - 32, 15));
+        QCOMPARE(f.backgroundView->geometry(), QRect(0, 0, qMax(w, 1282), qMax(h, 780)));
+        QCOMPARE(f.throwButton->geometry(), QRect(16, 430, 97, 67));
+
+        // A cell of the larger sheet is pressed as before.
+        fx.throwDice();
+        fx.press(2, 16);
+        QVERIFY(fx.cell(2, 16) != EmptyCell);
+        QCOMPARE(gameState().CurrentPlayer, 1);
+
+        f.showNormal();
+        QTRY_COMPARE(f.size(), QSize(645, 670));
+        QCoreApplication::processEvents();
+        for (const auto &[widget, rect] : usual)
+            QCOMPARE(widget->geometry(), rect);
+        QCOMPARE(f.sheetView->font().pixelSize(), f.font().pixelSize());
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

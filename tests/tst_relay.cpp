@@ -4,6 +4,7 @@
 // can see and do, and the messages of a broker that fails.
 
 #include "GameFixture.h"
+#include "players/StartScreen.h"
 #include "NetTestSupport.h"
 #include "RelayTestSupport.h"
 
@@ -51,14 +52,19 @@ QByteArray TakeAll(TSocketConnection *c)
     return got;
 }
 
+// The network panel, on the set-up's page as a user reaches it: past the start screen.
 NetworkPanel *PanelOf(GameFixture &fx)
 {
+    StartScreen *start = fx.form->setupPanel->startScreen;
+    if (start->isVisible())
+        QTest::mouseClick(start->Button1, Qt::LeftButton);
     return fx.form->setupPanel->networkPanel;
 }
 
 // Internet Play with a role, as a user chooses it.
 void ChooseInternetRole(GameFixture &fx, int role)
 {
+    PanelOf(fx);
     QTest::mouseClick(fx.form->setupPanel->PlayMode->item(2), Qt::LeftButton);
     QTest::mouseClick(fx.form->setupPanel->Modus->item(role), Qt::LeftButton);
 }

@@ -331,9 +331,10 @@ private slots:
         // Free space: below the row of buttons under the sheet, above the status bar, over no control.
         QCOMPARE(line->geometry().top(), 636);
         QVERIFY(line->geometry().bottom() < fx.form->height() - 19);
-        QList<QWidget *> controls = fx.form->backgroundView->findChildren<QWidget *>();
-        for (QObject *child : fx.form->children())
-            if (auto *w = qobject_cast<QWidget *>(child); w && !w->isWindow() && w != fx.form->backgroundView && w != line)
+        // Every control of the window but the pages and the felt the line lies on.
+        QList<QWidget *> controls;
+        for (QWidget *w : fx.form->findChildren<QWidget *>())
+            if (w->window() == fx.form.get() && w != line && !w->isAncestorOf(line) && w != fx.form->backgroundView)
                 controls << w;
         for (QWidget *w : controls)
             if (w->isVisible())

@@ -743,6 +743,9 @@ private slots:
         for (const auto &m : std::as_const(capture.messages))
             topics.insert(m.first);
         QVERIFY2(topics.size() >= 4, qPrintable(QString::number(topics.size())));
+        const auto secrets = RelaySeal::DeriveFromCode(InviteCode::Canonical(p.code).toUtf8());
+        QVERIFY(secrets);
+        topics.insert(secrets->root + "/a"); // where the server's will would go
         capture.process.kill(); // it would keep the whole flood
         capture.process.waitForFinished(3000);
 
@@ -948,7 +951,7 @@ private slots:
         Pair p(broker, 3);
         QVERIFY(p.Join());
         broker.Kill();
-        QVERIFY(WaitFor([&] { return p.clientEvents.size() == 3 && !p.errors.isEmpty(); }, 30000));
+        QVERIFY(WaitFor([&] { return p.clientEvents.size() == 3 && p.errors.size() == 2; }, 30000));
         QCOMPARE(p.clientEvents, (QStringList{QStringLiteral("connect"), QStringLiteral("error %1 %2").arg(int(eeDisconnect)).arg(RELAY_LOST),
                                               QStringLiteral("disconnect")}));
         QVERIFY(p.errors.contains(RELAY_LOST));

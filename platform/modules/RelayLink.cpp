@@ -86,13 +86,40 @@ struct RelayLink::Shared {
 
 namespace {
 
-// The link threads still running, so that the module's unload can stop and
-// join them before libmosquitto is cleaned up.
+// The link threads, so that the module's unload (or the program's exit) can
+// stop and join them before libmosquitto is cleaned up. Made on the first
+// link, after libmosquitto's start, so it is undone before the rest.
 struct LiveThreads {
     std::mutex mutex;
     std::condition_variable done;
     std::list<std::pair<std::weak_ptr<RelayLink::Shared>, std::thread>> threads;
     int running = 0;
+
+    void StopAll()
+    {
+        std::unique_lock lock(mutex);
+        if (threads.empty())
+            return;
+        for (auto &t : threads)
+            if (auto shared = t.first.lock())
+                shared->stop = true;
+        // A connect that hangs on a look-up cannot be stopped: it is left behind
+        // rather than holding the program's exit for long.
+        const bool allDone = done.wait_for(lock, std::chrono::seconds(3), [this] { return running == 0; });
+        for (auto &t : threads) {
+            if (!t.second.joinable())
+                continue;
+            if (allDone)
+                t.second.join();
+            else
+                t.second.detach();
+        }
+        threads.clear();
+        if (allDone)
+            mosquitto_lib_cleanup();
+    }
+
+    ~LiveThreads() { StopAll(); }
 };
 
 LiveThreads &Live()
@@ -343,29 +370,6 @@ void RelayLink::Start()
         --live.running;
         live.done.notify_all();
     }));
-}
-
-void RelayLink::Shutdown()
-{
-    LiveThreads &live = Live();
-    std::unique_lock lock(live.mutex);
-    for (auto &t : live.threads)
-        if (auto shared = t.first.lock())
-            shared->stop = true;
-    // A connect that hangs on a look-up cannot be stopped: it is left behind
-    // rather than holding the program's exit for long.
-    const bool allDone = live.done.wait_for(lock, std::chrono::seconds(3), [&] { return live.running == 0; });
-    for (auto &t : live.threads) {
-        if (!t.second.joinable())
-            continue;
-        if (allDone)
-            t.second.join();
-        else
-            t.second.detach();
-    }
-    live.threads.clear();
-    if (allDone)
-        mosquitto_lib_cleanup();
 }
 
 void RelayLink::Stop()

@@ -83,9 +83,6 @@ public:
     // Reads "mqtt://host[:port]" or "mqtts://host[:port]"; false when it cannot.
     static bool ParseBroker(const QString &text, Config *config);
 
-    // At unload: stops every link and waits a little for its thread.
-    static void Shutdown();
-
     struct Shared;
 
 protected:

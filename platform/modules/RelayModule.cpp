@@ -539,8 +539,6 @@ private:
 
 class TRelaySocketFactory final : public TRelayFactory {
 public:
-    ~TRelaySocketFactory() { RelayLink::Shutdown(); }
-
     TClientBackend *NewClient(TSocketEvents &events, const TRelayOptions &options) override
     {
         TRelayOptions o = options;

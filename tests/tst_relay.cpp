@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
+#include <QStatusBar>
 #include <atomic>
 #include <csignal>
 #include <limits>
@@ -846,6 +847,36 @@ private slots:
         QVERIFY(WaitFor([&] { return p.serverGot.size() >= up.size() && p.clientGot.size() >= down.size(); }, 10000));
         QCOMPARE(p.serverGot, up);
         QCOMPARE(p.clientGot, down);
+    }
+
+    void panelSaysItIsReconnecting()
+    {
+        // While the broker is away the server's panel says so across its
+        // status bar; once back, the panels show again with the same count.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        const QString folder = config.path() + QStringLiteral("/reconnect");
+        Settings::SetSettingsFile(WriteSettings(folder, {QStringLiteral("RelayBroker=") + broker.Url()}));
+        GameFixture fx;
+        NetworkPanel *panel = PanelOf(fx);
+        ChooseInternetRole(fx, 0);
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        TClientSocket client;
+        client.Relay = Options(broker, panel->EditInviteCode->text());
+        bool connected = false;
+        client.OnConnect = [&](TSocketConnection *) { connected = true; };
+        client.Open();
+        QVERIFY(WaitFor([&] { return connected; }, 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->PanelText(1), QStringLiteral("Connected: 1"), 10000);
+
+        broker.Kill();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->StatusBar1->currentMessage(), QStringLiteral("Reconnecting to the relay\u2026"), 10000);
+        QVERIFY(!panel->StatusPanels[1]->isVisibleTo(panel));
+        QVERIFY(broker.Restart());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->StatusBar1->currentMessage().isEmpty(), 15000);
+        QVERIFY(panel->StatusPanels[1]->isVisibleTo(panel));
+        QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
+        QVERIFY(fx.messages.take().isEmpty());
     }
 
     void codeHolderCannotJumpOrForgeALink()

@@ -30,8 +30,12 @@ struct TestBroker {
                                       "persistence false\n"
                                       "user root\n" // as root it would switch to a user that cannot read our folder
                                       "log_dest file %2\n"
-                                      "message_size_limit 4096\n"
-                                      "max_queued_messages 1000\n"
+                                      // the limits of dist/mosquitto.conf
+                                      "max_packet_size 8192\n"
+                                      "max_inflight_messages 20\n"
+                                      "max_queued_messages 200\n"
+                                      "max_queued_bytes 1048576\n"
+                                      "max_keepalive 60\n"
                                       "retain_available false\n")
                            .arg(port)
                            .arg(dir.filePath(QStringLiteral("broker.log")))

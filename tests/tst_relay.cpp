@@ -721,6 +721,30 @@ private slots:
         QTRY_VERIFY(!sent.isEmpty());
         QCOMPARE(sent.last().window, quint32(TSocketConnection::MaxReceivedBytes));
         c.Shut();
+
+        // What the peer does not acknowledge goes again, until it does.
+        TRelayConnection s(&owner, QStringLiteral("127.0.0.1"), 1883, 5);
+        QList<RelaySeal::Frame> out;
+        s.Send = [&](RelaySeal::Frame &f) {
+            if (f.kind == RelaySeal::Data)
+                out << f;
+            return true;
+        };
+        s.Open();
+        QCOMPARE(s.SendBuf(Records(1, 'r').constData(), TPlayInfo::Size), TPlayInfo::Size);
+        QCOMPARE(out.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(out.size(), 2, 5000);
+        QCOMPARE(out.at(1).seq, out.at(0).seq);
+        QCOMPARE(out.at(1).body, Records(1, 'r'));
+        RelaySeal::Frame ack;
+        ack.kind = RelaySeal::Ack;
+        ack.ack = out.at(0).seq;
+        ack.window = quint32(TSocketConnection::MaxReceivedBytes);
+        s.Take(ack);
+        out.clear();
+        QTest::qWait(3 * TRelayConnection::ResendMs);
+        QVERIFY(out.isEmpty());
+        s.Shut();
     }
 
     void floodOnTheGameTopicsLosesNothing()
@@ -750,8 +774,10 @@ private slots:
         capture.process.kill(); // it would keep the whole flood
         capture.process.waitForFinished(3000);
 
-        Flooder flood;
+        // Two strangers: more than one broker connection's worth.
+        Flooder flood, flood2;
         flood.Start(broker.port, topics.values());
+        flood2.Start(broker.port, topics.values());
         QByteArray up = Numbered('u', 0), down = Numbered('d', 0);
         int tick = 0;
         QTimer pace;
@@ -771,7 +797,7 @@ private slots:
         pace.start(25);
         QVERIFY(WaitFor([&] { return tick == 200; }, 60000));
         const bool arrived = WaitFor([&] { return p.serverGot.size() >= up.size() && p.clientGot.size() >= down.size(); }, 60000);
-        const qint64 published = flood.Stop();
+        const qint64 published = flood.Stop() + flood2.Stop();
         qInfo("flood: %lld messages on %d topics", published, int(topics.size()));
         QVERIFY(published > 10000);
         QVERIFY(arrived);

@@ -92,7 +92,12 @@ namespace {
 struct LiveThreads {
     std::mutex mutex;
     std::condition_variable done;
-    std::list<std::pair<std::weak_ptr<RelayLink::Shared>, std::thread>> threads;
+    struct Entry {
+        std::weak_ptr<RelayLink::Shared> shared;
+        std::shared_ptr<bool> finished; // under the mutex
+        std::thread thread;
+    };
+    std::list<Entry> threads;
     int running = 0;
 
     void StopAll()
@@ -100,19 +105,19 @@ struct LiveThreads {
         std::unique_lock lock(mutex);
         if (threads.empty())
             return;
-        for (auto &t : threads)
-            if (auto shared = t.first.lock())
+        for (Entry &t : threads)
+            if (auto shared = t.shared.lock())
                 shared->stop = true;
         // A connect that hangs on a look-up cannot be stopped: it is left behind
         // rather than holding the program's exit for long.
         const bool allDone = done.wait_for(lock, std::chrono::seconds(3), [this] { return running == 0; });
-        for (auto &t : threads) {
-            if (!t.second.joinable())
+        for (Entry &t : threads) {
+            if (!t.thread.joinable())
                 continue;
             if (allDone)
-                t.second.join();
+                t.thread.join();
             else
-                t.second.detach();
+                t.thread.detach();
         }
         threads.clear();
         if (allDone)
@@ -352,24 +357,31 @@ void RelayLink::Start()
     }
     m_connectTimer.start();
     LiveThreads &live = Live();
-    std::lock_guard lock(live.mutex);
-    // Finished threads are joined as new ones start; the rest at unload.
-    for (auto it = live.threads.begin(); it != live.threads.end();) {
-        if (it->first.expired() && it->second.joinable()) {
-            it->second.join();
-            it = live.threads.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    ++live.running;
-    live.threads.emplace_back(m_shared, std::thread([shared = m_shared, &live]() mutable {
-        Run(*shared);
-        shared.reset();
+    // Threads that have finished are joined as new ones start (outside the
+    // lock, which a finishing thread takes last); the rest at unload.
+    std::list<LiveThreads::Entry> finished;
+    {
         std::lock_guard lock(live.mutex);
-        --live.running;
-        live.done.notify_all();
-    }));
+        for (auto it = live.threads.begin(); it != live.threads.end();) {
+            const auto next = std::next(it);
+            if (*it->finished)
+                finished.splice(finished.end(), live.threads, it);
+            it = next;
+        }
+        ++live.running;
+        auto done = std::make_shared<bool>(false);
+        live.threads.push_back({m_shared, done, std::thread([shared = m_shared, done, &live]() mutable {
+                                    Run(*shared);
+                                    shared.reset();
+                                    std::lock_guard lock(live.mutex);
+                                    --live.running;
+                                    *done = true;
+                                    live.done.notify_all();
+                                })});
+    }
+    for (LiveThreads::Entry &e : finished)
+        if (e.thread.joinable())
+            e.thread.join();
 }
 
 void RelayLink::Stop()

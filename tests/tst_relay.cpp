@@ -835,6 +835,31 @@ private slots:
         QVERIFY(p.errors.isEmpty());
     }
 
+    void clientThatNeverReadsIsDroppedAndTold()
+    {
+        // Past the send bound for a client that does not read, the server
+        // gives up on it, as on a LAN, and the client hears so at once
+        // rather than after the keep-alive.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        Pair p(broker);
+        int overflows = 0;
+        p.server.OnClientOverflow = [&](TSocketConnection *) { ++overflows; };
+        QVERIFY(p.Join());
+        p.clientReads = false;
+        const QByteArray r = Records(1, 'o');
+        int taken = 0;
+        while (taken <= TSocketConnection::MaxQueuedBytes / TPlayInfo::Size + 1
+               && p.link->SendBuf(r.constData(), TPlayInfo::Size) == TPlayInfo::Size)
+            ++taken;
+        QCOMPARE(overflows, 1);
+        QCOMPARE(p.serverLeft, 1);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(WaitFor([&] { return p.clientLeft; }, 10000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     void brokerRestartLosesNothing()
     {
         // The broker is killed and comes back 10 s later on the same port:

@@ -236,7 +236,7 @@ private:
         if (m_state != Joined)
             return;
         if (f.kind == RelaySeal::Gone) {
-            PeerEnded();
+            PeerEnded(false);
             return;
         }
         if (m_connection->Take(f))
@@ -244,10 +244,12 @@ private:
     }
 
     // The server ended, or fell silent: as a TCP peer's close.
-    void PeerEnded()
+    void PeerEnded(bool tell = true)
     {
         if (m_state != Joined)
             return;
+        if (tell)
+            m_connection->SendGone(); // should it still be there after all
         EndLink();
         m_events.SocketDisconnected(m_connection);
     }
@@ -490,17 +492,21 @@ private:
         if (!c || f.session != m_session)
             return;
         if (f.kind == RelaySeal::Gone) {
-            Drop(c);
+            Drop(c, false);
             return;
         }
         if (c->Take(f) && m_events)
             m_events->SocketRead(c);
     }
 
-    void Drop(TRelayConnection *c)
+    // Ends a client's connection; unless it said it was leaving, it is told,
+    // as a TCP peer would be by the close.
+    void Drop(TRelayConnection *c, bool tell = true)
     {
         if (!m_connections.contains(c))
             return;
+        if (tell)
+            c->SendGone();
         if (m_events)
             m_events->SocketDisconnected(c); // the leaving one still counts here
         m_connections.removeOne(c);

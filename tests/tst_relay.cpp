@@ -1037,6 +1037,11 @@ private slots:
         QCOMPARE(p.clientEvents, (QStringList{QStringLiteral("connect"), QStringLiteral("error %1 %2").arg(int(eeDisconnect)).arg(RELAY_LOST),
                                               QStringLiteral("disconnect")}));
         QVERIFY(p.errors.contains(RELAY_LOST));
+        // "Reconnecting" was said, and is gone with the connection.
+        QCOMPARE(p.clientStatus.size(), 2);
+        QCOMPARE(p.clientStatus.last(), QString());
+        QCOMPARE(p.serverStatus.size(), 2);
+        QCOMPARE(p.serverStatus.last(), QString());
         QCOMPARE(p.serverLeft, 1);
         QVERIFY(!p.server.Active());
         QVERIFY(!p.client.Active());

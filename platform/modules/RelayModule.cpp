@@ -139,6 +139,7 @@ public:
         m_link->OnDown = [this] {
             m_connection->LinkDown();
             m_joinDeadline.stop();
+            m_reconnecting = true;
             m_events.SocketStatus(m_connection, ReconnectingText);
         };
         m_link->OnFailed = [this](int error) { Failed(error); };
@@ -168,6 +169,7 @@ private:
         if (m_state == Linking) {
             m_state = Hello;
         } else {
+            m_reconnecting = false;
             m_events.SocketStatus(m_connection, QString());
             m_connection->LinkUp();
         }
@@ -267,6 +269,10 @@ private:
 
     void EndLink()
     {
+        if (m_reconnecting) {
+            m_reconnecting = false;
+            m_events.SocketStatus(m_connection, QString());
+        }
         m_state = Idle;
         m_ask.stop();
         m_joinDeadline.stop();
@@ -288,6 +294,7 @@ private:
     Key m_linkKey{};
     QByteArray m_challenge;
     State m_state = Idle;
+    bool m_reconnecting = false;
     RelayLink *m_link = nullptr;
     TRelayConnection *m_connection;
     QTimer m_ask;
@@ -329,15 +336,16 @@ public:
         config.will = Frame{RelaySeal::Gone, m_session, m_session, 0, {}};
         m_link = new RelayLink(config, this);
         m_link->OnUp = [this] {
-            if (m_everUp && m_events)
+            if (m_reconnecting && m_events)
                 m_events->SocketStatus(nullptr, QString());
-            m_everUp = true;
+            m_reconnecting = false;
             for (TRelayConnection *c : std::as_const(m_connections))
                 c->LinkUp();
         };
         m_link->OnDown = [this] {
             for (TRelayConnection *c : std::as_const(m_connections))
                 c->LinkDown();
+            m_reconnecting = true;
             if (m_events)
                 m_events->SocketStatus(nullptr, ReconnectingText);
         };
@@ -352,6 +360,11 @@ public:
     void Close() override
     {
         m_active = false;
+        if (m_reconnecting) {
+            m_reconnecting = false;
+            if (m_events)
+                m_events->SocketStatus(nullptr, QString());
+        }
         while (!m_connections.isEmpty()) {
             TRelayConnection *last = m_connections.last();
             last->SendGone();
@@ -534,7 +547,7 @@ private:
     RelaySeal::KeyPair m_keys;
     Key m_doorSecret;
     bool m_active = false;
-    bool m_everUp = false;
+    bool m_reconnecting = false;
     RelayLink *m_link = nullptr;
     QList<TRelayConnection *> m_connections;
     QSet<Id> m_left;

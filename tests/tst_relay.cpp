@@ -996,7 +996,13 @@ private slots:
         const QByteArray door = secrets->root + "/s";
         QFile file(config.path() + QStringLiteral("/hellos.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QTest::qWait(2000); // the server is at the door by now
+        // A first player in: the server is at its door.
+        TClientSocket first;
+        first.Relay = Options(broker, code);
+        bool firstIn = false;
+        first.OnConnect = [&](TSocketConnection *) { firstIn = true; };
+        first.Open();
+        QVERIFY(WaitFor([&] { return firstIn && arrived == 1; }, 30000));
         QList<QByteArray> knocks;
         for (int i = 0; i < 300; ++i) {
             const RelaySeal::KeyPair keys = RelaySeal::NewKeyPair();
@@ -1018,8 +1024,8 @@ private slots:
         QVERIFY(WaitFor([&] { return connected || !errors.isEmpty(); }, 30000));
         flood.Stop();
         QVERIFY(errors.isEmpty());
-        QCOMPARE(arrived, 1);
-        QCOMPARE(server.ActiveConnections(), 1);
+        QCOMPARE(arrived, 2);
+        QCOMPARE(server.ActiveConnections(), 2);
     }
 
     void brokerGoneForGoodEndsBothSidesWithTheirMessage()

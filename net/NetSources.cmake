@@ -50,6 +50,7 @@ set(DOBRANT_RELAY_MODULE_SOURCES
   platform/modules/RelayModule.cpp
   platform/modules/RelayLink.cpp
   platform/modules/RelaySeal.cpp
+  platform/modules/RelayStream.cpp
 )
 list(TRANSFORM DOBRANT_RELAY_MODULE_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")
 

@@ -155,6 +155,8 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     };
     ClientSocket1->OnOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
     ServerSocket1->OnClientOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
+    ClientSocket1->OnStatus = [this](const QString &text) { ShowRelayStatus(text); };
+    ServerSocket1->OnStatus = [this](const QString &text) { ShowRelayStatus(text); };
 
     // Records that wait while a box is open are handled once it closes.
     connect(&DialogWatch(), &DialogWatcher::AllClosed, this, &NetworkPanel::ResumeAfterDialog);
@@ -173,6 +175,8 @@ NetworkPanel::~NetworkPanel()
     ServerSocket1->OnClientRead = nullptr;
     ServerSocket1->OnClientError = nullptr;
     ServerSocket1->OnClientOverflow = nullptr;
+    ClientSocket1->OnStatus = nullptr;
+    ServerSocket1->OnStatus = nullptr;
 }
 
 QString NetworkPanel::PanelText(int panel) const

@@ -130,6 +130,7 @@ private:
     void ReportOverflow(TSocketConnection *connection);
     void StartRelay();
     bool ReadRelayOptions(TRelayOptions *options);
+    void ShowRelayStatus(const QString &text);
 
     bool m_internetPlay = false;
 

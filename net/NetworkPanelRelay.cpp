@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace {
@@ -65,7 +66,8 @@ QString NetworkPanel::RelayErrorText(int code)
                               "If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.")
             .arg(broker, SettingsFile());
     case RELAY_LOST:
-        return QStringLiteral("The connection to the relay broker %1 was lost. Check RelayBroker in %2 and the network.")
+        return QStringLiteral("The connection to the relay broker %1 was lost and could not be made again for two "
+                              "minutes. Check RelayBroker in %2 and the network, then start the game again.")
             .arg(broker, SettingsFile());
     case RELAY_NO_GAME:
         return QStringLiteral("No game answers to this invite code. Check the code, and that the server has pressed "
@@ -98,6 +100,18 @@ void NetworkPanel::ShowInternetPlay(bool on)
         EditIP->hide();
     else if (!server)
         EditIP->show();
+}
+
+// The relay's passing state ("Reconnecting to the relay..."), across the
+// status bar while it lasts; the panels come back when it is cleared.
+void NetworkPanel::ShowRelayStatus(const QString &text)
+{
+    for (QLabel *panel : StatusPanels)
+        panel->setVisible(text.isEmpty());
+    if (text.isEmpty())
+        StatusBar1->clearMessage();
+    else
+        StatusBar1->showMessage(text);
 }
 
 void NetworkPanel::CopyInviteCodeClick()

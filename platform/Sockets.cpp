@@ -141,6 +141,12 @@ void TClientSocket::SocketOverflow(TSocketConnection *connection)
         OnOverflow(connection);
 }
 
+void TClientSocket::SocketStatus(TSocketConnection *, const QString &text)
+{
+    if (OnStatus)
+        OnStatus(text);
+}
+
 // ---- server ---------------------------------------------------------------
 
 TServerSocket::TServerSocket(QObject *parent)
@@ -222,4 +228,10 @@ void TServerSocket::SocketOverflow(TSocketConnection *connection)
 {
     if (OnClientOverflow)
         OnClientOverflow(connection);
+}
+
+void TServerSocket::SocketStatus(TSocketConnection *, const QString &text)
+{
+    if (OnStatus)
+        OnStatus(text);
 }

@@ -58,6 +58,8 @@ struct TRelayOptions {
     QString Password; // handed to the broker only, never shown or logged
     QString InviteCode;
     int KeepAliveSeconds = 20;
+    // How long a lost broker is tried again before the game is given up.
+    int ReconnectSeconds = 120;
 };
 
 struct SocketErrorInfo {
@@ -115,6 +117,9 @@ public:
     virtual void SocketError(TSocketConnection *connection, TErrorEvent kind, int code) = 0;
     // The connection's queue overflowed; it closes next.
     virtual void SocketOverflow(TSocketConnection *connection) = 0;
+    // A passing state worth a line in a status bar ("Reconnecting to the
+    // relay..."); an empty text clears it. LAN sockets have none.
+    virtual void SocketStatus(TSocketConnection *, const QString &) {}
 
 protected:
     ~TSocketEvents() = default;
@@ -152,6 +157,8 @@ public:
     TSocketErrorEvent OnError;
     // The server did not read what we sent it; the connection closes next.
     TSocketNotifyEvent OnOverflow;
+    // A passing state of the connection to show; empty to clear it.
+    std::function<void(const QString &text)> OnStatus;
 
 private:
     void SocketConnected(TSocketConnection *connection) override;
@@ -159,6 +166,7 @@ private:
     void SocketRead(TSocketConnection *connection) override;
     void SocketError(TSocketConnection *connection, TErrorEvent kind, int code) override;
     void SocketOverflow(TSocketConnection *connection) override;
+    void SocketStatus(TSocketConnection *connection, const QString &text) override;
 
     TSocketConnection *m_unopened; // stands for the connection until the first Open
     std::unique_ptr<TClientBackend> m_backend;
@@ -194,6 +202,8 @@ public:
     TSocketErrorEvent OnClientError;
     // A client did not read what we sent it; its connection closes next.
     TSocketNotifyEvent OnClientOverflow;
+    // A passing state of the listener to show; empty to clear it.
+    std::function<void(const QString &text)> OnStatus;
 
 private:
     void SocketConnected(TSocketConnection *connection) override;
@@ -201,6 +211,7 @@ private:
     void SocketRead(TSocketConnection *connection) override;
     void SocketError(TSocketConnection *connection, TErrorEvent kind, int code) override;
     void SocketOverflow(TSocketConnection *connection) override;
+    void SocketStatus(TSocketConnection *connection, const QString &text) override;
 
     std::unique_ptr<TServerBackend> m_backend;
     bool m_backendIsRelay = false;

@@ -16,36 +16,67 @@ struct TestBroker {
     std::unique_ptr<QProcess> process;
     int port = 0;
 
-    // extra: more configuration lines for the listener (TLS, log-ins).
+    // extra: more configuration lines for the listener (TLS, log-ins). The
+    // port is one nobody had a moment ago; should someone take it first, the
+    // broker cannot bind it and exits, and another is tried.
     bool Start(const QString &extra = QString())
     {
-        port = FreePort();
-        QFile conf(dir.filePath(QStringLiteral("mosquitto.conf")));
-        if (!conf.open(QIODevice::WriteOnly))
-            return false;
-        conf.write(QStringLiteral("listener %1 127.0.0.1\n"
-                                  "persistence false\n"
-                                  "user root\n" // as root it would switch to a user that cannot read our folder
-                                  "log_dest file %2\n"
-                                  "message_size_limit 4096\n"
-                                  "max_queued_messages 1000\n"
-                                  "retain_available false\n")
-                       .arg(port)
-                       .arg(dir.filePath(QStringLiteral("broker.log")))
-                       .toUtf8());
-        conf.write(extra.isEmpty() ? "allow_anonymous true\n" : extra.toUtf8());
-        conf.close();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            port = FreePort();
+            QFile conf(dir.filePath(QStringLiteral("mosquitto.conf")));
+            if (!conf.open(QIODevice::WriteOnly))
+                return false;
+            conf.write(QStringLiteral("listener %1 127.0.0.1\n"
+                                      "persistence false\n"
+                                      "user root\n" // as root it would switch to a user that cannot read our folder
+                                      "log_dest file %2\n"
+                                      // the limits of dist/mosquitto.conf
+                                      "max_packet_size 8192\n"
+                                      "max_inflight_messages 20\n"
+                                      "max_queued_messages 200\n"
+                                      "max_queued_bytes 1048576\n"
+                                      "max_keepalive 60\n"
+                                      "retain_available false\n")
+                           .arg(port)
+                           .arg(dir.filePath(QStringLiteral("broker.log")))
+                           .toUtf8());
+            conf.write(extra.isEmpty() ? "allow_anonymous true\n" : extra.toUtf8());
+            conf.close();
+            if (Launch())
+                return true;
+        }
+        return false;
+    }
+
+    // The same broker again, on the same port, after a Kill.
+    bool Restart() { return Launch(); }
+
+    // Gone at once, as a crash or a cut cable ends it.
+    void Kill()
+    {
+        if (!process)
+            return;
+        process->kill();
+        process->waitForFinished(5000);
+        process.reset();
+    }
+
+    bool Launch()
+    {
         process = std::make_unique<QProcess>();
         process->setProcessChannelMode(QProcess::MergedChannels);
         // Debian puts the broker in /usr/sbin, which a user's PATH may lack.
         QString program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"));
         if (program.isEmpty())
             program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"), {QStringLiteral("/usr/sbin")});
-        process->start(program, {QStringLiteral("-c"), conf.fileName()});
+        process->start(program, {QStringLiteral("-c"), dir.filePath(QStringLiteral("mosquitto.conf"))});
         process->waitForStarted(10000);
         if (WaitForPort(port, *process))
             return true;
         qWarning("broker did not start: %s", process->readAll().constData());
+        process->kill();
+        process->waitForFinished(2000);
+        process.reset();
         return false;
     }
 

@@ -58,6 +58,7 @@ const char *const InstalledFiles[] = {
     "lib/dobrant/dobrant_sound.so",
     "lib/dobrant/dobrant_ftp.so",
     "lib/dobrant/dobrant_net.so",
+    "lib/dobrant/dobrant_relay.so",
     "share/dobrant/images/1.bmp",
     "share/dobrant/images/6.bmp",
     "share/dobrant/images/question.bmp",
@@ -93,6 +94,8 @@ void checkStartsFrom(const QString &prefix, const QString &bindir = QStringLiter
     QVERIFY2(r.out.contains(QStringLiteral("module dobrant_ftp: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_ftp.so")),
              qPrintable(r.out));
     QVERIFY2(r.out.contains(QStringLiteral("module dobrant_net: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_net.so")),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("module dobrant_relay: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_relay.so")),
              qPrintable(r.out));
 }
 

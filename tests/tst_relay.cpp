@@ -12,6 +12,8 @@
 #include "net/NetworkPanel.h"
 #include "platform/RadioGroup.h"
 #include "platform/Settings.h"
+#include "platform/modules/RelaySeal.h"
+#include "platform/modules/RelayStream.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -22,7 +24,13 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QSocketNotifier>
+#include <QStatusBar>
+#include <atomic>
 #include <csignal>
+#include <limits>
+#include <mosquitto.h>
+#include <random>
+#include <thread>
 #include <cstdio>
 #include <unistd.h>
 
@@ -228,6 +236,122 @@ bool Publish(const TestBroker &broker, const QByteArray &topic, const QByteArray
                QStringLiteral("-f"), file.fileName()});
     return pub.waitForFinished(10000) && pub.exitCode() == 0;
 }
+
+// A record that says which stream it belongs to and where: "u" up, "d" down.
+QByteArray Numbered(char stream, int index)
+{
+    QByteArray r = QByteArray(1, stream) + QByteArray::number(index).rightJustified(6, '0');
+    return r.leftJustified(TPlayInfo::Size, char('a' + index % 26));
+}
+
+// A server and one client through the broker, with everything each hears.
+struct Pair {
+    QString code = InviteCode::Make();
+    TServerSocket server;
+    TClientSocket client;
+    TSocketConnection *link = nullptr; // the server's end
+    QByteArray serverGot, clientGot;
+    bool clientReads = true;
+    bool clientLeft = false;
+    int serverLeft = 0;
+    QStringList clientEvents, clientStatus, serverStatus;
+    QList<int> errors; // of both ends
+
+    explicit Pair(const TestBroker &broker, int reconnectSeconds = 120)
+    {
+        TRelayOptions o = Options(broker, code);
+        o.ReconnectSeconds = reconnectSeconds;
+        server.Relay = o;
+        client.Relay = o;
+        server.OnClientConnect = [this](TSocketConnection *c) { link = c; };
+        server.OnClientDisconnect = [this](TSocketConnection *) { ++serverLeft; };
+        server.OnClientRead = [this](TSocketConnection *c) { serverGot += TakeAll(c); };
+        server.OnClientError = [this](TSocketConnection *, TErrorEvent, int &e) {
+            errors << e;
+            e = 0;
+        };
+        server.OnStatus = [this](const QString &text) { serverStatus << text; };
+        client.OnConnect = [this](TSocketConnection *) { clientEvents << QStringLiteral("connect"); };
+        client.OnDisconnect = [this](TSocketConnection *) {
+            clientEvents << QStringLiteral("disconnect");
+            clientLeft = true;
+        };
+        client.OnRead = [this](TSocketConnection *c) {
+            if (clientReads)
+                clientGot += TakeAll(c);
+        };
+        client.OnError = [this](TSocketConnection *, TErrorEvent kind, int &e) {
+            clientEvents << QStringLiteral("error %1 %2").arg(int(kind)).arg(e);
+            errors << e;
+            e = 0;
+        };
+        client.OnStatus = [this](const QString &text) { clientStatus << text; };
+    }
+
+    bool Join()
+    {
+        server.Open();
+        client.Open();
+        return WaitFor([&] { return link && clientEvents.contains(QStringLiteral("connect")); }, 30000);
+    }
+};
+
+// A stranger on the broker publishing on the given topics from a thread of
+// its own: random messages as fast as the broker takes them, or the given
+// payloads once each.
+struct Flooder {
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> count{0};
+
+    void Start(int port, const QList<QByteArray> &topics, const QList<QByteArray> &payloads = {})
+    {
+        thread = std::thread([this, port, topics, payloads] {
+            mosquitto_lib_init();
+            mosquitto *m = mosquitto_new(nullptr, true, nullptr);
+            if (mosquitto_connect(m, "127.0.0.1", port, 30) != MOSQ_ERR_SUCCESS) {
+                mosquitto_destroy(m);
+                return;
+            }
+            std::mt19937 rng(20261216);
+            QByteArray noise(3000, '\0');
+            for (char &c : noise)
+                c = char(rng());
+            for (int i = 0; !stop && (payloads.isEmpty() || i < payloads.size()); ++i) {
+                const QByteArray &topic = topics.at(i % topics.size());
+                QByteArray payload;
+                if (payloads.isEmpty()) {
+                    for (int k = 0; k < 32; ++k)
+                        noise[k] = char(rng());
+                    payload = noise.left(int(40 + rng() % 2900));
+                } else {
+                    payload = payloads.at(i);
+                }
+                mosquitto_publish(m, nullptr, topic.constData(), int(payload.size()), payload.constData(), 0, false);
+                ++count;
+                // What the socket did not take yet goes first: memory stays small.
+                while (!stop && mosquitto_want_write(m))
+                    mosquitto_loop(m, 10, 1);
+                if (i % 64 == 0)
+                    mosquitto_loop(m, 0, 1);
+            }
+            while (!stop)
+                mosquitto_loop(m, 50, 1);
+            mosquitto_disconnect(m);
+            mosquitto_loop(m, 100, 1);
+            mosquitto_destroy(m);
+        });
+    }
+    qint64 Published() const { return count; }
+    qint64 Stop()
+    {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+        return count;
+    }
+    ~Flooder() { Stop(); }
+};
 
 } // namespace
 
@@ -557,44 +681,383 @@ private slots:
         QVERIFY(!panel->BtnSend->isEnabled());
     }
 
-    void brokerGoneMidGameEndsBothSidesWithTheirMessage()
+    void streamTakesOnlyTheNextNumber()
     {
-        // A broker that goes away during the game: the client gets its error
-        // and then the disconnect, as a broken TCP connection gives; the
-        // server gets its error, and its connections end.
+        // A message is taken only when it carries the next number: one from
+        // far ahead (2^64-1) or after a gap is not, a copy is not; every one
+        // is answered with where the stream stands, so the sender resends.
+        QObject owner;
+        TRelayConnection c(&owner, QStringLiteral("127.0.0.1"), 1883, 5);
+        QList<RelaySeal::Frame> sent;
+        c.Send = [&](RelaySeal::Frame &f) {
+            sent << f;
+            return true;
+        };
+        c.Open();
+        const auto data = [](quint64 seq, char fill) {
+            RelaySeal::Frame f;
+            f.kind = RelaySeal::Data;
+            f.seq = seq;
+            f.body = Records(1, fill);
+            return f;
+        };
+        QVERIFY(!c.Take(data(std::numeric_limits<quint64>::max(), 'x')));
+        QVERIFY(!c.Take(data(2, 'b')));
+        QVERIFY(c.Take(data(1, 'a')));
+        QVERIFY(!c.Take(data(1, 'a')));
+        QVERIFY(!c.Take(data(3, 'c')));
+        QVERIFY(c.Take(data(2, 'b')));
+        QCOMPARE(TakeAll(&c), Records(1, 'a') + Records(1, 'b'));
+        QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().kind, RelaySeal::Ack);
+        QCOMPARE(sent.last().ack, quint64(2));
+
+        // A full receive buffer takes nothing more, and says it has no room.
+        quint64 seq = 3;
+        while (c.Take(data(seq, 'f')))
+            ++seq;
+        QCOMPARE(c.ReceiveLength(), TSocketConnection::MaxReceivedBytes);
+        sent.clear();
+        QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().window, quint32(0));
+        QCOMPARE(sent.last().ack, seq - 1);
+        // Reading makes room, and the sender hears of it unasked.
+        sent.clear();
+        TakeAll(&c);
+        QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(sent.last().window, quint32(TSocketConnection::MaxReceivedBytes));
+        c.Shut();
+
+        // What the peer does not acknowledge goes again, until it does.
+        TRelayConnection s(&owner, QStringLiteral("127.0.0.1"), 1883, 5);
+        QList<RelaySeal::Frame> out;
+        s.Send = [&](RelaySeal::Frame &f) {
+            if (f.kind == RelaySeal::Data)
+                out << f;
+            return true;
+        };
+        s.Open();
+        QCOMPARE(s.SendBuf(Records(1, 'r').constData(), TPlayInfo::Size), TPlayInfo::Size);
+        QCOMPARE(out.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(out.size(), 2, 5000);
+        QCOMPARE(out.at(1).seq, out.at(0).seq);
+        QCOMPARE(out.at(1).body, Records(1, 'r'));
+        RelaySeal::Frame ack;
+        ack.kind = RelaySeal::Ack;
+        ack.ack = out.at(0).seq;
+        ack.window = quint32(TSocketConnection::MaxReceivedBytes);
+        s.Take(ack);
+        out.clear();
+        QTest::qWait(3 * TRelayConnection::ResendMs);
+        QVERIFY(out.isEmpty());
+        s.Shut();
+    }
+
+    void floodOnTheGameTopicsLosesNothing()
+    {
+        // A stranger floods every topic of the game with random messages as
+        // fast as this machine allows while 200 chat lines go up and 50
+        // throws come down: every record arrives, once and in order.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        Capture capture;
+        QVERIFY(capture.Start(broker));
+        Pair p(broker);
+        QVERIFY(p.Join());
+        // The game's topics, as anyone subscribed to "#" sees them.
+        p.client.Socket()->SendBuf(Numbered('u', 0).constData(), TPlayInfo::Size);
+        p.link->SendBuf(Numbered('d', 0).constData(), TPlayInfo::Size);
+        QVERIFY(WaitFor([&] { return p.clientGot.size() == TPlayInfo::Size && p.serverGot.size() == TPlayInfo::Size; }, 10000));
+        QTest::qWait(300);
+        capture.Read();
+        QSet<QByteArray> topics;
+        for (const auto &m : std::as_const(capture.messages))
+            topics.insert(m.first);
+        QVERIFY2(topics.size() >= 4, qPrintable(QString::number(topics.size())));
+        const auto secrets = RelaySeal::DeriveFromCode(InviteCode::Canonical(p.code).toUtf8());
+        QVERIFY(secrets);
+        topics.insert(secrets->root + "/a"); // where the server's will would go
+        capture.process.kill(); // it would keep the whole flood
+        capture.process.waitForFinished(3000);
+
+        // Two strangers: more than one broker connection's worth.
+        Flooder flood, flood2;
+        flood.Start(broker.port, topics.values());
+        flood2.Start(broker.port, topics.values());
+        QByteArray up = Numbered('u', 0), down = Numbered('d', 0);
+        int tick = 0;
+        QTimer pace;
+        QObject::connect(&pace, &QTimer::timeout, [&] {
+            ++tick;
+            const QByteArray line = Numbered('u', tick);
+            up += line;
+            p.client.Socket()->SendBuf(line.constData(), TPlayInfo::Size);
+            if (tick % 4 == 0) {
+                const QByteArray dice = Numbered('d', tick / 4);
+                down += dice;
+                p.link->SendBuf(dice.constData(), TPlayInfo::Size);
+            }
+            if (tick == 200)
+                pace.stop();
+        });
+        pace.start(25);
+        QVERIFY(WaitFor([&] { return tick == 200; }, 60000));
+        const bool arrived = WaitFor([&] { return p.serverGot.size() >= up.size() && p.clientGot.size() >= down.size(); }, 60000);
+        const qint64 published = flood.Stop() + flood2.Stop();
+        qInfo("flood: %lld messages on %d topics", published, int(topics.size()));
+        QVERIFY(published > 10000);
+        QVERIFY(arrived);
+        QCOMPARE(p.serverGot, up);
+        QCOMPARE(p.clientGot, down);
+        QCOMPARE(p.server.ActiveConnections(), 1);
+        QVERIFY(p.client.Active());
+        QVERIFY(p.errors.isEmpty());
+    }
+
+    void recordsWaitForAReaderThatIsBusy()
+    {
+        // A client that does not read for a while (a box is open) while 500
+        // records come: the server is held back, nothing is dropped, and all
+        // arrive in order once it reads again.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        Pair p(broker);
+        QVERIFY(p.Join());
+        p.clientReads = false;
+        QByteArray sent;
+        for (int i = 0; i < 500; ++i) {
+            const QByteArray r = Numbered('b', i);
+            sent += r;
+            QCOMPARE(p.link->SendBuf(r.constData(), TPlayInfo::Size), TPlayInfo::Size);
+        }
+        QTest::qWait(4000);
+        // Only what its buffer holds has come; the rest waits at the server.
+        QCOMPARE(p.client.Socket()->ReceiveLength(), TSocketConnection::MaxReceivedBytes);
+        p.clientReads = true;
+        p.clientGot += TakeAll(p.client.Socket());
+        QVERIFY(WaitFor([&] { return p.clientGot.size() >= sent.size(); }, 30000));
+        QCOMPARE(p.clientGot, sent);
+        QCOMPARE(p.server.ActiveConnections(), 1);
+        QVERIFY(p.errors.isEmpty());
+    }
+
+    void clientThatNeverReadsIsDroppedAndTold()
+    {
+        // Past the send bound for a client that does not read, the server
+        // gives up on it, as on a LAN, and the client hears so at once
+        // rather than after the keep-alive.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        Pair p(broker);
+        int overflows = 0;
+        p.server.OnClientOverflow = [&](TSocketConnection *) { ++overflows; };
+        QVERIFY(p.Join());
+        p.clientReads = false;
+        const QByteArray r = Records(1, 'o');
+        int taken = 0;
+        while (taken <= TSocketConnection::MaxQueuedBytes / TPlayInfo::Size + 1
+               && p.link->SendBuf(r.constData(), TPlayInfo::Size) == TPlayInfo::Size)
+            ++taken;
+        QCOMPARE(overflows, 1);
+        QCOMPARE(p.serverLeft, 1);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(WaitFor([&] { return p.clientLeft; }, 10000));
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void brokerRestartLosesNothing()
+    {
+        // The broker is killed and comes back 10 s later on the same port:
+        // both ends say they are reconnecting, come back by themselves to the
+        // same game, and what was sent meanwhile arrives once, in order.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        Pair p(broker);
+        QVERIFY(p.Join());
+        QByteArray up, down;
+        const auto exchange = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                up += Numbered('u', i);
+                down += Numbered('d', i);
+                p.client.Socket()->SendBuf(Numbered('u', i).constData(), TPlayInfo::Size);
+                p.link->SendBuf(Numbered('d', i).constData(), TPlayInfo::Size);
+            }
+        };
+        exchange(0, 20);
+        broker.Kill();
+        exchange(20, 40);
+        const QString reconnecting = QStringLiteral("Reconnecting to the relay\u2026");
+        QVERIFY(WaitFor([&] { return p.clientStatus.contains(reconnecting) && p.serverStatus.contains(reconnecting); }, 10000));
+        QTest::qWait(10000);
+        exchange(40, 60);
+        QVERIFY(broker.Restart());
+        QVERIFY(WaitFor([&] { return p.serverGot.size() >= up.size() && p.clientGot.size() >= down.size(); }, 30000));
+        QCOMPARE(p.serverGot, up);
+        QCOMPARE(p.clientGot, down);
+        QCOMPARE(p.clientStatus.last(), QString());
+        QCOMPARE(p.serverStatus.last(), QString());
+        QVERIFY(p.errors.isEmpty());
+        QCOMPARE(p.server.ActiveConnections(), 1);
+        QVERIFY(p.client.Active() && !p.clientLeft);
+        exchange(60, 70);
+        QVERIFY(WaitFor([&] { return p.serverGot.size() >= up.size() && p.clientGot.size() >= down.size(); }, 10000));
+        QCOMPARE(p.serverGot, up);
+        QCOMPARE(p.clientGot, down);
+    }
+
+    void panelSaysItIsReconnecting()
+    {
+        // While the broker is away the server's panel says so across its
+        // status bar; once back, the panels show again with the same count.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        const QString folder = config.path() + QStringLiteral("/reconnect");
+        Settings::SetSettingsFile(WriteSettings(folder, {QStringLiteral("RelayBroker=") + broker.Url()}));
+        GameFixture fx;
+        NetworkPanel *panel = PanelOf(fx);
+        ChooseInternetRole(fx, 0);
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        TClientSocket client;
+        client.Relay = Options(broker, panel->EditInviteCode->text());
+        bool connected = false;
+        client.OnConnect = [&](TSocketConnection *) { connected = true; };
+        client.Open();
+        QVERIFY(WaitFor([&] { return connected; }, 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->PanelText(1), QStringLiteral("Connected: 1"), 10000);
+
+        broker.Kill();
+        QTRY_COMPARE_WITH_TIMEOUT(panel->StatusBar1->currentMessage(), QStringLiteral("Reconnecting to the relay\u2026"), 10000);
+        QVERIFY(!panel->StatusPanels[1]->isVisibleTo(panel));
+        QVERIFY(broker.Restart());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->StatusBar1->currentMessage().isEmpty(), 15000);
+        QVERIFY(panel->StatusPanels[1]->isVisibleTo(panel));
+        QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
+        QVERIFY(fx.messages.take().isEmpty());
+    }
+
+    void codeHolderCannotJumpOrForgeALink()
+    {
+        // Someone with the code reads the door's traffic and sends, on every
+        // topic of the game, a record numbered 2^64-1, the server's will and
+        // noise: the client shows none of it, stays, and takes the next real
+        // records.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        Capture capture;
+        QVERIFY(capture.Start(broker));
+        Pair p(broker);
+        QVERIFY(p.Join());
+        p.link->SendBuf(Numbered('d', 0).constData(), TPlayInfo::Size);
+        QVERIFY(WaitFor([&] { return p.clientGot.size() == TPlayInfo::Size; }, 10000));
+        QTest::qWait(300);
+        capture.Read();
+        const auto secrets = RelaySeal::DeriveFromCode(InviteCode::Canonical(p.code).toUtf8());
+        QVERIFY(secrets);
+        RelaySeal::Id session;
+        QSet<QByteArray> topics;
+        for (const auto &m : std::as_const(capture.messages)) {
+            topics.insert(m.first);
+            if (const auto f = RelaySeal::Open(secrets->key, m.first, m.second.constData(), int(m.second.size()));
+                f && f->kind == RelaySeal::Welcome)
+                session = f->sender;
+        }
+        QCOMPARE(session.size(), RelaySeal::IdBytes);
+        for (const QByteArray &topic : std::as_const(topics)) {
+            RelaySeal::Frame forged{RelaySeal::Data, session, session, std::numeric_limits<quint64>::max(), Records(1, 'F')};
+            QVERIFY(Publish(broker, topic, RelaySeal::Seal(secrets->key, topic, forged), config.path()));
+            forged.seq = 2;
+            QVERIFY(Publish(broker, topic, RelaySeal::Seal(secrets->key, topic, forged), config.path()));
+            const RelaySeal::Frame will{RelaySeal::Gone, session, session, 0, {}};
+            QVERIFY(Publish(broker, topic, RelaySeal::Seal(secrets->key, topic, will), config.path()));
+        }
+        QByteArray expected = Numbered('d', 0);
+        for (int i = 1; i <= 3; ++i) {
+            expected += Numbered('d', i);
+            p.link->SendBuf(Numbered('d', i).constData(), TPlayInfo::Size);
+        }
+        QVERIFY(WaitFor([&] { return p.clientGot.size() >= expected.size(); }, 10000));
+        // Long enough for a check that the will prompted to have run out.
+        QTest::qWait(7000);
+        QCOMPARE(p.clientGot, expected);
+        QVERIFY(p.client.Active() && !p.clientLeft);
+        QCOMPARE(p.server.ActiveConnections(), 1);
+        QVERIFY(p.errors.isEmpty());
+    }
+
+    void helloFloodDoesNotShutOutAJoiner()
+    {
+        // Hundreds of sealed Hellos with made-up names, and Joins with made-up
+        // challenges, at the server's door: a real client still gets in.
         TestBroker broker;
         QVERIFY(broker.Start());
         const QString code = InviteCode::Make();
         TServerSocket server;
         server.Relay = Options(broker, code);
-        QList<int> serverErrors;
-        int arrived = 0, left = 0;
+        int arrived = 0;
         server.OnClientConnect = [&](TSocketConnection *) { ++arrived; };
-        server.OnClientDisconnect = [&](TSocketConnection *) { ++left; };
-        server.OnClientError = [&](TSocketConnection *, TErrorEvent, int &e) { serverErrors << e; e = 0; };
         server.Open();
+        const auto secrets = RelaySeal::DeriveFromCode(InviteCode::Canonical(code).toUtf8());
+        QVERIFY(secrets);
+        const QByteArray door = secrets->root + "/s";
+        QFile file(config.path() + QStringLiteral("/hellos.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        // A first player in: the server is at its door.
+        TClientSocket first;
+        first.Relay = Options(broker, code);
+        bool firstIn = false;
+        first.OnConnect = [&](TSocketConnection *) { firstIn = true; };
+        first.Open();
+        QVERIFY(WaitFor([&] { return firstIn && arrived == 1; }, 30000));
+        QList<QByteArray> knocks;
+        for (int i = 0; i < 300; ++i) {
+            const RelaySeal::KeyPair keys = RelaySeal::NewKeyPair();
+            knocks << RelaySeal::Seal(secrets->key, door,
+                                      {RelaySeal::Hello, RelaySeal::RandomId(), RelaySeal::RandomId(), 0, keys.publicKey});
+            knocks << RelaySeal::Seal(secrets->key, door,
+                                      {RelaySeal::Join, RelaySeal::RandomId(), RelaySeal::RandomId(), 0, QByteArray(88, 'j')});
+        }
+        Flooder flood;
+        flood.Start(broker.port, {door}, knocks);
+        QVERIFY(WaitFor([&] { return flood.Published() >= knocks.size(); }, 10000));
         TClientSocket client;
         client.Relay = Options(broker, code);
-        QStringList clientEvents;
-        client.OnConnect = [&](TSocketConnection *) { clientEvents << QStringLiteral("connect"); };
-        client.OnDisconnect = [&](TSocketConnection *) { clientEvents << QStringLiteral("disconnect"); };
-        client.OnError = [&](TSocketConnection *, TErrorEvent kind, int &e) {
-            clientEvents << QStringLiteral("error %1 %2").arg(int(kind)).arg(e);
-            e = 0;
-        };
+        bool connected = false;
+        QList<int> errors;
+        client.OnConnect = [&](TSocketConnection *) { connected = true; };
+        client.OnError = [&](TSocketConnection *, TErrorEvent, int &e) { errors << e; e = 0; };
         client.Open();
-        QVERIFY(WaitFor([&] { return arrived == 1 && clientEvents.size() == 1; }, 30000));
+        QVERIFY(WaitFor([&] { return connected || !errors.isEmpty(); }, 30000));
+        flood.Stop();
+        QVERIFY(errors.isEmpty());
+        QCOMPARE(arrived, 2);
+        QCOMPARE(server.ActiveConnections(), 2);
+    }
 
-        // Killed, as a crash or a cut cable would end it: no wills go out.
-        broker.process->kill();
-        QVERIFY(WaitFor([&] { return clientEvents.size() == 3 && !serverErrors.isEmpty(); }, 30000));
-        QCOMPARE(clientEvents, (QStringList{QStringLiteral("connect"), QStringLiteral("error %1 %2").arg(int(eeDisconnect)).arg(RELAY_LOST),
-                                            QStringLiteral("disconnect")}));
-        QCOMPARE(serverErrors, QList<int>{RELAY_LOST});
-        QCOMPARE(left, 1);
-        QVERIFY(!server.Active());
-        QVERIFY(!client.Active());
-        QCOMPARE(client.Socket()->SendBuf("x", 1), 0);
+    void brokerGoneForGoodEndsBothSidesWithTheirMessage()
+    {
+        // A broker that does not come back: once the time for reconnecting
+        // has run out, the client gets its error and then the disconnect, as
+        // a broken TCP connection gives; the server gets its error, and its
+        // connections end.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        Pair p(broker, 3);
+        QVERIFY(p.Join());
+        broker.Kill();
+        QVERIFY(WaitFor([&] { return p.clientEvents.size() == 3 && p.errors.size() == 2; }, 30000));
+        QCOMPARE(p.clientEvents, (QStringList{QStringLiteral("connect"), QStringLiteral("error %1 %2").arg(int(eeDisconnect)).arg(RELAY_LOST),
+                                              QStringLiteral("disconnect")}));
+        QVERIFY(p.errors.contains(RELAY_LOST));
+        // "Reconnecting" was said, and is gone with the connection.
+        QCOMPARE(p.clientStatus.size(), 2);
+        QCOMPARE(p.clientStatus.last(), QString());
+        QCOMPARE(p.serverStatus.size(), 2);
+        QCOMPARE(p.serverStatus.last(), QString());
+        QCOMPARE(p.serverLeft, 1);
+        QVERIFY(!p.server.Active());
+        QVERIFY(!p.client.Active());
+        QCOMPARE(p.client.Socket()->SendBuf("x", 1), 0);
     }
 
     void readableSettingsWithARelayPasswordAreWarnedOnce()

@@ -9,6 +9,8 @@
 //   bench_relay flood MB      a stranger floods the game's server topic with MB
 //                             megabytes, first of random bytes, then of messages
 //                             sealed with the code; prints the server's memory
+//   bench_relay derive N      the cost of turning an invite code into its key
+//                             and topics (Argon2id), N times
 //   bench_relay client CODE   one client of "latency"
 //
 // As in bench_network, the game window behind each panel only notes when the
@@ -268,8 +270,11 @@ int Stranger(int port, const QByteArray &canonical, int megabytes, int pass)
     mosquitto *raw = mosquitto_new(nullptr, true, nullptr);
     if (mosquitto_connect(raw, "127.0.0.1", port, 60) != MOSQ_ERR_SUCCESS)
         return 1;
-    const QByteArray topic = RelaySeal::TopicRoot(canonical) + "/s";
-    const RelaySeal::Key key = RelaySeal::DeriveKey(canonical);
+    const auto secrets = RelaySeal::DeriveFromCode(canonical);
+    if (!secrets)
+        return 1;
+    const QByteArray topic = secrets->root + "/s";
+    const RelaySeal::Key key = secrets->key;
     std::mt19937 rng(5);
     const qint64 total = qint64(megabytes) * 1024 * 1024;
     qint64 sent = 0;
@@ -297,6 +302,28 @@ int Stranger(int port, const QByteArray &canonical, int megabytes, int pass)
     return 0;
 }
 
+// What turning an invite code into its key and topics costs (Argon2id,
+// interactive limits): what every Create and Connect pays once, off the GUI
+// thread, and what a guesser pays for each guess.
+int Derive(int rounds)
+{
+    if (!RelaySeal::Init())
+        return 1;
+    std::vector<double> ms;
+    for (int i = 0; i < rounds; ++i) {
+        const QByteArray code = InviteCode::Canonical(InviteCode::Make()).toUtf8();
+        QElapsedTimer clock;
+        clock.start();
+        if (!RelaySeal::DeriveFromCode(code))
+            return 1;
+        ms.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("(f) invite code to key and topics (Argon2id, interactive: 64 MiB, 2 passes), %d codes\n", rounds);
+    std::printf("    median %.1f ms, worst %.1f ms\n", ms[ms.size() / 2], ms.back());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -311,10 +338,12 @@ int main(int argc, char **argv)
         return Records(args.value(2, QStringLiteral("100000")).toInt());
     if (mode == QLatin1String("flood"))
         return Flood(args.value(2, QStringLiteral("200")).toInt());
+    if (mode == QLatin1String("derive"))
+        return Derive(args.value(2, QStringLiteral("10")).toInt());
     if (mode == QLatin1String("client"))
         return Client(args.value(2));
     if (mode == QLatin1String("stranger"))
         return Stranger(args.value(2).toInt(), args.value(3).toUtf8(), args.value(4).toInt(), args.value(5).toInt());
-    std::fprintf(stderr, "usage: bench_relay latency CLIENTS THROWS | records N | flood MB\n");
+    std::fprintf(stderr, "usage: bench_relay latency CLIENTS THROWS | records N | flood MB | derive N\n");
     return 2;
 }

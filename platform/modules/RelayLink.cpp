@@ -13,10 +13,14 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <QHash>
+
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <chrono>
 #include <deque>
+#include <list>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,13 +35,17 @@ struct RelayLink::Shared {
     mosquitto *mosq = nullptr;
     std::atomic<bool> stop{false};
     std::atomic<bool> up{false};
+    bool everUp = false;  // worker thread only
     bool refused = false; // worker thread only
+    RelaySeal::CodeSecrets secrets; // worker thread only, set before the connect
+    QList<QByteArray> topics;       // the subscriptions in full, likewise
 
     std::mutex mutex;
     QObject *sink = nullptr; // cleared when the GUI side goes
     bool wakePosted = false;
     std::deque<LinkEvent> events;
     qsizetype inboxBytes = 0;
+    QHash<QByteArray, RelaySeal::Key> topicKeys;
 
     ~Shared()
     {
@@ -52,8 +60,9 @@ struct RelayLink::Shared {
             return;
         if (event.kind == LinkEvent::Received) {
             const qsizetype size = event.message.frame.body.size() + event.message.topic.size() + 64;
+            // The GUI is behind: nobody acknowledges what we drop, so it comes again.
             if (inboxBytes + size > MaxInboxBytes)
-                return; // the GUI is behind: drop rather than grow
+                return;
             inboxBytes += size;
         }
         events.push_back(std::move(event));
@@ -62,22 +71,60 @@ struct RelayLink::Shared {
             QCoreApplication::postEvent(sink, new QEvent(WakeEvent));
         }
     }
+
+    bool Subscribed(const QByteArray &topic) const
+    {
+        for (const QByteArray &t : topics) {
+            if (t == topic)
+                return true;
+            if (t.endsWith("/+") && topic.startsWith(t.chopped(1)) && !topic.mid(t.size() - 1).contains('/'))
+                return true;
+        }
+        return false;
+    }
 };
 
 namespace {
 
-// The link threads still running. At exit the program waits a little for
-// them (they are saying goodbye to the broker) before the libraries they use
-// are torn down. Made after libmosquitto's start, so it is undone before it.
+// The link threads, so that the module's unload (or the program's exit) can
+// stop and join them before libmosquitto is cleaned up. Made on the first
+// link, after libmosquitto's start, so it is undone before the rest.
 struct LiveThreads {
     std::mutex mutex;
     std::condition_variable done;
-    int count = 0;
-    ~LiveThreads()
+    struct Entry {
+        std::weak_ptr<RelayLink::Shared> shared;
+        std::shared_ptr<bool> finished; // under the mutex
+        std::thread thread;
+    };
+    std::list<Entry> threads;
+    int running = 0;
+
+    void StopAll()
     {
         std::unique_lock lock(mutex);
-        done.wait_for(lock, std::chrono::seconds(2), [this] { return count == 0; });
+        if (threads.empty())
+            return;
+        for (Entry &t : threads)
+            if (auto shared = t.shared.lock())
+                shared->stop = true;
+        // A connect that hangs on a look-up cannot be stopped: it is left behind
+        // rather than holding the program's exit for long.
+        const bool allDone = done.wait_for(lock, std::chrono::seconds(3), [this] { return running == 0; });
+        for (Entry &t : threads) {
+            if (!t.thread.joinable())
+                continue;
+            if (allDone)
+                t.thread.join();
+            else
+                t.thread.detach();
+        }
+        threads.clear();
+        if (allDone)
+            mosquitto_lib_cleanup();
     }
+
+    ~LiveThreads() { StopAll(); }
 };
 
 LiveThreads &Live()
@@ -91,11 +138,11 @@ void HandleConnect(mosquitto *mosq, void *obj, int rc, int, const mosquitto_prop
     auto *shared = static_cast<RelayLink::Shared *>(obj);
     if (rc != 0) {
         shared->refused = true;
-        shared->Push({LinkEvent::Failed, RELAY_REFUSED, {}});
+        shared->Push({LinkEvent::Failed, RELAY_REFUSED, {}, {}});
         return;
     }
     std::vector<char *> topics;
-    for (const QByteArray &topic : shared->config.subscriptions)
+    for (const QByteArray &topic : shared->topics)
         topics.push_back(const_cast<char *>(topic.constData()));
     mosquitto_subscribe_multiple(mosq, nullptr, int(topics.size()), topics.data(), 1, 0, nullptr);
 }
@@ -128,16 +175,13 @@ void HandleSubscribe(mosquitto *mosq, void *obj, int, int count, const int *gran
     for (int i = 0; i < count; ++i)
         if (granted[i] > 2) { // refused subscription: the broker does not let us use the topics
             shared->refused = true;
-            shared->Push({LinkEvent::Failed, RELAY_REFUSED, {}});
+            shared->Push({LinkEvent::Failed, RELAY_REFUSED, {}, {}});
             return;
         }
-    if (!shared->up.exchange(true))
-        shared->Push({LinkEvent::Up, 0, {LocalEnd(mosq), {}}});
-}
-
-void HandleOnPublish(mosquitto *, void *obj, int mid, int, const mosquitto_property *)
-{
-    static_cast<RelayLink::Shared *>(obj)->Push({LinkEvent::Published, mid, {}});
+    if (!shared->up.exchange(true)) {
+        shared->everUp = true;
+        shared->Push({LinkEvent::Up, 0, {LocalEnd(mosq), {}}, shared->secrets});
+    }
 }
 
 void HandleMessage(mosquitto *, void *obj, const mosquitto_message *message, const mosquitto_property *)
@@ -146,13 +190,19 @@ void HandleMessage(mosquitto *, void *obj, const mosquitto_message *message, con
     if (!message->topic || message->payloadlen > RelaySeal::MaxMessageBytes)
         return;
     const QByteArray topic(message->topic);
-    if (!shared->config.subscriptions.contains(topic))
+    if (!shared->Subscribed(topic))
         return;
-    auto frame = RelaySeal::Open(shared->config.key, topic, static_cast<const char *>(message->payload),
-                                 message->payloadlen);
+    RelaySeal::Key key = shared->secrets.key;
+    {
+        std::lock_guard lock(shared->mutex);
+        const auto it = shared->topicKeys.constFind(topic);
+        if (it != shared->topicKeys.cend())
+            key = it.value();
+    }
+    auto frame = RelaySeal::Open(key, topic, static_cast<const char *>(message->payload), message->payloadlen);
     if (!frame)
-        return; // not sealed with our code: dropped without a word
-    shared->Push({LinkEvent::Received, 0, {topic, std::move(*frame)}});
+        return; // not sealed for us: dropped without a word
+    shared->Push({LinkEvent::Received, 0, {topic, std::move(*frame)}, {}});
 }
 
 int ClassifyConnectFailure(int rc, bool tls)
@@ -162,34 +212,79 @@ int ClassifyConnectFailure(int rc, bool tls)
     return RELAY_UNREACHABLE;
 }
 
-void Run(std::shared_ptr<RelayLink::Shared> shared)
+// Sleeps for ms unless told to stop first.
+bool Pause(const RelayLink::Shared &shared, int ms)
 {
-    mosquitto *mosq = shared->mosq;
-    const RelayLink::Config &c = shared->config;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!shared.stop && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !shared.stop;
+}
+
+// The broker went away: try again, with growing pauses, until it lets us in
+// (the connect callback subscribes again and reports Up) or time runs out.
+bool Reconnect(RelayLink::Shared &shared)
+{
+    shared.up = false;
+    shared.Push({LinkEvent::Down, 0, {}, {}});
+    const auto since = std::chrono::steady_clock::now();
+    int pause = 250;
+    while (Pause(shared, pause)) {
+        if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(shared.config.reconnectGiveUpMs)) {
+            shared.Push({LinkEvent::Lost, 0, {}, {}});
+            return false;
+        }
+        if (mosquitto_reconnect(shared.mosq) == MOSQ_ERR_SUCCESS)
+            return true;
+        pause = std::min(pause * 2, 4000);
+    }
+    return false;
+}
+
+void Run(RelayLink::Shared &shared)
+{
+    mosquitto *mosq = shared.mosq;
+    const RelayLink::Config &c = shared.config;
+    // Stretching the code takes a noticeable moment: here, not on the GUI thread.
+    const auto secrets = RelaySeal::DeriveFromCode(c.code);
+    if (!secrets) {
+        shared.Push({LinkEvent::Failed, RELAY_UNREACHABLE, {}, {}});
+        return;
+    }
+    shared.secrets = *secrets;
+    for (const QByteArray &suffix : c.subscriptions)
+        shared.topics << secrets->root + suffix;
+    if (!c.willSuffix.isEmpty()) {
+        const QByteArray topic = secrets->root + c.willSuffix;
+        const QByteArray payload = RelaySeal::Seal(secrets->key, topic, c.will);
+        mosquitto_will_set_v5(mosq, topic.constData(), int(payload.size()), payload.constData(), 1, false, nullptr);
+    }
     mosquitto_property *props = nullptr;
     // The broker sends us nothing larger than our biggest message.
     mosquitto_property_add_int32(&props, MQTT_PROP_MAXIMUM_PACKET_SIZE, RelaySeal::MaxMessageBytes + 1024);
     int rc = mosquitto_connect_bind_v5(mosq, c.host.constData(), c.port, c.keepAliveSeconds, nullptr, props);
     mosquitto_property_free_all(&props);
     if (rc != MOSQ_ERR_SUCCESS) {
-        shared->Push({LinkEvent::Failed, ClassifyConnectFailure(rc, c.tls), {}});
+        shared.Push({LinkEvent::Failed, ClassifyConnectFailure(rc, c.tls), {}, {}});
         return;
     }
-    while (!shared->stop) {
+    while (!shared.stop) {
         rc = mosquitto_loop(mosq, 100, 1);
-        if (rc != MOSQ_ERR_SUCCESS && !shared->stop) {
-            if (shared->refused)
-                return;
-            if (shared->up)
-                shared->Push({LinkEvent::Lost, 0, {}});
-            else
-                shared->Push({LinkEvent::Failed, ClassifyConnectFailure(rc, c.tls), {}});
+        if (rc == MOSQ_ERR_SUCCESS || shared.stop)
+            continue;
+        if (shared.refused)
+            return;
+        if (!shared.everUp) {
+            shared.Push({LinkEvent::Failed, ClassifyConnectFailure(rc, c.tls), {}, {}});
             return;
         }
+        if (!Reconnect(shared))
+            return;
     }
-    // An orderly leave: the broker publishes our will, so the peers hear of it
-    // at once. What was published before goes out first.
-    mosquitto_disconnect_v5(mosq, MQTT_RC_DISCONNECT_WITH_WILL_MSG, nullptr);
+    if (!shared.up)
+        return;
+    // An orderly leave without the will: our peers have been told already.
+    mosquitto_disconnect_v5(mosq, MQTT_RC_NORMAL_DISCONNECTION, nullptr);
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (std::chrono::steady_clock::now() < until && mosquitto_loop(mosq, 50, 1) == MOSQ_ERR_SUCCESS) {
     }
@@ -238,14 +333,13 @@ void RelayLink::Start()
     const QByteArray clientId = "d" + RelaySeal::RandomId().toHex().left(22);
     s.mosq = mosquitto_new(clientId.constData(), true, &s);
     if (!s.mosq) {
-        Fail(RELAY_UNREACHABLE);
+        QTimer::singleShot(0, this, [this] { Fail(RELAY_UNREACHABLE); });
         return;
     }
     mosquitto_int_option(s.mosq, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
     mosquitto_threaded_set(s.mosq, true);
     mosquitto_connect_v5_callback_set(s.mosq, HandleConnect);
     mosquitto_subscribe_v5_callback_set(s.mosq, HandleSubscribe);
-    mosquitto_publish_v5_callback_set(s.mosq, HandleOnPublish);
     mosquitto_message_v5_callback_set(s.mosq, HandleMessage);
     if (!c.user.isEmpty())
         mosquitto_username_pw_set(s.mosq, c.user.constData(), c.password.isEmpty() ? nullptr : c.password.constData());
@@ -255,29 +349,39 @@ void RelayLink::Start()
         const int rc = mosquitto_tls_set(s.mosq, c.caFile.isEmpty() ? nullptr : c.caFile.constData(), "/etc/ssl/certs",
                                          nullptr, nullptr, nullptr);
         if (rc != MOSQ_ERR_SUCCESS) {
-            Fail(RELAY_CERTIFICATE);
+            QTimer::singleShot(0, this, [this] { Fail(RELAY_CERTIFICATE); });
             return;
         }
         mosquitto_tls_opts_set(s.mosq, 1, nullptr, nullptr);
         mosquitto_tls_insecure_set(s.mosq, false);
     }
-    if (!c.willTopic.isEmpty())
-        mosquitto_will_set_v5(s.mosq, c.willTopic.constData(), int(c.willPayload.size()), c.willPayload.constData(), 1,
-                              false, nullptr);
     m_connectTimer.start();
     LiveThreads &live = Live();
+    // Threads that have finished are joined as new ones start (outside the
+    // lock, which a finishing thread takes last); the rest at unload.
+    std::list<LiveThreads::Entry> finished;
     {
         std::lock_guard lock(live.mutex);
-        ++live.count;
+        for (auto it = live.threads.begin(); it != live.threads.end();) {
+            const auto next = std::next(it);
+            if (*it->finished)
+                finished.splice(finished.end(), live.threads, it);
+            it = next;
+        }
+        ++live.running;
+        auto done = std::make_shared<bool>(false);
+        live.threads.push_back({m_shared, done, std::thread([shared = m_shared, done, &live]() mutable {
+                                    Run(*shared);
+                                    shared.reset();
+                                    std::lock_guard lock(live.mutex);
+                                    --live.running;
+                                    *done = true;
+                                    live.done.notify_all();
+                                })});
     }
-    // Detached: a connect that hangs must never hold up the GUI thread.
-    std::thread([shared = m_shared, &live]() mutable {
-        Run(shared);
-        shared.reset();
-        std::lock_guard lock(live.mutex);
-        --live.count;
-        live.done.notify_all();
-    }).detach();
+    for (LiveThreads::Entry &e : finished)
+        if (e.thread.joinable())
+            e.thread.join();
 }
 
 void RelayLink::Stop()
@@ -293,19 +397,27 @@ void RelayLink::Stop()
     m_shared->stop = true;
 }
 
-int RelayLink::Publish(const QByteArray &topic, const RelaySeal::Frame &frame, int *sealedSize)
+void RelayLink::SetTopicKey(const QByteArray &topic, const RelaySeal::Key &key)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->topicKeys.insert(topic, key);
+}
+
+void RelayLink::RemoveTopicKey(const QByteArray &topic)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->topicKeys.remove(topic);
+}
+
+bool RelayLink::Publish(const QByteArray &topic, const RelaySeal::Key &key, const RelaySeal::Frame &frame)
 {
     if (!m_up || m_done)
-        return -1;
-    const QByteArray message = RelaySeal::Seal(m_shared->config.key, topic, frame);
-    if (sealedSize)
-        *sealedSize = int(message.size());
-    int mid = -1;
-    if (mosquitto_publish_v5(m_shared->mosq, &mid, topic.constData(), int(message.size()), message.constData(), 1,
-                             false, nullptr)
-        != MOSQ_ERR_SUCCESS)
-        return -1;
-    return mid;
+        return false;
+    const QByteArray message = RelaySeal::Seal(key, topic, frame);
+    // QoS 0: our own stream numbers, acknowledges and resends.
+    return mosquitto_publish_v5(m_shared->mosq, nullptr, topic.constData(), int(message.size()), message.constData(), 0,
+                                false, nullptr)
+        == MOSQ_ERR_SUCCESS;
 }
 
 bool RelayLink::event(QEvent *event)
@@ -318,7 +430,7 @@ bool RelayLink::event(QEvent *event)
 
 void RelayLink::Fail(int relayError)
 {
-    const bool wasUp = m_up;
+    const bool wasUp = m_wasUp;
     Stop();
     if (wasUp) {
         if (OnLost)
@@ -350,6 +462,8 @@ void RelayLink::Drain()
         switch (e.kind) {
         case LinkEvent::Up: {
             m_up = true;
+            m_wasUp = true;
+            m_secrets = e.secrets;
             const QList<QByteArray> local = e.message.topic.split(' ');
             m_localAddress = QString::fromLatin1(local.value(0));
             m_localPort = local.value(1).toInt();
@@ -358,15 +472,16 @@ void RelayLink::Drain()
                 OnUp();
             break;
         }
+        case LinkEvent::Down:
+            m_up = false;
+            if (OnDown)
+                OnDown();
+            break;
         case LinkEvent::Failed:
             Fail(e.value);
             break;
         case LinkEvent::Lost:
             Fail(RELAY_LOST);
-            break;
-        case LinkEvent::Published:
-            if (OnPublished)
-                OnPublished(e.value);
             break;
         case LinkEvent::Received:
             if (OnMessage)

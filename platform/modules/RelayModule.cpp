@@ -2,16 +2,21 @@
 // server and its clients meet on topics named by a hash of the invite code
 // and exchange sealed messages (RelaySeal); each client is one connection of
 // the server, as on a LAN, and the records of the game travel on it as a
-// stream, unchanged. The components in the program own what is made here and
-// hear from it through TSocketEvents only.
+// reliable stream (RelayStream), unchanged. The components in the program own
+// what is made here and hear from it through TSocketEvents only.
+//
+// Topics below the code's root: "/s" the server's door (Hello, Join and the
+// clients' wills, under the code's key), "/c/<client>" the answers at the door,
+// "/u/<client>" and "/d/<client>" the link up to the server and down to the
+// client (under the link's own key), "/a" the server's will.
 #include "platform/SocketBackend.h"
 #include "platform/modules/RelayLink.h"
 #include "platform/modules/RelaySeal.h"
+#include "platform/modules/RelayStream.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -23,165 +28,56 @@ namespace {
 
 using RelaySeal::Frame;
 using RelaySeal::Id;
+using RelaySeal::Key;
 
-constexpr int RecordSize = 368;
 // A client asks again every second until the server answers, for so long.
 constexpr int HelloIntervalMs = 1000;
 constexpr int JoinTimeoutMs = 15000;
-// Most clients that said hello and have not joined yet.
-constexpr int MaxPendingClients = 64;
+// How long a challenge handed out at the door stays good.
+constexpr qint64 ChallengeLifeMs = 60000;
+// Most answers at the door a second: a flood of Hellos costs the server a
+// little sending, and a real joiner, who asks every second, still gets in.
+constexpr int DoorAnswersPerSecond = 200;
+const QString ReconnectingText = QStringLiteral("Reconnecting to the relay\u2026");
 
-// What both ends take from the options: the broker, the key and the topics.
-struct RelayPlace {
+QByteArray Upstream(const Id &client) { return "/u/" + client.toHex(); }
+QByteArray Downstream(const Id &client) { return "/d/" + client.toHex(); }
+QByteArray Door(const Id &client) { return "/c/" + client.toHex(); }
+
+RelayLink::Config BrokerConfig(const TRelayOptions &options, bool *valid)
+{
     RelayLink::Config config;
-    QByteArray root;
-    bool valid = false;
+    *valid = RelayLink::ParseBroker(options.Broker, &config);
+    config.caFile = options.CaFile.toLocal8Bit();
+    config.user = options.User.toUtf8();
+    config.password = options.Password.toUtf8();
+    config.keepAliveSeconds = qBound(5, options.KeepAliveSeconds, 60);
+    config.code = options.InviteCode.toUtf8();
+    config.reconnectGiveUpMs = qBound(1, options.ReconnectSeconds, 600) * 1000;
+    return config;
+}
 
-    explicit RelayPlace(const TRelayOptions &options)
-    {
-        valid = RelayLink::ParseBroker(options.Broker, &config);
-        config.caFile = options.CaFile.toLocal8Bit();
-        config.user = options.User.toUtf8();
-        config.password = options.Password.toUtf8();
-        config.keepAliveSeconds = qBound(5, options.KeepAliveSeconds, 60);
-        const QByteArray code = options.InviteCode.toUtf8();
-        config.key = RelaySeal::DeriveKey(code);
-        root = RelaySeal::TopicRoot(code);
-    }
+QByteArray Int64(quint64 value)
+{
+    QByteArray out;
+    for (int i = 0; i < 8; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
 
-    QByteArray ServerTopic() const { return root + "/s"; }
-    QByteArray AllClientsTopic() const { return root + "/a"; }
-    QByteArray ClientTopic(const Id &client) const { return root + "/c/" + client.toHex(); }
-};
+quint64 ReadInt64(const QByteArray &in)
+{
+    quint64 value = 0;
+    for (int i = 0; i < 8 && i < in.size(); ++i)
+        value |= quint64(quint8(in[i])) << (8 * i);
+    return value;
+}
 
-// ---- connection -------------------------------------------------------------
-
-// One peer's stream through the broker. Bytes to send gather and leave as
-// messages of whole records; received records wait here for the panel.
-class TRelayConnection final : public TSocketConnection {
-public:
-    using Publisher = std::function<int(const QByteArray &body, int *sealedSize)>;
-
-    TRelayConnection(QObject *parent, Publisher publish, const RelayLink::Config &broker)
-        : TSocketConnection(parent)
-        , m_publish(std::move(publish))
-        , m_host(QString::fromUtf8(broker.host))
-        , m_port(broker.port)
-    {
-    }
-
-    bool IsOpen = false;
-    Id Peer;               // the client (on the server)
-    Id Nonce;              // the client's nonce, which its will names
-    quint64 LastSeqIn = 0; // the newest message taken from the peer
-    quint64 SeqOut = 0;    // the last sequence number we sent it
-    std::function<void()> Abort; // closes this connection, with its disconnect event
-    QString Local;               // our end of the link to the broker
-    int LocalPortNumber = 0;
-
-    int SendBuf(const char *buffer, int count) override
-    {
-        const int n = QueueBuf(buffer, count);
-        if (n > 0)
-            Flush();
-        return n;
-    }
-
-    int QueueBuf(const char *buffer, int count) override
-    {
-        if (!IsOpen || count <= 0)
-            return 0;
-        if (m_inFlight + m_out.size() + count > MaxQueuedBytes) {
-            if (OnOverflow)
-                OnOverflow(this);
-            if (Abort)
-                Abort();
-            return 0;
-        }
-        m_out.append(buffer, count);
-        if (!m_flushPosted) {
-            m_flushPosted = true;
-            QTimer::singleShot(0, this, [this] {
-                m_flushPosted = false;
-                Flush();
-            });
-        }
-        return count;
-    }
-
-    void Flush() override
-    {
-        while (IsOpen && !m_out.isEmpty()) {
-            const qsizetype take = qMin<qsizetype>(m_out.size(), RelaySeal::MaxBodyBytes);
-            int sealed = 0;
-            const int mid = m_publish(m_out.left(take), &sealed);
-            m_out.remove(0, take);
-            if (mid >= 0) {
-                m_inFlight += sealed;
-                m_midSizes.insert(mid, sealed);
-            }
-        }
-    }
-
-    // The broker took one of our messages.
-    bool Acknowledged(int mid)
-    {
-        const auto it = m_midSizes.find(mid);
-        if (it == m_midSizes.end())
-            return false;
-        m_inFlight -= it.value();
-        m_midSizes.erase(it);
-        return true;
-    }
-
-    // Takes a message's records; false (and nothing taken) for a body that is
-    // no run of whole records or that would pass the receive bound.
-    bool Deliver(const QByteArray &body)
-    {
-        if (body.isEmpty() || body.size() % RecordSize != 0 || ReceiveLength() + body.size() > MaxReceivedBytes)
-            return false;
-        if (m_readAt > 0) {
-            m_in.remove(0, m_readAt);
-            m_readAt = 0;
-        }
-        m_in.append(body);
-        return true;
-    }
-
-    void Shut()
-    {
-        IsOpen = false;
-        m_out.clear();
-    }
-
-    int ReceiveBuf(char *buffer, int count) override
-    {
-        const int n = int(qMin<qsizetype>(count, m_in.size() - m_readAt));
-        if (n <= 0)
-            return 0;
-        memcpy(buffer, m_in.constData() + m_readAt, n);
-        m_readAt += n;
-        return n;
-    }
-    qint64 ReceiveLength() const override { return m_in.size() - m_readAt; }
-    bool Connected() const override { return IsOpen; }
-    // The peer is reached through the broker: its address is the one people can name.
-    QString RemoteAddress() const override { return m_host; }
-    int RemotePort() const override { return m_port; }
-    QString LocalAddress() const override { return Local; }
-    int LocalPort() const override { return LocalPortNumber; }
-
-private:
-    Publisher m_publish;
-    QString m_host;
-    int m_port;
-    QByteArray m_out;
-    QByteArray m_in;
-    qsizetype m_readAt = 0;
-    qint64 m_inFlight = 0;
-    QHash<int, int> m_midSizes;
-    bool m_flushPosted = false;
-};
+// The proof in a Join that the joiner holds the link's key.
+QByteArray JoinProof(const Key &linkKey, const Id &client, const Id &session)
+{
+    return RelaySeal::Mac(linkKey, "join" + client + session);
+}
 
 // ---- client -------------------------------------------------------------------
 
@@ -189,16 +85,23 @@ class TRelayClient final : public QObject, public TClientBackend {
 public:
     TRelayClient(TSocketEvents &events, const TRelayOptions &options)
         : m_events(events)
-        , m_place(options)
+        , m_config(BrokerConfig(options, &m_valid))
         , m_id(RelaySeal::RandomId())
         , m_nonce(RelaySeal::RandomId())
+        , m_keys(RelaySeal::NewKeyPair())
     {
-        m_connection = new TRelayConnection(
-            this, [this](const QByteArray &body, int *size) { return PublishData(body, size); }, m_place.config);
+        m_connection = new TRelayConnection(this, QString::fromUtf8(m_config.host), m_config.port,
+                                            m_config.keepAliveSeconds);
         m_connection->OnOverflow = [this](TSocketConnection *c) { m_events.SocketOverflow(c); };
         m_connection->Abort = [this] { Close(); };
-        m_hello.setInterval(HelloIntervalMs);
-        connect(&m_hello, &QTimer::timeout, this, [this] { SendHello(); });
+        m_connection->PeerGone = [this] { PeerEnded(); };
+        m_connection->Send = [this](Frame &f) {
+            f.sender = m_id;
+            f.session = m_session;
+            return m_link && m_link->Publish(m_link->Root() + Upstream(m_id), m_linkKey, f);
+        };
+        m_ask.setInterval(HelloIntervalMs);
+        connect(&m_ask, &QTimer::timeout, this, [this] { Ask(); });
         m_joinDeadline.setSingleShot(true);
         m_joinDeadline.setInterval(JoinTimeoutMs);
         connect(&m_joinDeadline, &QTimer::timeout, this, [this] { Failed(RELAY_NO_GAME); });
@@ -209,6 +112,9 @@ public:
         // The owner is going away: no events into it any more.
         m_connection->OnOverflow = nullptr;
         m_connection->Abort = nullptr;
+        m_connection->PeerGone = nullptr;
+        if (m_state == Joined)
+            m_connection->SendGone();
         delete m_link;
     }
 
@@ -218,26 +124,26 @@ public:
     {
         if (Active())
             return;
-        if (!m_place.valid) {
+        if (!m_valid) {
             m_state = Linking;
             QTimer::singleShot(0, this, [this] { Failed(RELAY_BAD_ADDRESS); });
             return;
         }
-        RelayLink::Config config = m_place.config;
-        config.subscriptions = {m_place.ClientTopic(m_id), m_place.AllClientsTopic()};
-        // Our will tells the server we are gone, whether we leave or vanish.
-        config.willTopic = m_place.ServerTopic();
-        config.willPayload = RelaySeal::Seal(config.key, config.willTopic, Frame{RelaySeal::Gone, m_id, m_nonce, 0, {}});
+        RelayLink::Config config = m_config;
+        config.subscriptions = {Door(m_id), Downstream(m_id), "/a"};
+        // Our will asks the server to check on us, should we vanish.
+        config.willSuffix = "/s";
+        config.will = Frame{RelaySeal::Gone, m_id, m_nonce, 0, {}};
         m_link = new RelayLink(config, this);
-        m_link->OnUp = [this] {
-            m_state = Joining;
-            SendHello();
-            m_hello.start();
-            m_joinDeadline.start();
+        m_link->OnUp = [this] { LinkUp(); };
+        m_link->OnDown = [this] {
+            m_connection->LinkDown();
+            m_joinDeadline.stop();
+            m_reconnecting = true;
+            m_events.SocketStatus(m_connection, ReconnectingText);
         };
         m_link->OnFailed = [this](int error) { Failed(error); };
         m_link->OnLost = [this] { Failed(RELAY_LOST); };
-        m_link->OnPublished = [this](int mid) { m_connection->Acknowledged(mid); };
         m_link->OnMessage = [this](const RelayLink::Message &m) { Received(m); };
         m_state = Linking;
         m_link->Start();
@@ -247,9 +153,8 @@ public:
     {
         if (!Active())
             return;
-        const bool wasJoined = m_state == Joined;
-        if (wasJoined)
-            m_connection->Flush();
+        if (m_state == Joined)
+            m_connection->SendGone();
         EndLink();
         m_events.SocketDisconnected(m_connection);
     }
@@ -257,55 +162,98 @@ public:
     TSocketConnection *Connection() const override { return m_connection; }
 
 private:
-    enum State { Idle, Linking, Joining, Joined };
+    enum State { Idle, Linking, Hello, Joining, Joined };
 
-    int PublishData(const QByteArray &body, int *size)
+    void LinkUp()
     {
-        if (m_state != Joined || !m_link)
-            return -1;
-        return m_link->Publish(m_place.ServerTopic(), Frame{RelaySeal::Data, m_id, m_session, ++m_seqOut, body}, size);
+        if (m_state == Linking) {
+            m_state = Hello;
+        } else {
+            m_reconnecting = false;
+            m_events.SocketStatus(m_connection, QString());
+            m_connection->LinkUp();
+        }
+        if (m_state != Joined) {
+            Ask();
+            m_ask.start();
+            m_joinDeadline.start();
+        }
     }
 
-    void SendHello()
+    // Knocks at the door until the server lets us in.
+    void Ask()
     {
-        if (m_link)
-            m_link->Publish(m_place.ServerTopic(), Frame{RelaySeal::Hello, m_id, m_nonce, ++m_seqOut, {}});
+        if (!m_link)
+            return;
+        const QByteArray door = m_link->Root() + "/s";
+        if (m_state == Hello) {
+            m_link->Publish(door, m_link->CodeKey(), Frame{RelaySeal::Hello, m_id, m_nonce, 0, m_keys.publicKey});
+        } else if (m_state == Joining) {
+            const QByteArray body = m_keys.publicKey + m_nonce + m_challenge + JoinProof(m_linkKey, m_id, m_session);
+            m_link->Publish(door, m_link->CodeKey(), Frame{RelaySeal::Join, m_id, m_session, 0, body});
+        }
     }
 
     void Received(const RelayLink::Message &m)
     {
         const Frame &f = m.frame;
-        if (m.topic == m_place.AllClientsTopic()) {
-            // The server's will, or its orderly end.
-            if (f.kind == RelaySeal::Gone && m_state == Joined && f.sender == m_session) {
-                EndLink();
-                m_events.SocketDisconnected(m_connection);
-            }
+        const QByteArray root = m_link->Root();
+        if (m.topic == root + "/a") {
+            // The server's will: ask it whether it is still there.
+            if (f.kind == RelaySeal::Gone && m_state == Joined && f.sender == m_session)
+                m_connection->Suspect();
             return;
         }
-        if (f.kind == RelaySeal::Welcome) {
-            if (m_state != Joining || f.session != m_nonce)
+        if (m.topic == root + Door(m_id)) {
+            if (f.kind != RelaySeal::Welcome || m_state != Hello || f.session != m_nonce
+                || f.body.size() != RelaySeal::PublicKeyBytes + 24)
+                return;
+            const auto key = RelaySeal::LinkKey(m_keys.secretKey, m_keys.publicKey, f.body.left(RelaySeal::PublicKeyBytes),
+                                                false);
+            if (!key)
                 return;
             m_session = f.sender;
-            m_seqIn = f.seq;
-            m_hello.stop();
-            m_joinDeadline.stop();
-            m_state = Joined;
-            m_link->Publish(m_place.ServerTopic(), Frame{RelaySeal::Join, m_id, m_session, ++m_seqOut, f.body});
-            m_connection->IsOpen = true;
-            m_connection->Local = m_link->LocalAddress();
-            m_connection->LocalPortNumber = m_link->LocalPort();
-            m_events.SocketConnected(m_connection);
+            m_linkKey = *key;
+            m_challenge = f.body.mid(RelaySeal::PublicKeyBytes);
+            m_link->SetTopicKey(root + Downstream(m_id), m_linkKey);
+            m_state = Joining;
+            Ask();
             return;
         }
-        if (f.kind != RelaySeal::Data || m_state != Joined || f.sender != m_session || f.session != m_session)
+        // The link down from the server, under its own key.
+        if (f.sender != m_session || f.session != m_session)
             return;
-        // Each message once and in order: an old or replayed one is dropped.
-        if (f.seq <= m_seqIn)
+        if (m_state == Joining) {
+            // The server's first word on the link confirms the join.
+            m_state = Joined;
+            m_ask.stop();
+            m_joinDeadline.stop();
+            m_connection->Local = m_link->LocalAddress();
+            m_connection->LocalPortNumber = m_link->LocalPort();
+            m_connection->Open();
+            m_events.SocketConnected(m_connection);
+            if (m_state != Joined)
+                return;
+        }
+        if (m_state != Joined)
             return;
-        m_seqIn = f.seq;
-        if (m_connection->Deliver(f.body))
+        if (f.kind == RelaySeal::Gone) {
+            PeerEnded(false);
+            return;
+        }
+        if (m_connection->Take(f))
             m_events.SocketRead(m_connection);
+    }
+
+    // The server ended, or fell silent: as a TCP peer's close.
+    void PeerEnded(bool tell = true)
+    {
+        if (m_state != Joined)
+            return;
+        if (tell)
+            m_connection->SendGone(); // should it still be there after all
+        EndLink();
+        m_events.SocketDisconnected(m_connection);
     }
 
     void Failed(int error)
@@ -321,8 +269,12 @@ private:
 
     void EndLink()
     {
+        if (m_reconnecting) {
+            m_reconnecting = false;
+            m_events.SocketStatus(m_connection, QString());
+        }
         m_state = Idle;
-        m_hello.stop();
+        m_ask.stop();
         m_joinDeadline.stop();
         m_connection->Shut();
         if (m_link) {
@@ -333,16 +285,19 @@ private:
     }
 
     TSocketEvents &m_events;
-    RelayPlace m_place;
+    bool m_valid = false;
+    RelayLink::Config m_config;
     Id m_id;
     Id m_nonce;
+    RelaySeal::KeyPair m_keys;
     Id m_session;
-    quint64 m_seqOut = 0;
-    quint64 m_seqIn = 0;
+    Key m_linkKey{};
+    QByteArray m_challenge;
     State m_state = Idle;
+    bool m_reconnecting = false;
     RelayLink *m_link = nullptr;
     TRelayConnection *m_connection;
-    QTimer m_hello;
+    QTimer m_ask;
     QTimer m_joinDeadline;
 };
 
@@ -352,8 +307,10 @@ class TRelayServer final : public QObject, public TServerBackend {
 public:
     TRelayServer(TSocketEvents &events, const TRelayOptions &options)
         : m_events(&events)
-        , m_place(options)
+        , m_config(BrokerConfig(options, &m_valid))
         , m_session(RelaySeal::RandomId())
+        , m_keys(RelaySeal::NewKeyPair())
+        , m_doorSecret(RelaySeal::RandomKey())
     {
         m_clock.start();
     }
@@ -369,23 +326,32 @@ public:
 
     bool Listen(int, QString *reason) override
     {
-        if (!m_place.valid) {
+        if (!m_valid) {
             *reason = QStringLiteral("The relay broker address cannot be read.");
             return false;
         }
-        RelayLink::Config config = m_place.config;
-        config.subscriptions = {m_place.ServerTopic()};
-        config.willTopic = m_place.AllClientsTopic();
-        config.willPayload = RelaySeal::Seal(config.key, config.willTopic, Frame{RelaySeal::Gone, m_session, m_session, 0, {}});
+        RelayLink::Config config = m_config;
+        config.subscriptions = {"/s", "/u/+"};
+        config.willSuffix = "/a";
+        config.will = Frame{RelaySeal::Gone, m_session, m_session, 0, {}};
         m_link = new RelayLink(config, this);
+        m_link->OnUp = [this] {
+            if (m_reconnecting && m_events)
+                m_events->SocketStatus(nullptr, QString());
+            m_reconnecting = false;
+            for (TRelayConnection *c : std::as_const(m_connections))
+                c->LinkUp();
+        };
+        m_link->OnDown = [this] {
+            for (TRelayConnection *c : std::as_const(m_connections))
+                c->LinkDown();
+            m_reconnecting = true;
+            if (m_events)
+                m_events->SocketStatus(nullptr, ReconnectingText);
+        };
         m_link->OnFailed = [this](int error) { LinkEnded(eeConnect, error); };
         m_link->OnLost = [this] { LinkEnded(eeDisconnect, RELAY_LOST); };
-        m_link->OnPublished = [this](int mid) {
-            for (TRelayConnection *c : std::as_const(m_connections))
-                if (c->Acknowledged(mid))
-                    return;
-        };
-        m_link->OnMessage = [this](const RelayLink::Message &m) { Received(m.frame); };
+        m_link->OnMessage = [this](const RelayLink::Message &m) { Received(m); };
         m_active = true;
         m_link->Start();
         return true;
@@ -394,10 +360,14 @@ public:
     void Close() override
     {
         m_active = false;
-        m_pending.clear();
+        if (m_reconnecting) {
+            m_reconnecting = false;
+            if (m_events)
+                m_events->SocketStatus(nullptr, QString());
+        }
         while (!m_connections.isEmpty()) {
             TRelayConnection *last = m_connections.last();
-            last->Flush();
+            last->SendGone();
             if (m_events)
                 m_events->SocketDisconnected(last); // still counted, as in every disconnect event
             m_connections.removeOne(last);
@@ -405,7 +375,6 @@ public:
             last->deleteLater();
         }
         if (m_link) {
-            // Our will tells every client that the server has ended.
             m_link->Stop();
             m_link->deleteLater();
             m_link = nullptr;
@@ -416,14 +385,6 @@ public:
     TSocketConnection *Connection(int index) const override { return m_connections.at(index); }
 
 private:
-    struct Pending {
-        Id nonce;
-        quint64 seqIn = 0;
-        quint64 seqOut = 0;
-        QByteArray challenge; // the Join must carry it back: a replayed Join cannot
-        qint64 since = 0;     // when it first said hello (ms of the steady clock)
-    };
-
     TRelayConnection *Find(const Id &client) const
     {
         for (TRelayConnection *c : m_connections)
@@ -432,98 +393,140 @@ private:
         return nullptr;
     }
 
-    void Received(const Frame &f)
+    // The challenge of the door: when it was made and a keyed hash of who
+    // asked, so the server keeps nothing for a Hello and a flood of them
+    // fills nothing up.
+    QByteArray Challenge(const Id &client, const Id &nonce, const QByteArray &publicKey, quint64 when) const
+    {
+        const QByteArray stamp = Int64(when);
+        return stamp + RelaySeal::Mac(m_doorSecret, client + nonce + publicKey + stamp);
+    }
+
+    bool MayAnswer()
+    {
+        const qint64 second = m_clock.elapsed() / 1000;
+        if (second != m_answerSecond) {
+            m_answerSecond = second;
+            m_answers = 0;
+        }
+        return ++m_answers <= DoorAnswersPerSecond;
+    }
+
+    void Received(const RelayLink::Message &m)
     {
         if (!m_active)
             return;
+        const Frame &f = m.frame;
+        const QByteArray root = m_link->Root();
+        if (m.topic == root + "/s")
+            AtTheDoor(f);
+        else if (m.topic == root + Upstream(f.sender))
+            OnTheLink(f);
+    }
+
+    void AtTheDoor(const Frame &f)
+    {
         switch (f.kind) {
         case RelaySeal::Hello: {
             // A client that left does not come back under the same name.
-            if (Find(f.sender) || m_left.contains(f.sender))
+            if (f.body.size() != RelaySeal::PublicKeyBytes || Find(f.sender) || m_left.contains(f.sender) || !MayAnswer())
                 return;
-            // Hellos that never became a Join make room after a while.
-            const qint64 now = m_clock.elapsed();
-            m_pending.removeIf([now](const auto &p) { return now - p.value().since > 2 * JoinTimeoutMs; });
-            auto it = m_pending.find(f.sender);
-            if (it == m_pending.end()) {
-                if (m_pending.size() >= MaxPendingClients)
-                    return;
-                it = m_pending.insert(f.sender, Pending{f.session, f.seq, 0, RelaySeal::RandomId(), now});
-            } else if (f.seq <= it->seqIn || f.session != it->nonce) {
-                return;
-            }
-            it->seqIn = f.seq;
-            m_link->Publish(m_place.ClientTopic(f.sender),
-                            Frame{RelaySeal::Welcome, m_session, it->nonce, ++it->seqOut, it->challenge});
+            const QByteArray challenge = Challenge(f.sender, f.session, f.body, quint64(m_clock.elapsed()));
+            m_link->Publish(m_link->Root() + Door(f.sender), m_link->CodeKey(),
+                            Frame{RelaySeal::Welcome, m_session, f.session, 0, m_keys.publicKey + challenge});
             return;
         }
         case RelaySeal::Join: {
-            const auto it = m_pending.find(f.sender);
-            if (it == m_pending.end() || f.session != m_session || f.seq <= it->seqIn || f.body != it->challenge)
+            constexpr int Pk = RelaySeal::PublicKeyBytes;
+            if (f.session != m_session || f.body.size() != Pk + RelaySeal::IdBytes + 24 + 16)
                 return;
-            const Id client = f.sender;
-            auto *c = new TRelayConnection(
-                this,
-                [this, client](const QByteArray &body, int *size) { return PublishData(client, body, size); },
-                m_place.config);
-            c->Peer = client;
-            c->Nonce = it->nonce;
-            c->LastSeqIn = f.seq;
-            c->SeqOut = it->seqOut;
-            c->IsOpen = true;
-            c->Local = m_link->LocalAddress();
-            c->LocalPortNumber = m_link->LocalPort();
-            c->OnOverflow = [this](TSocketConnection *conn) {
-                if (m_events)
-                    m_events->SocketOverflow(conn);
-            };
-            c->Abort = [this, c] { Drop(c); };
-            m_pending.erase(it);
-            m_connections.append(c);
-            m_events->SocketConnected(c);
-            return;
-        }
-        case RelaySeal::Data: {
-            TRelayConnection *c = Find(f.sender);
-            // Each message once and in order: an old or replayed one is dropped.
-            if (!c || f.session != m_session || f.seq <= c->LastSeqIn)
-                return;
-            c->LastSeqIn = f.seq;
-            if (c->Deliver(f.body))
-                m_events->SocketRead(c);
-            return;
-        }
-        case RelaySeal::Gone: {
+            const QByteArray publicKey = f.body.left(Pk);
+            const Id nonce = f.body.mid(Pk, RelaySeal::IdBytes);
+            const QByteArray challenge = f.body.mid(Pk + RelaySeal::IdBytes, 24);
+            const QByteArray proof = f.body.right(16);
             if (TRelayConnection *c = Find(f.sender)) {
-                if (f.session == c->Nonce)
-                    Drop(c);
-            } else if (m_pending.contains(f.sender) && m_pending[f.sender].nonce == f.session) {
-                m_pending.remove(f.sender);
+                // Our confirmation went astray: say it again.
+                if (c->Nonce == nonce)
+                    c->Ping();
+                return;
             }
+            const quint64 when = ReadInt64(challenge);
+            const quint64 now = quint64(m_clock.elapsed());
+            if (m_left.contains(f.sender) || when > now || now - when > quint64(ChallengeLifeMs)
+                || Challenge(f.sender, nonce, publicKey, when) != challenge)
+                return;
+            const auto key = RelaySeal::LinkKey(m_keys.secretKey, m_keys.publicKey, publicKey, true);
+            if (!key || JoinProof(*key, f.sender, m_session) != proof)
+                return;
+            Admit(f.sender, nonce, *key);
             return;
         }
+        case RelaySeal::Gone:
+            // A will: the client is asked, and is gone only if it does not answer.
+            if (TRelayConnection *c = Find(f.sender); c && c->Nonce == f.session)
+                c->Suspect();
+            return;
         default:
             return;
         }
     }
 
-    int PublishData(const Id &client, const QByteArray &body, int *size)
+    void Admit(const Id &client, const Id &nonce, const Key &key)
     {
-        TRelayConnection *c = Find(client);
-        if (!c || !m_link)
-            return -1;
-        return m_link->Publish(m_place.ClientTopic(client), Frame{RelaySeal::Data, m_session, m_session, ++c->SeqOut, body}, size);
+        auto *c = new TRelayConnection(this, QString::fromUtf8(m_config.host), m_config.port, m_config.keepAliveSeconds);
+        c->Peer = client;
+        c->Nonce = nonce;
+        c->Local = m_link->LocalAddress();
+        c->LocalPortNumber = m_link->LocalPort();
+        const QByteArray down = m_link->Root() + Downstream(client);
+        c->Send = [this, down, key](Frame &f) {
+            f.sender = m_session;
+            f.session = m_session;
+            return m_link && m_link->Publish(down, key, f);
+        };
+        c->OnOverflow = [this](TSocketConnection *conn) {
+            if (m_events)
+                m_events->SocketOverflow(conn);
+        };
+        c->Abort = [this, c] { Drop(c); };
+        c->PeerGone = [this, c] { Drop(c); };
+        m_link->SetTopicKey(m_link->Root() + Upstream(client), key);
+        m_connections.append(c);
+        c->Open();
+        // The first word on the link tells the client it is in.
+        c->Ping();
+        if (m_events)
+            m_events->SocketConnected(c);
     }
 
-    void Drop(TRelayConnection *c)
+    void OnTheLink(const Frame &f)
+    {
+        TRelayConnection *c = Find(f.sender);
+        if (!c || f.session != m_session)
+            return;
+        if (f.kind == RelaySeal::Gone) {
+            Drop(c, false);
+            return;
+        }
+        if (c->Take(f) && m_events)
+            m_events->SocketRead(c);
+    }
+
+    // Ends a client's connection; unless it said it was leaving, it is told,
+    // as a TCP peer would be by the close.
+    void Drop(TRelayConnection *c, bool tell = true)
     {
         if (!m_connections.contains(c))
             return;
+        if (tell)
+            c->SendGone();
         if (m_events)
             m_events->SocketDisconnected(c); // the leaving one still counts here
         m_connections.removeOne(c);
         if (m_left.size() < 4096)
             m_left.insert(c->Peer);
+        if (m_link)
+            m_link->RemoveTopicKey(m_link->Root() + Upstream(c->Peer));
         c->Shut();
         c->deleteLater();
     }
@@ -538,37 +541,47 @@ private:
     }
 
     TSocketEvents *m_events; // none while this closes down for good
-    RelayPlace m_place;
+    bool m_valid = false;
+    RelayLink::Config m_config;
     Id m_session;
+    RelaySeal::KeyPair m_keys;
+    Key m_doorSecret;
     bool m_active = false;
+    bool m_reconnecting = false;
     RelayLink *m_link = nullptr;
     QList<TRelayConnection *> m_connections;
-    QHash<Id, Pending> m_pending;
     QSet<Id> m_left;
     QElapsedTimer m_clock;
+    qint64 m_answerSecond = -1;
+    int m_answers = 0;
 };
 
 class TRelaySocketFactory final : public TRelayFactory {
 public:
     TClientBackend *NewClient(TSocketEvents &events, const TRelayOptions &options) override
     {
-        Init();
-        return new TRelayClient(events, options);
+        TRelayOptions o = options;
+        if (!Init())
+            o.Broker.clear(); // nothing can be sealed: fail as an unreadable broker would, and send nothing
+        return new TRelayClient(events, o);
     }
     TServerBackend *NewServer(TSocketEvents &events, const TRelayOptions &options) override
     {
-        Init();
-        return new TRelayServer(events, options);
+        TRelayOptions o = options;
+        if (!Init())
+            o.Broker.clear();
+        return new TRelayServer(events, o);
     }
 
 private:
-    static void Init()
+    static bool Init()
     {
-        static const bool done = [] {
-            mosquitto_lib_init();
-            return RelaySeal::Init();
+        static const bool ready = [] {
+            if (!RelaySeal::Init())
+                return false;
+            return mosquitto_lib_init() == MOSQ_ERR_SUCCESS;
         }();
-        (void)done;
+        return ready;
     }
 };
 

@@ -7,11 +7,26 @@
 namespace RelaySeal {
 
 namespace {
-constexpr std::uint8_t Version = 1;
+constexpr std::uint8_t Version = 2;
 
-// Two fixed labels keep the key and the topic independent hashes of the code.
-constexpr char KeyLabel[] = "Dobrant relay seal key, v1";
-constexpr char TopicLabel[] = "Dobrant relay topic name, v1";
+// A fixed salt: the code itself is the random part, and every player must
+// reach the same key from it.
+constexpr char CodeSalt[crypto_pwhash_SALTBYTES + 1] = "Dobrant relay v2";
+constexpr char LinkLabel[] = "Dobrant relay link key, v2";
+
+void PutInt(QByteArray &out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+std::uint64_t GetInt(const unsigned char *in, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= std::uint64_t(in[i]) << (8 * i);
+    return value;
+}
 } // namespace
 
 bool Init()
@@ -19,21 +34,20 @@ bool Init()
     return sodium_init() >= 0;
 }
 
-Key DeriveKey(const QByteArray &canonicalCode)
+std::optional<CodeSecrets> DeriveFromCode(const QByteArray &canonicalCode)
 {
-    // The code is 80 random bits: a keyed hash is enough, no password stretching needed.
-    Key key{};
-    crypto_generichash(key.data(), key.size(), reinterpret_cast<const unsigned char *>(canonicalCode.constData()),
-                       canonicalCode.size(), reinterpret_cast<const unsigned char *>(KeyLabel), sizeof KeyLabel - 1);
-    return key;
-}
-
-QByteArray TopicRoot(const QByteArray &canonicalCode)
-{
-    unsigned char digest[16];
-    crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char *>(canonicalCode.constData()),
-                       canonicalCode.size(), reinterpret_cast<const unsigned char *>(TopicLabel), sizeof TopicLabel - 1);
-    return QByteArrayLiteral("dobrant/") + QByteArray(reinterpret_cast<const char *>(digest), sizeof digest).toHex();
+    static_assert(sizeof CodeSalt - 1 == crypto_pwhash_SALTBYTES);
+    unsigned char out[KeyBytes + 16];
+    if (crypto_pwhash(out, sizeof out, canonicalCode.constData(), canonicalCode.size(),
+                      reinterpret_cast<const unsigned char *>(CodeSalt), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                      crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        return std::nullopt; // out of memory
+    CodeSecrets s;
+    std::memcpy(s.key.data(), out, KeyBytes);
+    s.root = QByteArrayLiteral("dobrant/") + QByteArray(reinterpret_cast<const char *>(out + KeyBytes), 16).toHex();
+    sodium_memzero(out, sizeof out);
+    return s;
 }
 
 Id RandomId()
@@ -41,6 +55,50 @@ Id RandomId()
     Id id(IdBytes, '\0');
     randombytes_buf(id.data(), IdBytes);
     return id;
+}
+
+Key RandomKey()
+{
+    Key key{};
+    randombytes_buf(key.data(), key.size());
+    return key;
+}
+
+KeyPair NewKeyPair()
+{
+    KeyPair pair;
+    pair.publicKey = QByteArray(PublicKeyBytes, '\0');
+    crypto_box_keypair(reinterpret_cast<unsigned char *>(pair.publicKey.data()), pair.secretKey.data());
+    return pair;
+}
+
+std::optional<Key> LinkKey(const Key &secret, const QByteArray &ourPublic, const QByteArray &theirPublic,
+                           bool weAreServer)
+{
+    if (theirPublic.size() != PublicKeyBytes || ourPublic.size() != PublicKeyBytes)
+        return std::nullopt;
+    unsigned char shared[crypto_scalarmult_BYTES];
+    if (crypto_scalarmult(shared, secret.data(), reinterpret_cast<const unsigned char *>(theirPublic.constData())) != 0)
+        return std::nullopt; // a low-order point: no secret at all
+    const QByteArray &client = weAreServer ? theirPublic : ourPublic;
+    const QByteArray &server = weAreServer ? ourPublic : theirPublic;
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, reinterpret_cast<const unsigned char *>(LinkLabel), sizeof LinkLabel - 1, KeyBytes);
+    crypto_generichash_update(&state, shared, sizeof shared);
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(client.constData()), client.size());
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char *>(server.constData()), server.size());
+    Key key{};
+    crypto_generichash_final(&state, key.data(), key.size());
+    sodium_memzero(shared, sizeof shared);
+    return key;
+}
+
+QByteArray Mac(const Key &key, const QByteArray &data)
+{
+    QByteArray mac(16, '\0');
+    crypto_generichash(reinterpret_cast<unsigned char *>(mac.data()), mac.size(),
+                       reinterpret_cast<const unsigned char *>(data.constData()), data.size(), key.data(), key.size());
+    return mac;
 }
 
 QByteArray Seal(const Key &key, const QByteArray &topic, const Frame &frame)
@@ -51,8 +109,9 @@ QByteArray Seal(const Key &key, const QByteArray &topic, const Frame &frame)
     plain.append(char(frame.kind));
     plain.append(frame.sender.left(IdBytes).leftJustified(IdBytes, '\0'));
     plain.append(frame.session.left(IdBytes).leftJustified(IdBytes, '\0'));
-    for (int i = 0; i < 8; ++i)
-        plain.append(char((frame.seq >> (8 * i)) & 0xff));
+    PutInt(plain, frame.seq, 8);
+    PutInt(plain, frame.ack, 8);
+    PutInt(plain, frame.window, 4);
     plain.append(frame.body);
 
     QByteArray message(NonceBytes + plain.size() + TagBytes, '\0');
@@ -79,14 +138,16 @@ std::optional<Frame> Open(const Key &key, const QByteArray &topic, const char *m
                                                    topic.size(), in, key.data())
         != 0)
         return std::nullopt;
-    if (plainSize < HeaderBytes || plain[0] != Version || plain[1] < Hello || plain[1] > Gone)
+    if (plainSize < HeaderBytes || plain[0] != Version || plain[1] < Hello || plain[1] > Probe)
         return std::nullopt;
     Frame f;
     f.kind = Kind(plain[1]);
     f.sender = QByteArray(reinterpret_cast<const char *>(plain + 2), IdBytes);
     f.session = QByteArray(reinterpret_cast<const char *>(plain + 2 + IdBytes), IdBytes);
-    for (int i = 0; i < 8; ++i)
-        f.seq |= std::uint64_t(plain[2 + 2 * IdBytes + i]) << (8 * i);
+    const unsigned char *numbers = plain + 2 + 2 * IdBytes;
+    f.seq = GetInt(numbers, 8);
+    f.ack = GetInt(numbers + 8, 8);
+    f.window = std::uint32_t(GetInt(numbers + 16, 4));
     f.body = QByteArray(reinterpret_cast<const char *>(plain + HeaderBytes), int(plainSize) - HeaderBytes);
     return f;
 }

@@ -7,11 +7,11 @@
 #include "players/ComputerSeatOptions.h"
 #include "players/StartScreen.h"
 #include "players/SetupPanel.h"
+#include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
 #include "rules/Ranking.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -101,7 +101,7 @@ bool ComputerSeat::IsPlaying() const
     // The options belong to the set-up, which a running game has built.
     // After an Undo the turn waits for the person's entry again, whoever comes next.
     return GameRunning() && Options->computersPlay() && IsComputerSeat(gameState().CurrentPlayer)
-           && m_form->EntryUndone == 0;
+           && !theGame().isEntryUndone();
 }
 
 void ComputerSeat::Wake()
@@ -130,7 +130,7 @@ TurnSituation ComputerSeat::CurrentSituation(const MainWindow *form)
     s.upperRaw = UpperSum(*form->Sheet, col);
     for (int i = 0; i < 5; ++i)
         s.dice[i] = g.Dice[i];
-    s.throwsMade = form->ThrowCount;
+    s.throwsMade = theGame().throwsMade();
     return s;
 }
 
@@ -139,7 +139,7 @@ void ComputerSeat::Step()
     if (!IsPlaying() || m_form->ThrowPending())
         return;
     GameState &g = gameState();
-    if (m_form->ThrowCount == 0) {
+    if (theGame().throwsMade() == 0) {
         m_actedThisTurn = true;
         Throw();
         Wake();
@@ -151,7 +151,7 @@ void ComputerSeat::Step()
 
     // One decision per throw, even when a casual seat's choice is random.
     qint64 key = g.EntryCount * 16 + g.CurrentPlayer;
-    key = key * 4 + m_form->ThrowCount;
+    key = key * 4 + theGame().throwsMade();
     for (int d : g.Dice)
         key = key * 8 + d;
     if (m_plan.key != key) {
@@ -260,7 +260,7 @@ bool ComputerSeat::RefusesInput(const QObject *target) const
     if (!IsPlaying())
         return false;
     // A person may still take back their own entry before the computer seat has begun.
-    if (target == m_form->undoButton && !m_actedThisTurn && m_form->ThrowCount == 0)
+    if (target == m_form->undoButton && !m_actedThisTurn && theGame().throwsMade() == 0)
         return false;
     return true;
 }

@@ -1,11 +1,11 @@
 #include "app/DecisionRecorder.h"
 
 #include "app/MainWindow.h"
+#include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
 #include "rules/Ranking.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -27,8 +27,8 @@ DecisionRecorder::DecisionRecorder(MainWindow *form)
         m_decisions.clear();
         const GameState &g = gameState();
         std::copy(g.Dice, g.Dice + 5, m_dice);
-        m_throwsSeen = m_form->ThrowCount;
-        m_afterUndo = m_form->EntryUndone == 1 && m_form->UndoUsed == 1;
+        m_throwsSeen = theGame().throwsMade();
+        m_afterUndo = theGame().isEntryUndone() && theGame().state().UndoUsed == 1;
     });
     connect(&events, &GameEvents::throwMade, this, &DecisionRecorder::ThrowMade);
     connect(&events, &GameEvents::entryMade, this, &DecisionRecorder::EntryMade);

@@ -14,7 +14,6 @@
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
 #include "rules/Ranking.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -44,11 +43,14 @@ GameKeeper::GameKeeper(MainWindow *form, const QString &folder)
     Btn_Continue->setToolTip(QStringLiteral("Go on with the game that was left unfinished"));
     Btn_Continue->setVisible(m_file.exists());
     connect(Btn_Continue, &QPushButton::clicked, this, [this] { RunGuarded(m_form, [this] { ContinueClick(); }); });
-    // Start begins afresh: the unfinished game goes.
-    connect(start->Button1, &QPushButton::clicked, this, [this] {
+    // Start begins afresh: the unfinished game goes, once the player says so.
+    start->ConfirmStart = [this] {
+        if (!Btn_Continue->isHidden() && m_file.exists() && !AskYesNo(StartDropsSavedGameText, m_form))
+            return false;
         Discard();
         Btn_Continue->hide();
-    });
+        return true;
+    };
     // Leftovers of writes cut short are cleared once the window is up.
     AfterFirstExpose(form, [this] { m_writer.clearLeftovers(); });
     // The writer's reports come back queued, on this thread.
@@ -210,7 +212,7 @@ void GameKeeper::ContinueClick()
     }
     SetupPanel *setUp = m_form->setupPanel;
     StartScreen *start = setUp->startScreen;
-    start->Button1Click(); // leaves the title as Start does, without dropping the game
+    start->LeaveTitle(); // as Start does, without dropping the game
     setUp->EnsureBuilt();
     Btn_Continue->hide();
 

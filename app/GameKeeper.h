@@ -13,6 +13,10 @@ class MainWindow;
 // dropped when the game ends, a new one starts or the user presses Start. "Continue" on the start screen brings it back exactly.
 // A game of a network comes back when this machine next creates or joins a
 // game of the same seats.
+// Asked when Start would drop an unfinished game.
+inline const QString StartDropsSavedGameText =
+    QStringLiteral("Start a new game? The unfinished game will be lost.");
+
 class GameKeeper : public QObject {
     Q_OBJECT
 public:

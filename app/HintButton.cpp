@@ -5,11 +5,11 @@
 #include "platform/ImageView.h"
 #include "platform/ScreenFit.h"
 #include "players/SetupPanel.h"
+#include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
 #include "rules/Ranking.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -66,7 +66,7 @@ HintButton::HintButton(MainWindow *form)
     });
     connect(&events, &GameEvents::gameRestored, this, [this] {
         m_inGame = true;
-        m_entriesOnly = m_form->EntryUndone == 1 && m_form->UndoUsed == 1;
+        m_entriesOnly = theGame().isEntryUndone() && theGame().state().UndoUsed == 1;
         Refresh();
     });
     connect(&events, &GameEvents::throwMade, this, [this] {
@@ -125,7 +125,7 @@ bool HintButton::Applies() const
 {
     const GameState &g = gameState();
     return m_inGame && g.PlayerCount > 0
-           && g.EntryCount < 13 * g.PlayerCount && m_form->ThrowCount >= 1 && m_form->ThrowCount <= 3
+           && g.EntryCount < 13 * g.PlayerCount && theGame().throwsMade() >= 1 && theGame().throwsMade() <= 3
            && !m_form->ComputerPlayer->IsPlaying();
 }
 

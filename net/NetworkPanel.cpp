@@ -6,7 +6,6 @@
 #include "players/SetupPanel.h"
 #include "rules/GameState.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
 #include "rules/Ranking.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"

@@ -3,9 +3,9 @@
 #include "net/PlayHost.h"
 #include "net/NetworkPanel.h"
 #include "platform/Messages.h"
+#include "rules/Game.h"
 #include "rules/GameState.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
 #include "rules/Ranking.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -174,9 +174,10 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
     }
 
     if (gs.NetworkGame == 1 && record.HasDice()) {
+        DiceValues dice;
         for (int die = 0; die < 5; ++die)
-            gs.Dice[die] = record.DiceValue(die);
-        CountFaces();
+            dice[die] = record.DiceValue(die);
+        theGame().showPeerDice(dice);
         if (m_host)
             m_host->LoadBitmaps();
     }

@@ -11,6 +11,11 @@ MessageHandler &handlerSlot()
     static MessageHandler handler;
     return handler;
 }
+QuestionHandler &questionSlot()
+{
+    static QuestionHandler handler;
+    return handler;
+}
 } // namespace
 
 DialogWatcher &DialogWatch()
@@ -44,6 +49,32 @@ MessageHandler SetMessageHandler(MessageHandler handler)
 {
     MessageHandler old = std::move(handlerSlot());
     handlerSlot() = std::move(handler);
+    return old;
+}
+
+bool AskYesNo(const QString &text, QWidget *parent)
+{
+    DialogWatch().Enter();
+    const auto closed = qScopeGuard([] { DialogWatch().Leave(); });
+    if (questionSlot())
+        return questionSlot()(text);
+    if (handlerSlot()) {
+        handlerSlot()(text);
+        return true;
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QuestionHandler SetQuestionHandler(QuestionHandler handler)
+{
+    QuestionHandler old = std::move(questionSlot());
+    questionSlot() = std::move(handler);
     return old;
 }
 

@@ -16,6 +16,12 @@ void ShowMessage(const QString &text, QWidget *parent = nullptr);
 // the real message box.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// A question with Yes and No; true for Yes. Goes through its own seam, or,
+// where only the message seam is set (tests), is told there and answered Yes.
+using QuestionHandler = std::function<bool(const QString &text)>;
+bool AskYesNo(const QString &text, QWidget *parent = nullptr);
+QuestionHandler SetQuestionHandler(QuestionHandler handler);
+
 // Runs an event handler and turns any exception it lets out into a message,
 // as the application's default error message would. Nothing crosses the loop.
 void RunGuarded(QWidget *parent, const std::function<void()> &handler);

@@ -108,6 +108,13 @@ void StartScreen::ShowRenameView()
 
 void StartScreen::Button1Click()
 {
+    if (ConfirmStart && !ConfirmStart())
+        return;
+    LeaveTitle();
+}
+
+void StartScreen::LeaveTitle()
+{
     Started = 1;
     hide();
 }

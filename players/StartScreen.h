@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/BuiltOnUse.h"
 
 #include <QFrame>
@@ -23,6 +25,8 @@ public:
     QLabel *Label3;                  // credits
 
     int Started = 0;
+    // Asked before Start leaves the title; false keeps the title up.
+    std::function<bool()> ConfirmStart;
 
     // Switches to the rename view when Start has been pressed, then shows the frame.
     void ShowRenameView();
@@ -32,6 +36,8 @@ public:
 
 public slots:
     void Button1Click();
+    // Leaves the title for the set-up (Start, once confirmed; Continue).
+    void LeaveTitle();
     void ChangeNameOKButtonClick();
 
 signals:

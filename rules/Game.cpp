@@ -199,6 +199,14 @@ bool Game::clearMarks()
     return had;
 }
 
+void Game::showPeerDice(const DiceValues &dice)
+{
+    for (int i = 0; i < DiceCount; ++i)
+        m_state.Dice[i] = dice[i];
+    countFaces(m_state);
+    emit peerDiceShown(QList<int>(dice.begin(), dice.end()));
+}
+
 bool Game::mayEnter(int seat, int row) const
 {
     return running() && m_state.ThrowCount > 0 && seat == m_state.CurrentPlayer && IsCategoryRow(row)

@@ -71,6 +71,10 @@ public:
     // dice and no throw. False when it was already taken back.
     bool undo();
 
+    // Another machine's throw: its dice show here (each machine keeps its own
+    // sheet, so nothing is counted).
+    void showPeerDice(const DiceValues &dice);
+
     // ---- queries ----
     bool running() const { return seatCount() > 0; }
     int seatCount() const { return m_seats.size(); }

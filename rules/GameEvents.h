@@ -23,6 +23,8 @@ signals:
     // (1..3), rethrown has bit i set for each die that went again.
     void throwMade(const QList<int> &dice, int throwNumber, unsigned rethrown);
     void dieMarked(int die, bool marked);
+    // Another machine of a network game threw: its dice now show here.
+    void peerDiceShown(const QList<int> &dice);
     // A press on the sheet that entered nothing took every mark away.
     void marksCleared();
     // The seat entered score at row (its column is seat + 2).

@@ -8,7 +8,6 @@
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
 #include "rules/Ranking.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -23,8 +22,21 @@
 // Records every message box text instead of showing it.
 struct MessageRecorder {
     QStringList texts;
-    MessageRecorder() { SetMessageHandler([this](const QString &t) { texts << t; }); }
-    ~MessageRecorder() { SetMessageHandler(nullptr); }
+    MessageRecorder()
+    {
+        SetMessageHandler([this](const QString &t) { texts << t; });
+        SetQuestionHandler([this](const QString &t) {
+            questions << t;
+            return answer;
+        });
+    }
+    ~MessageRecorder()
+    {
+        SetMessageHandler(nullptr);
+        SetQuestionHandler(nullptr);
+    }
+    QStringList questions;
+    bool answer = true; // Yes to every question
     QStringList take() { QStringList t = texts; texts.clear(); return t; }
 };
 

@@ -372,7 +372,7 @@ private slots:
 
     void startNewGameAndTheEndDropTheGame()
     {
-        // Start begins afresh, New Game starts over, the game's end leaves nothing to continue; Close keeps it.
+        // Start begins afresh once the player says so, New Game starts over, the game's end leaves nothing to continue; Close keeps it.
         {
             GameFixture fx;
             fx.form->muteCheck->setChecked(true);
@@ -396,6 +396,14 @@ private slots:
         {
             GameFixture fx;
             QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+            // Start asks first: No keeps the title and the game.
+            fx.messages.answer = false;
+            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
+            QCOMPARE(fx.messages.questions, QStringList{StartDropsSavedGameText});
+            QVERIFY(fx.form->Keeper->File().exists());
+            QVERIFY(fx.form->setupPanel->startScreen->isVisible());
+            QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+            fx.messages.answer = true;
             QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
             QVERIFY(!OnDisk(fx));
             QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());

@@ -26,15 +26,42 @@ PromptLine::PromptLine(MainWindow *form)
 
     // What the game did, from the game's own events.
     GameEvents &events = gameEvents();
-    connect(&events, &GameEvents::gameCreated, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::gameRestored, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::throwMade, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::entryMade, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::entryUndone, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::turnPassed, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::turnRestarted, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::gameAbandoned, this, &PromptLine::QueueRefresh);
-    connect(&events, &GameEvents::gameOver, this, &PromptLine::QueueRefresh);
+    connect(&events, &GameEvents::gameCreated, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::gameRestored, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::throwMade, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::entryMade, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::entryUndone, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::turnPassed, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::turnRestarted, this, [this] {
+        m_choiceWanted = true;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::gameAbandoned, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
+    connect(&events, &GameEvents::gameOver, this, [this] {
+        m_choiceWanted = false;
+        QueueRefresh();
+    });
     form->setupPanel->WhenBuilt(this, [this] {
         connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
     });
@@ -65,6 +92,8 @@ QString PromptLine::Text() const
     const MainWindow *f = m_form;
     if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible())
         return QString();
+    if (m_choiceWanted)
+        return NewGameChoiceText;
     return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());
 }
 

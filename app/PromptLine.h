@@ -8,6 +8,10 @@ class MainWindow;
 
 // One line below the buttons that always says whose turn it is and what
 // they may do. Screen readers hear each change.
+// Said after New Game was pressed with neither choice made.
+inline const QString NewGameChoiceText =
+    QStringLiteral("To start a new game, choose \"Same players\" or \"New players\", then press New Game.");
+
 class PromptLine : public QObject {
     Q_OBJECT
 public:
@@ -27,4 +31,5 @@ private:
 
     MainWindow *m_form;
     bool m_queued = false;
+    bool m_choiceWanted = false; // New Game came with no choice; the next step of the game ends it
 };

@@ -341,6 +341,13 @@ private slots:
                 QVERIFY2(!w->geometry().translated(w->parentWidget()->mapTo(fx.form.get(), QPoint())).intersects(line->geometry()),
                          qPrintable(w->objectName() + " " + w->metaObject()->className()));
 
+        // New Game with neither choice made says what to choose; the next throw brings the turn back.
+        fx.form->newGameChoice->setItemIndex(-1);
+        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTRY_COMPARE(line->text(), NewGameChoiceText);
+        fx.throwDice();
+        QTRY_COMPARE(line->text(), QString("Boris: throw 1 of 3. Click the dice to throw again, or a cell to score."));
+
         // New Game with new players brings the set-up back, and the line goes.
         fx.form->newGameChoice->setItemIndex(1);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);

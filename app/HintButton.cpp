@@ -17,6 +17,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -255,6 +256,8 @@ void HintButton::ShowHint()
         Outlines[5]->setGeometry(m_form->sheetView->visualRect(cell));
         Outlines[5]->show();
         Outlines[5]->raise();
+        // The keys start on the named cell: Enter on the sheet takes the hint.
+        m_form->sheetView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     } else {
         for (int i = 0; i < 5; ++i) {
             if (best.rethrow & (1u << i)) {

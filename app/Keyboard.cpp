@@ -12,6 +12,7 @@
 #include "players/StartScreen.h"
 #include "players/SetupPanel.h"
 #include "results/BestResultsWindow.h"
+#include "rules/Game.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
@@ -95,6 +96,10 @@ public:
             RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseUp(); });
             return true;
         }
+        if (watched == m_form->sheetView && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            moveSheetCursor(key->key() == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
         if (watched == m_form->sheetView && (isReturn(key->key()) || key->key() == Qt::Key_Space)) {
             const QModelIndex cell = m_form->sheetView->currentIndex();
             if (cell.isValid())
@@ -124,10 +129,8 @@ public:
     void placeSheetCursor()
     {
         QTableView *sheet = m_form->sheetView;
-        const int col = gameState().CurrentPlayer + 2;
-        const auto isOpen = [this, col](int row) {
-            return IsCategoryRow(row) && m_form->Sheet->text(col, row).trimmed().isEmpty();
-        };
+        const int col = theGame().currentSeat() + 2;
+        const auto isOpen = [col](int row) { return IsCategoryRow(row) && !theGame().isFilled(col - 2, row); };
         const QModelIndex current = sheet->currentIndex();
         if (current.isValid() && current.column() == col && isOpen(current.row()))
             return;
@@ -138,6 +141,24 @@ public:
                 break;
             }
         sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);
+    }
+
+    // Up and Down go to the next category cell of the column that is still
+    // empty, past the sums and the filled cells; at the last one they stay.
+    void moveSheetCursor(int step)
+    {
+        QTableView *sheet = m_form->sheetView;
+        const QModelIndex current = sheet->currentIndex();
+        if (!current.isValid())
+            return;
+        const int col = current.column();
+        for (int row = current.row() + step; row >= 1 && row < ScoreSheet::Rows; row += step) {
+            const bool open = col < 2 ? IsCategoryRow(row) : IsCategoryRow(row) && !theGame().isFilled(col - 2, row);
+            if (open) {
+                sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);
+                return;
+            }
+        }
     }
 
     // After a rename the keys go back to the names.

@@ -120,6 +120,8 @@ private slots:
         if (outlinedDie < 0) {
             QVERIFY(hint->Outlines[5]->isVisible());
             QCOMPARE(hint->Outlines[5]->geometry(), fx.form->sheetView->visualRect(fx.form->Sheet->index(6, 2)));
+            // The sheet's keys start on the named cell.
+            QCOMPARE(fx.form->sheetView->currentIndex(), fx.form->Sheet->index(6, 2));
         }
         for (int i = 0; i < 5; ++i)
             QCOMPARE(gameState().MarkedDice[i], 0);

@@ -54,6 +54,7 @@ private slots:
     void enterPressesTheFocusedButton();
     void renameReplacesTheOldNameAndEscapeCancels();
     void sheetHasTheKeysAfterUndo();
+    void arrowsSkipSumsAndFilledCells();
 };
 
 void TestKeyboard::wholeGameFromTheKeyboard()
@@ -442,6 +443,35 @@ void TestKeyboard::sheetHasTheKeysAfterUndo()
     QTest::mouseClick(form->undoButton, Qt::LeftButton);
     QCOMPARE(fx.cell(3, 16), EmptyCell);
     QCOMPARE(focused(), form->sheetView);
+}
+
+void TestKeyboard::arrowsSkipSumsAndFilledCells()
+{
+    // On the sheet, Up and Down go from open category to open category of the
+    // column, past the sums and what is entered; at the end they stay.
+    GameFixture fx;
+    MainWindow *form = fx.form.get();
+    fx.create("1", "0");
+    activate(form);
+    fx.throwDice();
+    fx.press(2, 2);
+    fx.throwDice();
+    QVERIFY(tabTo(form->sheetView));
+    const auto row = [form] { return form->sheetView->currentIndex().row(); };
+    QCOMPARE(row(), 1);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QCOMPARE(row(), 3);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(focused(), Qt::Key_Down);
+    QCOMPARE(row(), 6);
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QCOMPARE(row(), 10);
+    QTest::keyClick(focused(), Qt::Key_Up);
+    QCOMPARE(row(), 6);
+    form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
+    QTest::keyClick(focused(), Qt::Key_Down);
+    QCOMPARE(row(), 16);
+    QCOMPARE(form->sheetView->currentIndex().column(), 2);
 }
 
 QTEST_MAIN(TestKeyboard)

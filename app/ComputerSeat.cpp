@@ -57,6 +57,9 @@ ComputerSeat::ComputerSeat(MainWindow *form)
         m_actedThisTurn = false;
         Wake();
     });
+    connect(&events, &GameEvents::entryMade, this, [this](int seat) { m_afterPersonsEntry = !IsComputerSeat(seat); });
+    // The turn waits for the person's entry again: the grace starts afresh after it.
+    connect(&events, &GameEvents::entryUndone, this, [this] { m_timer->stop(); });
     connect(&events, &GameEvents::turnPassed, this, &ComputerSeat::Wake);
     connect(&events, &GameEvents::throwMade, this, &ComputerSeat::Wake);
     connect(&events, &GameEvents::gameRestored, this, [this] {
@@ -113,8 +116,11 @@ void ComputerSeat::Wake()
     QTimer::singleShot(0, this, [this] {
         m_wakeQueued = false;
         // A throw waiting out its pause lands first: the pace counts from there, and its landing wakes the seat.
-        if (IsPlaying() && !m_timer->isActive() && !m_form->ThrowPending())
-            m_timer->start(StepDelay());
+        if (IsPlaying() && !m_timer->isActive() && !m_form->ThrowPending()) {
+            const int delay = m_afterPersonsEntry ? qMax(StepDelay(), UndoGrace()) : StepDelay();
+            m_afterPersonsEntry = false;
+            m_timer->start(delay);
+        }
     });
 }
 
@@ -200,6 +206,13 @@ int ComputerSeat::StepDelay() const
         break;
     }
     return 0;
+}
+
+int ComputerSeat::UndoGrace() const
+{
+    if (UndoGraceMs >= 0)
+        return UndoGraceMs;
+    return StepDelayMs >= 0 ? 0 : 2000;
 }
 
 bool ComputerSeat::PausesAfterThrow() const

@@ -24,6 +24,11 @@ public:
     // The wait before each step: the chosen pace unless set here (tests set 0).
     int StepDelayMs = -1;
     int StepDelay() const;
+    // After a person's entry the next computer turn waits at least this long,
+    // so that Undo can be used: 2 s in play, none where a test sets the step
+    // delay, unless set here.
+    int UndoGraceMs = -1;
+    int UndoGrace() const;
     // Whether its throws keep the pause after the throw sound (the slower paces do).
     bool PausesAfterThrow() const;
 
@@ -55,6 +60,7 @@ private:
     bool m_actedThisTurn = false;
     bool m_sheetWatched = false;
     bool m_wakeQueued = false;
+    bool m_afterPersonsEntry = false; // the next start gives Undo its moment
     bool m_localGame = false; // a game of Local Play stands on the sheet
     std::int32_t m_choices;
 

@@ -177,6 +177,30 @@ private slots:
         QCOMPARE(gameState().CurrentPlayer, 0);
     }
 
+    void undoHasItsMomentBeforeTheComputer()
+    {
+        // After a person's entry the computer's turn waits its grace, so Undo is there to be
+        // pressed, even at the quickest pace; once the entry is made again the computer plays.
+        SeatFixture fx;
+        fx.seat()->StepDelayMs = 0;
+        fx.seat()->UndoGraceMs = 3600000;
+        fx.create("1", "1");
+        fx.throwDice();
+        fx.press(2, 16);
+        QTest::qWait(100); // many zero-delay steps' time: none may come
+        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(fx.form->ThrowCount, 0);
+        QVERIFY(fx.form->undoButton->isEnabled());
+        QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
+        QCOMPARE(fx.cell(2, 16), EmptyCell);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+
+        fx.seat()->UndoGraceMs = 0;
+        fx.press(2, 15);
+        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 2, 30000);
+        QCOMPARE(gameState().CurrentPlayer, 0);
+    }
+
     void seatsFollowTheRunningGame()
     {
         // Counts written into the set-up after creation (a refused count answer does so) change no seat's kind.

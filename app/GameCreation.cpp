@@ -12,9 +12,6 @@
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QLineEdit>
 #include <QProgressBar>

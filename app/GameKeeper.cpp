@@ -14,9 +14,7 @@
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
-#include "rules/Ranking.h"
 #include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 #include "rules/DiceGenerator.h"
 
 #include <QCheckBox>

@@ -13,12 +13,8 @@
 #include "players/SetupPanel.h"
 #include "results/BestResultsWindow.h"
 #include "rules/Game.h"
-#include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
 #include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QApplication>
 #include <QCheckBox>

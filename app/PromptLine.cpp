@@ -26,42 +26,23 @@ PromptLine::PromptLine(MainWindow *form)
 
     // What the game did, from the game's own events.
     GameEvents &events = gameEvents();
-    connect(&events, &GameEvents::gameCreated, this, [this] {
+    // Any step of the game ends the New Game hint.
+    const auto stepDone = [this] {
         m_choiceWanted = false;
         QueueRefresh();
-    });
-    connect(&events, &GameEvents::gameRestored, this, [this] {
-        m_choiceWanted = false;
-        QueueRefresh();
-    });
-    connect(&events, &GameEvents::throwMade, this, [this] {
-        m_choiceWanted = false;
-        QueueRefresh();
-    });
-    connect(&events, &GameEvents::entryMade, this, [this] {
-        m_choiceWanted = false;
-        QueueRefresh();
-    });
-    connect(&events, &GameEvents::entryUndone, this, [this] {
-        m_choiceWanted = false;
-        QueueRefresh();
-    });
-    connect(&events, &GameEvents::turnPassed, this, [this] {
-        m_choiceWanted = false;
-        QueueRefresh();
-    });
+    };
+    connect(&events, &GameEvents::gameCreated, this, stepDone);
+    connect(&events, &GameEvents::gameRestored, this, stepDone);
+    connect(&events, &GameEvents::throwMade, this, stepDone);
+    connect(&events, &GameEvents::entryMade, this, stepDone);
+    connect(&events, &GameEvents::entryUndone, this, stepDone);
+    connect(&events, &GameEvents::turnPassed, this, stepDone);
     connect(&events, &GameEvents::turnRestarted, this, [this] {
         m_choiceWanted = true;
         QueueRefresh();
     });
-    connect(&events, &GameEvents::gameAbandoned, this, [this] {
-        m_choiceWanted = false;
-        QueueRefresh();
-    });
-    connect(&events, &GameEvents::gameOver, this, [this] {
-        m_choiceWanted = false;
-        QueueRefresh();
-    });
+    connect(&events, &GameEvents::gameAbandoned, this, stepDone);
+    connect(&events, &GameEvents::gameOver, this, stepDone);
     form->setupPanel->WhenBuilt(this, [this] {
         connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
     });

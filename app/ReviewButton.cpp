@@ -8,9 +8,6 @@
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
 #include "rules/SheetSums.h"
 #include "strategy/TableProvider.h"
 

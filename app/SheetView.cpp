@@ -4,10 +4,7 @@
 #include "app/MainWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
 #include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QApplication>
 #include <QHeaderView>

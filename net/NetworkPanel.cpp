@@ -6,9 +6,6 @@
 #include "players/SetupPanel.h"
 #include "rules/GameState.h"
 #include "rules/CellText.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

@@ -5,10 +5,7 @@
 #include "platform/Messages.h"
 #include "rules/Game.h"
 #include "rules/GameState.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
 #include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,10 +2,6 @@
 
 #include "net/Ansi.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,10 +5,6 @@
 #include "platform/RadioGroup.h"
 #include "players/StartScreen.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -5,10 +5,6 @@
 #include "rules/ScoreSheet.h"
 #include "rules/StoredFiles.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QDir>
 #include <QFile>

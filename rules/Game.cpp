@@ -4,7 +4,6 @@
 #include "rules/DiceSource.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 int GeneratorDice::nextDie()
 {

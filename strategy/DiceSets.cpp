@@ -1,10 +1,6 @@
 #include "strategy/DiceSets.h"
 
-#include "rules/CellText.h"
-#include "rules/GameState.h"
-#include "rules/Ranking.h"
 #include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 namespace strategy {
 

@@ -5,12 +5,9 @@
 #include "platform/Messages.h"
 #include "platform/Sound.h"
 #include "players/SetupPanel.h"
+#include "rules/CellText.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -21,10 +21,6 @@
 #include "rules/SavedGame.h"
 #include "rules/SavedGameWriter.h"
 #include "rules/ScoreSheet.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QApplication>
 #include <QCheckBox>

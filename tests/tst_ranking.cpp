@@ -2,8 +2,6 @@
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QtTest>
 

@@ -9,8 +9,6 @@
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QHeaderView>
 #include <QPushButton>

@@ -10,10 +10,6 @@
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
 #include "rules/ScoreSheet.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>

@@ -2,10 +2,6 @@
 #include "StrategyTestSupport.h"
 
 #include "rules/GameState.h"
-#include "rules/CellText.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 #include "strategy/Advisor.h"
 #include "strategy/Simulation.h"
 #include "strategy/TableCache.h"

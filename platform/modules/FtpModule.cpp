@@ -5,10 +5,6 @@
 
 #include "net/Ansi.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
-#include "rules/Ranking.h"
-#include "rules/Scoring.h"
-#include "rules/SheetSums.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -165,8 +165,6 @@ void MainWindow::PressCell(int col, int row)
     const Game::EntryOutcome outcome = game.enter(col - 2, row);
     if (outcome == Game::EntryOutcome::CellFilled && !throwButton->isEnabled())
         throwButton->setEnabled(true);
-    if (outcome == Game::EntryOutcome::Entered && game.isOver())
-        ShowGameOver();
     throwButton->setText(Sheet->text(game.currentSeat() + 2, 0));
     // Undo takes back an entry, so it is offered only right after one.
     if (outcome == Game::EntryOutcome::Entered)
@@ -190,8 +188,6 @@ void MainWindow::ShowEntry(int seat, int row, int score)
 void MainWindow::ShowGameOver()
 {
     ShowMessage(QStringLiteral("The Game Is Over!"), this);
-    RankResults(*Sheet);
-    gameEvents().gameOver(*Sheet, GameHumans, gameState().PlayerCount);
     MainWindowLink link;
     link.window = this;
     link.sheet = Sheet;

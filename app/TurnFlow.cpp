@@ -87,16 +87,19 @@ void MainWindow::ThrowButtonOnClick()
     const Game::ThrowOutcome outcome = game.landThrow();
     if (outcome == Game::ThrowOutcome::Refused)
         return;
+    // What goes out is this throw's dice, even if another machine's dice
+    // arrive while the reminder is up.
+    const DiceValues thrown = game.dice();
     if (outcome == Game::ThrowOutcome::NoThrowLeft && reminder < 6)
         ShowMessage(Reminders[reminder], this);
     // The dice go out even when their pictures cannot be shown here.
     try {
         LoadBitmaps();
     } catch (...) {
-        setupPanel->networkPanel->BroadcastDice();
+        setupPanel->networkPanel->BroadcastDice(thrown);
         throw;
     }
-    setupPanel->networkPanel->BroadcastDice();
+    setupPanel->networkPanel->BroadcastDice(thrown);
 }
 
 void MainWindow::ShowThrow()

@@ -10,7 +10,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/CellText.h"
 
 #include <QLineEdit>
@@ -18,30 +18,6 @@
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QTableView>
-
-namespace {
-
-// Row labels of columns 0 and 1, indexed by row - 1; their leading blanks
-// centre them by eye since cells are drawn left-aligned.
-const QString SheetLabelsCol0[21] = {
-    QString(), QString(), QString(), QString(), QString(), QString(),
-    QStringLiteral("       Result"), QStringLiteral("       Bonus"), QStringLiteral("    ResultTop"),
-    QStringLiteral("   3 the Same"), QStringLiteral("   4 the Same"), QStringLiteral("   Full-House"),
-    QStringLiteral(" Small Straigth"), QStringLiteral(" Big Straigth"), QStringLiteral("      Dobrant"),
-    QStringLiteral("      Chance"), QString(), QString(), QString(), QString(), QString(),
-};
-
-const QString SheetLabelsCol1[21] = {
-    QStringLiteral("    Only one!"), QStringLiteral("    Only two!"), QStringLiteral("   Only three!"),
-    QStringLiteral("    Only four!"), QStringLiteral("    Only five!"), QStringLiteral("    Only six!"),
-    QStringLiteral("      Result"), QStringLiteral("      Plus 35"), QStringLiteral("   ResultTop"),
-    QStringLiteral("          All"), QStringLiteral("          All"), QStringLiteral("    25 Points"),
-    QStringLiteral("    30 Points"), QStringLiteral("    40 Points"), QStringLiteral("    50 Points"),
-    QStringLiteral("         All"), QStringLiteral("   ResultDown"), QStringLiteral("    ResultTop"),
-    QStringLiteral("       Total"), QString(), QString(),
-};
-
-} // namespace
 
 int SheetWidthAllowance(int seats)
 {
@@ -105,23 +81,10 @@ void MainWindow::CreateGameClick()
         seatNames[humans + j] = CentreText(setupPanel->ComputerNames.value(j));
 
     EnsureSheetView();
-    Sheet->resize(n + 2, ScoreSheet::Rows);
-    for (int row = 1; row < ScoreSheet::Rows; ++row) {
-        Sheet->setText(0, row, SheetLabelsCol0[row - 1]);
-        Sheet->setText(1, row, SheetLabelsCol1[row - 1]);
-    }
     setupPanel->hide();
     GameHumans = humans;
     LayoutGame(); // the sheet's size and the Close button's place follow the seats
     sheetView->show();
-    // The grid starts with its first seat's first category current, which
-    // shows blue while the sheet does not have the focus.
-    sheetView->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
-    for (int col = 2; col < n + 2; ++col)
-        for (int row = 1; row < ScoreSheet::Rows; ++row)
-            Sheet->setText(col, row, EmptyCell);
-    for (int s = 0; s < n; ++s)
-        Sheet->setText(s + 2, 0, seatNames[s]);
 
     for (ImageView *die : diceViews)
         die->hide();
@@ -132,5 +95,9 @@ void MainWindow::CreateGameClick()
     for (int j = 0; j < computers; ++j)
         seats.append(Seat{setupPanel->ComputerNames.value(j), SeatKind::Computer});
     const bool network = g.IsServer || g.NetworkGame == 1 || setupPanel->PlayMode->itemIndex() != 0;
+    // The sheet model takes the new seats' empty columns from the game.
     theGame().start(seats, network);
+    // The grid starts with its first seat's first category current, which
+    // shows blue while the sheet does not have the focus.
+    sheetView->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
 }

@@ -12,7 +12,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/CellText.h"
 #include "rules/Scoring.h"
 #include "rules/DiceGenerator.h"
@@ -114,7 +114,7 @@ SavedGame GameKeeper::Capture() const
         s.computerNames << QString();
     s.network = m_network;
     const int columns = g.PlayerCount + 2;
-    for (int row = 0; row < ScoreSheet::Rows; ++row)
+    for (int row = 0; row < SheetModel::Rows; ++row)
         for (int col = 0; col < columns; ++col) {
             s.sheet << f->Sheet->text(col, row);
             s.filledCells << (row < g.FilledCells.size() && col < g.FilledCells[row].size() ? g.FilledCells[row][col] : 0);
@@ -243,7 +243,7 @@ void GameKeeper::Apply(const SavedGame &s)
     GameState &g = gameState();
     const int n = s.seats();
     // Only onto a sheet of its seats, as creation has just made it.
-    if (g.PlayerCount != n || f->Sheet->columns() != n + 2 || g.FilledCells.size() != ScoreSheet::Rows
+    if (g.PlayerCount != n || f->Sheet->columns() != n + 2 || g.FilledCells.size() != SheetModel::Rows
         || g.FilledCells[0].size() != n + 2)
         return;
 
@@ -269,18 +269,19 @@ void GameKeeper::Apply(const SavedGame &s)
     }
 
     const int columns = n + 2;
-    for (int row = 0; row < ScoreSheet::Rows; ++row)
-        for (int col = 0; col < columns; ++col) {
-            f->Sheet->setText(col, row, s.sheet[row * columns + col]);
+    for (int row = 0; row < SheetModel::Rows; ++row)
+        for (int col = 0; col < columns; ++col)
             g.FilledCells[row][col] = s.filledCells[row * columns + col];
-        }
     setUp->SeatNames.clear();
-    for (int seat = 0; seat < n; ++seat)
+    for (int seat = 0; seat < n; ++seat) {
         setUp->SeatNames << s.sheet[seat + 2];
+        if (s.sheet[7 * columns + seat + 2] != EmptyCell)
+            f->Sheet->showSums(seat);
+    }
     // The game's scores are the entered cells' numbers.
-    g.Scores = QVector<QVector<int>>(n, QVector<int>(ScoreSheet::Rows, -1));
+    g.Scores = QVector<QVector<int>>(n, QVector<int>(SheetModel::Rows, -1));
     for (int seat = 0; seat < n; ++seat)
-        for (int row = 1; row < ScoreSheet::Rows; ++row) {
+        for (int row = 1; row < SheetModel::Rows; ++row) {
             if (!IsCategoryRow(row) || g.FilledCells[row][seat + 2] != 1)
                 continue;
             try {

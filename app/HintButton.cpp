@@ -8,8 +8,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
-#include "rules/SheetSums.h"
+#include "rules/SheetModel.h"
 #include "strategy/TableProvider.h"
 
 #include <QEvent>
@@ -215,7 +214,7 @@ QString HintButton::HintFor() const
         return QString();
     const TurnSituation s = Situation();
     const std::vector<Action> actions = RankedActions(*table, s);
-    const int onSheet = GrandTotal(*m_form->Sheet, gameState().CurrentPlayer + 2);
+    const int onSheet = theGame().grandTotal(theGame().currentSeat());
     QString text = QString::fromStdString(DescribeAction(actions.front(), s.dice));
     text += QStringLiteral("\nExpected final total:");
     for (std::size_t i = 0; i < actions.size() && i < 3; ++i)

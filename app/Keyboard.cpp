@@ -13,7 +13,7 @@
 #include "players/SetupPanel.h"
 #include "results/BestResultsWindow.h"
 #include "rules/Game.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/Scoring.h"
 
 #include <QApplication>
@@ -131,7 +131,7 @@ public:
         if (current.isValid() && current.column() == col && isOpen(current.row()))
             return;
         int row = 1;
-        for (int r = 1; r < ScoreSheet::Rows; ++r)
+        for (int r = 1; r < SheetModel::Rows; ++r)
             if (isOpen(r)) {
                 row = r;
                 break;
@@ -148,7 +148,7 @@ public:
         if (!current.isValid())
             return;
         const int col = current.column();
-        for (int row = current.row() + step; row >= 1 && row < ScoreSheet::Rows; row += step) {
+        for (int row = current.row() + step; row >= 1 && row < SheetModel::Rows; row += step) {
             const bool open = col < 2 ? IsCategoryRow(row) : IsCategoryRow(row) && !theGame().isFilled(col - 2, row);
             if (open) {
                 sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);

@@ -21,7 +21,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QApplication>
 #include <QShowEvent>
@@ -86,6 +86,14 @@ MainWindow::MainWindow(QWidget *parent)
     // The view follows the game first, so that every feature told of a step
     // after it finds the window showing it.
     Game &game = theGame();
+    Sheet = new SheetModel(game, this);
+    // A new shape of the sheet loses the rows' and columns' sizes: lay it out again.
+    const auto relayoutSheet = [this] {
+        if (sheetView)
+            LayoutGame();
+    };
+    connect(&game, &GameEvents::gameCreated, this, relayoutSheet);
+    connect(&game, &GameEvents::gameRestored, this, relayoutSheet);
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
@@ -153,7 +161,6 @@ MainWindow::MainWindow(QWidget *parent)
         connect(diceViews[i], &ImageView::clicked, this, [this, i] { RunGuarded(this, [&] { ImageClick(i); }); });
     }
 
-    Sheet = new ScoreSheet(this);
     sheetView = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
     Button1 = new QPushButton(QStringLiteral("New Game"), gamePage);

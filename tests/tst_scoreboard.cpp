@@ -9,7 +9,6 @@
 #include "results/ScoreBoardUpload.h"
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -162,7 +161,7 @@ private:
     Server m_ftp, m_web;
     UrlRecorder m_urls;
     QStringList m_messages;
-    ScoreSheet m_sheet;
+    MainWindowLink m_link;
     QString m_picture;
     QNetworkAccessManager m_net;
     bool m_bothGamesUp = false;
@@ -266,8 +265,8 @@ UploadWindow *TestScoreBoard::prepare(const QStringList &seatNames, const QList<
                                 const QStringList &pictures)
 {
     const int n = int(seatNames.size());
-    FillFinishedSheet(m_sheet, seatNames, totals);
-    m_windows.emplace_back(ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}}));
+    m_link = FinishedGameLink(seatNames, totals);
+    m_windows.emplace_back(ShowUploadWindow(m_link));
     UploadWindow *w = m_windows.back().get();
     for (int s = 0; s < n; ++s) {
         w->UplRes_Grid->item(s, 2)->setText(comments[s]);

@@ -6,6 +6,7 @@
 #include "app/ReviewButton.h"
 #include "platform/Messages.h"
 #include "players/ComputerSeatOptions.h"
+#include "results/StatisticsLauncher.h"
 #include "stats/HistoryRecorder.h"
 
 history::HistoryRecorder *FollowGameForHistory(MainWindow *form)
@@ -20,5 +21,6 @@ history::HistoryRecorder *FollowGameForHistory(MainWindow *form)
     });
     QObject::connect(recorder, &history::HistoryRecorder::notice, form,
                      [form](const QString &text) { ShowMessage(text, form); });
+    QObject::connect(recorder, &history::HistoryRecorder::recorded, form, [] { RefreshStatisticsIfOpen(); });
     return recorder;
 }

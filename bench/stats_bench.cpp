@@ -144,11 +144,24 @@ int main(int argc, char **argv)
                     sum / n, worst);
     }
 
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        Database db(path);
+        QString error;
+        QVector<SeatRow> rows;
+        db.openForReading(&error);
+        const double openMs = double(t.nsecsElapsed()) / 1e6;
+        db.seats(&rows, &error);
+        std::printf("read %lld seats: %.0f ms (open %.1f ms)\n", (long long)rows.size(), double(t.nsecsElapsed()) / 1e6, openMs);
+    }
+
     // The window, as the title screen's button opens it.
     const long before = residentKiB();
     QElapsedTimer open;
     open.start();
     ShowStatistics(nullptr);
+    const double shownMs = double(open.elapsed());
     QWidget *w = StatisticsWindowIfOpen();
     if (!w) {
         std::fprintf(stderr, "the statistics window did not open\n");
@@ -163,8 +176,9 @@ int main(int argc, char **argv)
     w->repaint();
     const double openMs = double(open.elapsed());
     const long after = residentKiB();
-    std::printf("open the window over %d games: %.0f ms, %.1f MiB more memory\n", games, openMs,
-                double(after - before) / 1024.0);
+    std::printf("open the window over %d games: %.0f ms (%.0f ms to load the module and show the window), "
+                "%.1f MiB more memory\n",
+                games, openMs, shownMs, double(after - before) / 1024.0);
 
     if (!shot.isEmpty()) {
         // Wait for the optimal strategy's figures, then look at one tab.

@@ -223,9 +223,13 @@ bool Database::prepareSchema(QString *error, bool *damaged)
         QStringLiteral("CREATE TABLE seats (game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, "
                        "seat INTEGER NOT NULL, name TEXT NOT NULL, kind INTEGER NOT NULL, strength TEXT, "
                        "total INTEGER NOT NULL, place INTEGER NOT NULL, %1"
-                       "points_lost REAL, decisions INTEGER NOT NULL DEFAULT 0, choices BLOB, "
+                       "points_lost REAL, decisions INTEGER NOT NULL DEFAULT 0, "
                        "PRIMARY KEY (game, seat)) WITHOUT ROWID")
             .arg(scores),
+        // The choices apart from the seats: reading every game's figures need not read them.
+        QStringLiteral("CREATE TABLE choices (game INTEGER NOT NULL, seat INTEGER NOT NULL, packed BLOB NOT NULL, "
+                       "PRIMARY KEY (game, seat), FOREIGN KEY (game, seat) REFERENCES seats (game, seat) "
+                       "ON DELETE CASCADE)"),
         QStringLiteral("CREATE INDEX games_by_date ON games (finished)"),
         QStringLiteral("CREATE INDEX seats_by_player ON seats (name, kind, game)"),
         QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion),
@@ -358,8 +362,10 @@ qint64 Database::insert(const GameRecord &game, QString *error, bool *damaged)
     }
     QSqlQuery s(db);
     s.prepare(QStringLiteral("INSERT INTO seats (game, seat, name, kind, strength, total, place%1, points_lost, "
-                             "decisions, choices) VALUES (?, ?, ?, ?, ?, ?, ?%2, ?, ?, ?)")
+                             "decisions) VALUES (?, ?, ?, ?, ?, ?, ?%2, ?, ?)")
                   .arg(columns, marks));
+    QSqlQuery c(db);
+    c.prepare(QStringLiteral("INSERT INTO choices (game, seat, packed) VALUES (?, ?, ?)"));
     for (int i = 0; i < game.seats.size(); ++i) {
         const SeatRecord &seat = game.seats[i];
         s.addBindValue(id);
@@ -376,10 +382,15 @@ qint64 Database::insert(const GameRecord &game, QString *error, bool *damaged)
             lost += c;
         s.addBindValue(seat.costsKnown ? QVariant(lost) : QVariant(QMetaType::fromType<double>()));
         s.addBindValue(int(seat.decisions.size()));
-        s.addBindValue(seat.decisions.empty() ? QVariant(QMetaType::fromType<QByteArray>())
-                                              : QVariant(PackDecisions(seat.decisions, seat.costs)));
         if (!s.exec())
             return failed(s.lastError());
+        if (!seat.decisions.empty()) {
+            c.addBindValue(id);
+            c.addBindValue(i);
+            c.addBindValue(PackDecisions(seat.decisions, seat.costs));
+            if (!c.exec())
+                return failed(c.lastError());
+        }
     }
     if (!db.commit())
         return failed(db.lastError());
@@ -418,14 +429,22 @@ bool Database::seats(QVector<SeatRow> *rows, QString *error, const QString &name
         *error = tr("the history is not open");
         return false;
     }
-    QString columns;
-    for (const char *c : ScoreColumns)
-        columns += QLatin1String(", s.") + QLatin1String(c);
+    // The thirteen scores come packed in two numbers (six bits each): a
+    // column fewer per score makes reading thousands of games several times faster.
+    QString upper;
+    QString lower;
+    for (int c = 0; c < Categories; ++c) {
+        QString &into = c < 6 ? upper : lower;
+        into += QStringLiteral("%1(s.%2 << %3)").arg(into.isEmpty() ? QString() : QStringLiteral(" | "),
+                                                     QLatin1String(ScoreColumns[c]))
+                    .arg(6 * (c < 6 ? c : c - 6));
+    }
+    const QString columns = QStringLiteral(", %1, %2").arg(upper, lower);
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT g.id, g.finished, g.network, g.seats, s.name, s.kind, s.strength, s.total, "
                              "s.place, s.points_lost, s.decisions%1 FROM seats s JOIN games g ON g.id = s.game %2"
-                             "ORDER BY g.finished, g.id, s.seat")
+                             "ORDER BY s.game, s.seat")
                   .arg(columns, name.isEmpty() ? QString() : QStringLiteral("WHERE s.name = ? ")));
     if (!name.isEmpty())
         q.addBindValue(name);
@@ -447,8 +466,9 @@ bool Database::seats(QVector<SeatRow> *rows, QString *error, const QString &name
         r.hasSkill = !q.value(9).isNull();
         r.pointsLost = q.value(9).toDouble();
         r.decisions = q.value(10).toInt();
+        const qint64 packed[2] = {q.value(11).toLongLong(), q.value(12).toLongLong()};
         for (int c = 0; c < Categories; ++c)
-            r.scores[c] = q.value(11 + c).toInt();
+            r.scores[c] = int((packed[c < 6 ? 0 : 1] >> (6 * (c < 6 ? c : c - 6))) & 63);
         rows->append(r);
     }
     if (q.lastError().isValid()) {
@@ -465,7 +485,7 @@ bool Database::decisions(qint64 game, int seat, std::vector<strategy::Decision> 
     if (!m_open)
         return m_missing;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    q.prepare(QStringLiteral("SELECT choices FROM seats WHERE game = ? AND seat = ?"));
+    q.prepare(QStringLiteral("SELECT packed FROM choices WHERE game = ? AND seat = ?"));
     q.addBindValue(game);
     q.addBindValue(seat);
     if (!q.exec())

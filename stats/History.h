@@ -90,7 +90,7 @@ public:
     // goes into a new one.
     qint64 add(const GameRecord &game, QString *notice, QString *error);
 
-    // Every seat of every game, oldest game first; name empty means every
+    // Every seat of every game, in the order they were written; name empty means every
     // player. False with *error when the file cannot be read.
     bool seats(QVector<SeatRow> *rows, QString *error, const QString &name = QString()) const;
     // The decisions of one seat of one game.

@@ -30,8 +30,12 @@ using namespace history;
 
 namespace {
 
-constexpr int BinWidth = 10;
-constexpr int MovingWindow = 10;
+constexpr int BinWidth = 20;
+// Ten games show a trend; over thousands, a twentieth of them does.
+int movingWindow(int games)
+{
+    return std::max(10, games / 20);
+}
 const QColor PlayerColour(38, 110, 190);
 const QColor OptimalColour(150, 150, 150);
 const QColor AverageColour(220, 120, 20);
@@ -47,6 +51,12 @@ QString kindText(const Player &p)
         break;
     }
     return QString();
+}
+
+QFont smallFont(QFont f)
+{
+    f.setPixelSize(10);
+    return f;
 }
 
 QString fixed(double v, int decimals = 1)
@@ -134,10 +144,11 @@ StatisticsWindow::StatisticsWindow(const StatisticsHooks &hooks, QWidget *parent
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
     m_playerList->setMinimumWidth(180);
-    m_playerList->setMaximumWidth(260);
+    m_playerList->setMaximumWidth(220);
     resize(960, 640);
 
     connect(m_playerList, &QListWidget::currentRowChanged, this, &StatisticsWindow::showPlayer);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &StatisticsWindow::showTab);
     connect(m_showComputers, &QCheckBox::toggled, this, &StatisticsWindow::fillPlayerList);
     connect(m_export, &QPushButton::clicked, this, &StatisticsWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -190,7 +201,8 @@ void StatisticsWindow::historyRead(const QVector<SeatRow> &rows, const QString &
 void StatisticsWindow::referenceReady(const Reference &reference)
 {
     m_reference = reference;
-    showPlayer();
+    m_stale = {true, true, true, true, true};
+    showTab();
     setProperty("referenceShown", true);
 }
 
@@ -226,22 +238,36 @@ void StatisticsWindow::showPlayer()
 {
     QListWidgetItem *item = m_playerList->currentItem();
     m_export->setEnabled(item != nullptr);
-    if (!item) {
-        const Player none;
-        showFigures(none, {});
-        showHistogram(none, {});
-        showOverTime(none, {});
-        showCategories(none, {});
-        showSkillAndLuck(none, {});
+    m_player = item ? m_players[item->data(Qt::UserRole + 1).toInt()] : Player();
+    m_playerRows = item ? RowsOf(m_rows, m_player.name, m_player.kind) : QVector<SeatRow>();
+    m_stale = {true, true, true, true, true};
+    showTab();
+}
+
+void StatisticsWindow::showTab()
+{
+    // Only the tab in front is built: a chart of thousands of games costs its time and memory when it is looked at.
+    const int tab = m_tabs->currentIndex();
+    if (tab < 0 || tab >= int(m_stale.size()) || !m_stale[tab])
         return;
+    m_stale[tab] = false;
+    switch (tab) {
+    case 0:
+        showFigures(m_player, m_playerRows);
+        break;
+    case 1:
+        showHistogram(m_player, m_playerRows);
+        break;
+    case 2:
+        showOverTime(m_player, m_playerRows);
+        break;
+    case 3:
+        showCategories(m_player, m_playerRows);
+        break;
+    case 4:
+        showSkillAndLuck(m_player, m_playerRows);
+        break;
     }
-    const Player &p = m_players[item->data(Qt::UserRole + 1).toInt()];
-    const QVector<SeatRow> rows = RowsOf(m_rows, p.name, p.kind);
-    showFigures(p, rows);
-    showHistogram(p, rows);
-    showOverTime(p, rows);
-    showCategories(p, rows);
-    showSkillAndLuck(p, rows);
 }
 
 void StatisticsWindow::showFigures(const Player &p, const QVector<SeatRow> &rows)
@@ -321,6 +347,7 @@ void StatisticsWindow::showHistogram(const Player &p, const QVector<SeatRow> &ro
         auto *x = new QBarCategoryAxis;
         x->append(labels);
         x->setTitleText(tr("Total (each bar: %1 points from its number)").arg(BinWidth));
+        x->setLabelsFont(smallFont(x->labelsFont()));
         auto *y = new QValueAxis;
         y->setTitleText(tr("Share of games (%)"));
         y->setLabelFormat(QStringLiteral("%.0f"));
@@ -328,6 +355,7 @@ void StatisticsWindow::showHistogram(const Player &p, const QVector<SeatRow> &ro
         chart->addAxis(y, Qt::AlignLeft);
         series->attachAxis(x);
         series->attachAxis(y);
+        y->applyNiceNumbers();
         description = tr("Bar chart of %1's %2 totals in steps of %3 points; most often %4 to %5.")
                           .arg(p.name)
                           .arg(rows.size())
@@ -348,17 +376,19 @@ void StatisticsWindow::showOverTime(const Player &p, const QVector<SeatRow> &row
 {
     auto *chart = new QChart;
     chart->setTitle(rows.isEmpty() ? tr("Totals over time") : tr("Totals of %1 over time").arg(p.name));
-    const QVector<double> average = MovingAverage(rows, MovingWindow);
+    const int span = movingWindow(int(rows.size()));
+    const QVector<double> average = MovingAverage(rows, span);
     QVector<QVector<QVariant>> table;
     table.reserve(rows.size());
     QString description = tr("No games to show.");
     if (!rows.isEmpty()) {
         auto *totals = new QLineSeries;
         totals->setName(tr("Total"));
-        totals->setColor(PlayerColour);
+        // Many games: each total faint behind the trend, which is what is read there.
+        totals->setColor(rows.size() > 200 ? QColor(150, 185, 225) : PlayerColour);
         totals->setPointsVisible(rows.size() <= 60);
         auto *moving = new QLineSeries;
-        moving->setName(tr("Average of the last %1 games").arg(MovingWindow));
+        moving->setName(tr("Average of the last %1 games").arg(span));
         QPen pen(AverageColour);
         pen.setWidth(3);
         moving->setPen(pen);
@@ -384,7 +414,8 @@ void StatisticsWindow::showOverTime(const Player &p, const QVector<SeatRow> &row
         setGameAxis(x, int(rows.size()));
         auto *y = new QValueAxis;
         y->setTitleText(tr("Total"));
-        y->setRange(std::max(0, low - 20), high + 20);
+        y->setRange(std::max(0, low - 10), high + 10);
+        y->applyNiceNumbers();
         y->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
@@ -395,13 +426,14 @@ void StatisticsWindow::showOverTime(const Player &p, const QVector<SeatRow> &row
         description = tr("Line chart of %1's totals game by game, oldest first, from %2 to %3, with the average of "
                          "the last %4 games; the latest average is %5.")
                           .arg(p.name, dateText(rows.front().finished), dateText(rows.back().finished))
-                          .arg(MovingWindow)
+                          .arg(span)
                           .arg(fixed(average.back()));
     }
-    m_overTime->setNote(tr("Each game's total, and the average of the last %1 games, which shows the trend.").arg(MovingWindow));
+    m_overTime->setNote(tr("Each game's total, and the average of the last %1 games, which shows the trend.")
+                            .arg(movingWindow(int(rows.size()))));
     m_overTime->setChart(chart, description);
-    m_overTime->table()->setContents({tr("Game"), tr("Date"), tr("Total"), tr("Average of the last %1").arg(MovingWindow)},
-                                     table);
+    m_overTime->table()->setContents(
+        {tr("Game"), tr("Date"), tr("Total"), tr("Average of the last %1").arg(movingWindow(int(rows.size())))}, table);
 }
 
 void StatisticsWindow::showCategories(const Player &p, const QVector<SeatRow> &rows)
@@ -441,6 +473,7 @@ void StatisticsWindow::showCategories(const Player &p, const QVector<SeatRow> &r
         chart->addSeries(series);
         auto *y = new QBarCategoryAxis;
         y->append(labels);
+        y->setLabelsFont(smallFont(y->labelsFont()));
         auto *x = new QValueAxis;
         x->setTitleText(tr("Average points"));
         x->setLabelFormat(QStringLiteral("%.0f"));
@@ -448,6 +481,8 @@ void StatisticsWindow::showCategories(const Player &p, const QVector<SeatRow> &r
         chart->addAxis(x, Qt::AlignBottom);
         series->attachAxis(x);
         series->attachAxis(y);
+        x->setMin(0);
+        x->applyNiceNumbers();
         description = tr("Bar chart of %1's average score in each of the 13 categories").arg(p.name);
         if (m_reference)
             description += tr(", beside the optimal strategy's; furthest below it: \"%1\" (%2 against %3).")
@@ -485,12 +520,28 @@ void StatisticsWindow::showSkillAndLuck(const Player &p, const QVector<SeatRow> 
         QList<QPointF> luckPoints;
         double low = 0;
         double high = 0;
+        // Over many games each game's figures are noise: the chart shows their
+        // running averages then (the table keeps every game).
+        const int span = known.size() > 200 ? movingWindow(int(known.size())) : 1;
+        if (span > 1) {
+            lost->setName(tr("Points lost, average of the last %1 games").arg(span));
+            luck->setName(tr("Luck, average of the last %1 games").arg(span));
+        }
+        double lostSum = 0;
+        double luckSum = 0;
         for (int i = 0; i < known.size(); ++i) {
             const SeatRow &r = known[i];
-            lostPoints << QPointF(i + 1, r.pointsLost);
-            luckPoints << QPointF(i + 1, r.luck());
-            low = std::min({low, r.luck(), r.pointsLost});
-            high = std::max({high, r.luck(), r.pointsLost});
+            lostSum += r.pointsLost;
+            luckSum += r.luck();
+            if (i >= span) {
+                lostSum -= known[i - span].pointsLost;
+                luckSum -= known[i - span].luck();
+            }
+            const double n = std::min(i + 1, span);
+            lostPoints << QPointF(i + 1, lostSum / n);
+            luckPoints << QPointF(i + 1, luckSum / n);
+            low = std::min({low, luckSum / n, lostSum / n});
+            high = std::max({high, luckSum / n, lostSum / n});
             table.append({i + 1, dateText(r.finished), r.total, r.pointsLost, r.luck()});
         }
         lost->replace(lostPoints);
@@ -502,7 +553,8 @@ void StatisticsWindow::showSkillAndLuck(const Player &p, const QVector<SeatRow> 
         setGameAxis(x, int(known.size()));
         auto *y = new QValueAxis;
         y->setTitleText(tr("Points"));
-        y->setRange(std::floor(low / 10) * 10 - 5, std::ceil(high / 10) * 10 + 5);
+        y->setRange(low - 5, high + 5);
+        y->applyNiceNumbers();
         y->setLabelFormat(QStringLiteral("%.0f"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);

@@ -38,6 +38,7 @@ private:
     void referenceReady(const history::Reference &reference);
     void fillPlayerList();
     void showPlayer();
+    void showTab();
     void exportCsv();
 
     void showFigures(const history::Player &p, const QVector<history::SeatRow> &rows);
@@ -50,6 +51,9 @@ private:
     QVector<history::SeatRow> m_rows;
     QVector<history::Player> m_players;
     std::optional<history::Reference> m_reference;
+    history::Player m_player;
+    QVector<history::SeatRow> m_playerRows;
+    std::array<bool, 5> m_stale{};
 
     QListWidget *m_playerList;
     QCheckBox *m_showComputers;

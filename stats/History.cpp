@@ -478,6 +478,24 @@ bool Database::seats(QVector<SeatRow> *rows, QString *error, const QString &name
     return true;
 }
 
+QString Database::strengthOf(const QString &name, const QDateTime &finished) const
+{
+    if (!m_open)
+        return QString();
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT s.strength FROM seats s JOIN games g ON g.id = s.game "
+                             "WHERE s.name = ? AND s.kind = ? AND g.finished BETWEEN ? AND ? "
+                             "ORDER BY abs(g.finished - ?) LIMIT 1"));
+    // The best results take their moment a little before the history does.
+    const qint64 t = finished.toSecsSinceEpoch();
+    q.addBindValue(name);
+    q.addBindValue(int(Kind::Computer));
+    q.addBindValue(t - 2);
+    q.addBindValue(t + 2);
+    q.addBindValue(t);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
 bool Database::decisions(qint64 game, int seat, std::vector<strategy::Decision> *out, std::vector<float> *costs) const
 {
     out->clear();

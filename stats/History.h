@@ -98,6 +98,10 @@ public:
 
     int gameCount() const;
 
+    // The strength a computer seat of this name played at in the game that
+    // finished at that moment (give or take two seconds); empty when the history does not know.
+    QString strengthOf(const QString &name, const QDateTime &finished) const;
+
 private:
     bool openConnection(bool readOnly, QString *error);
     void close();

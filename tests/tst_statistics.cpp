@@ -6,12 +6,16 @@
 
 #include "platform/FileDialog.h"
 #include "players/StartScreen.h"
+#include "results/BestResults.h"
+#include "results/BestResultsWindow.h"
 #include "results/StatisticsLauncher.h"
 #include "stats/History.h"
 
 #include <QAccessible>
 #include <QGraphicsView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -164,6 +168,47 @@ private slots:
         const QList<QByteArray> lines = f.readAll().split('\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines[1].startsWith("2026-04-04T19:00:00Z,Bob,remote,180,"));
+        w->close();
+    }
+
+    void bestResultsPeopleAndComputersApart()
+    {
+        // Best Results shows everyone by default, a computer seat with its strength from the history; the
+        // switch shows people alone or computer seats alone.
+        BestResult ann;
+        ann.when = QDateTime(QDate(2026, 4, 1), QTime(19, 0), Qt::UTC);
+        ann.name = "Ann";
+        ann.total = 200;
+        ann.seats = 2;
+        BestResult computer = ann;
+        computer.name = "Computer 1";
+        computer.total = 240;
+        computer.computer = true;
+        QString notice, error;
+        QVERIFY2(BestResultsStore().add({ann, computer}, &notice, &error), qPrintable(error));
+
+        ShowBestResults(nullptr);
+        QWidget *w = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == "BestResultsWindow" && top->isVisible())
+                w = top;
+        QVERIFY(w);
+        auto *table = w->findChild<QTableWidget *>("BestResultsTable");
+        auto *show = w->findChild<QComboBox *>("BestResultsShow");
+        QCOMPARE(show->currentText(), QString("Everyone"));
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(0, 1)->text(), QString("Computer 1"));
+        QCOMPARE(table->item(0, 3)->text(), QString("computer, Casual"));
+        QCOMPARE(table->item(1, 3)->text(), QString("human"));
+
+        show->setFocus();
+        QTest::keyClick(show, Qt::Key_Down);
+        QCOMPARE(show->currentText(), QString("People"));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QString("Ann"));
+        QTest::keyClick(show, Qt::Key_Down);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 1)->text(), QString("Computer 1"));
         w->close();
     }
 };

@@ -126,6 +126,7 @@ void StartScreen::ShowRenameView()
         Label2->hide();
         Label3->hide();
         Button1->hide();
+        StatisticsButton->hide();
         Label1->show();
         NewName->show();
         ChangeNameOKButton->show();

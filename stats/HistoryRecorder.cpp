@@ -50,13 +50,7 @@ HistoryRecorder::HistoryRecorder(QObject *parent, const QString &path)
     , m_path(path)
 {
     GameEvents &events = gameEvents();
-    connect(&events, &GameEvents::gameCreated, this, [this] {
-        m_partial = false;
-        // The costs are worked out from the strategy table at the game's end:
-        // it loads in the background meanwhile.
-        if (theGame().humanCount() > 0)
-            strategy::TableProvider::instance().table();
-    });
+    connect(&events, &GameEvents::gameCreated, this, [this] { m_partial = false; });
     connect(&events, &GameEvents::gameRestored, this, [this] { m_partial = true; });
     connect(&events, &GameEvents::gameOver, this, &HistoryRecorder::gameOver);
     connect(&strategy::TableProvider::instance(), &strategy::TableProvider::ready, this, [this] {
@@ -153,6 +147,8 @@ void HistoryRecorder::record(const GameRecord &game)
     bool needsTable = false;
     for (const SeatRecord &s : game.seats)
         needsTable = needsTable || (s.kind == Kind::Human && !s.decisions.empty());
+    // The costs are worked out from the strategy table; a game that ends
+    // before it is loaded waits for it (loading starts here if need be).
     const strategy::StateTable *table = needsTable ? strategy::TableProvider::instance().table() : nullptr;
     if (needsTable && !table) {
         m_waiting.append(game);

@@ -74,14 +74,22 @@ QString dateText(const QDateTime &when)
     return QLocale().toString(when.toLocalTime(), QLocale::ShortFormat);
 }
 
-// Games are numbered on the x axis; a few of them need whole steps.
+// Games are numbered on the x axis, ticks at round numbers of games.
 void setGameAxis(QValueAxis *axis, int games)
 {
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setRange(games > 1 ? 1 : 0, std::max(games, 2));
-    axis->setTickCount(std::min(games, 10) >= 2 ? std::min(games, 10) : 2);
-    if (games < 10)
-        axis->setTickCount(std::max(2, games));
+    int step = 1;
+    for (int factor = 1; step * 8 < games; factor *= 10) {
+        for (int m : {1, 2, 5}) {
+            step = m * factor;
+            if (step * 8 >= games)
+                break;
+        }
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
 }
 
 } // namespace
@@ -387,6 +395,7 @@ void StatisticsWindow::showOverTime(const Player &p, const QVector<SeatRow> &row
         // Many games: each total faint behind the trend, which is what is read there.
         totals->setColor(rows.size() > 200 ? QColor(150, 185, 225) : PlayerColour);
         totals->setPointsVisible(rows.size() <= 60);
+        totals->setMarkerSize(7);
         auto *moving = new QLineSeries;
         moving->setName(tr("Average of the last %1 games").arg(span));
         QPen pen(AverageColour);
@@ -514,8 +523,10 @@ void StatisticsWindow::showSkillAndLuck(const Player &p, const QVector<SeatRow> 
         auto *luck = new QLineSeries;
         luck->setName(tr("Luck"));
         luck->setColor(QColor(40, 150, 70));
-        lost->setPointsVisible(known.size() <= 60);
-        luck->setPointsVisible(known.size() <= 60);
+        for (QLineSeries *s : {lost, luck}) {
+            s->setPointsVisible(known.size() <= 60);
+            s->setMarkerSize(7);
+        }
         QList<QPointF> lostPoints;
         QList<QPointF> luckPoints;
         double low = 0;

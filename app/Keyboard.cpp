@@ -12,6 +12,7 @@
 #include "players/StartScreen.h"
 #include "players/SetupPanel.h"
 #include "results/BestResultsWindow.h"
+#include "results/StatisticsLauncher.h"
 #include "rules/Game.h"
 #include "rules/SheetModel.h"
 #include "rules/Scoring.h"
@@ -244,6 +245,7 @@ void AddKeys(MainWindow *form)
     });
     shortcut(form, QKeySequence(Qt::Key_F1), [form] { ShowHelp(form); });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_B), [form] { ShowBestResults(form); });
+    shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_T), [form] { ShowStatistics(form); });
     for (int die = 0; die < 5; ++die) {
         shortcut(form, QKeySequence(Qt::Key_1 + die), [form, die] {
             ImageView *view = form->diceViews[die];

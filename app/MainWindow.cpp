@@ -5,6 +5,7 @@
 #include "app/DesktopFeatures.h"
 #include "app/Fonts.h"
 #include "app/ComputerSeat.h"
+#include "app/GameHistory.h"
 #include "app/GameKeeper.h"
 #include "app/HintButton.h"
 #include "app/PromptLine.h"
@@ -203,6 +204,7 @@ MainWindow::MainWindow(QWidget *parent)
     Review = new ReviewButton(this);
     Prompt = new PromptLine(this);
     FollowGameForBestResults(this);
+    FollowGameForHistory(this);
     // Last: told of a new game after every other follower, it may put a saved one in its place.
     Keeper = new GameKeeper(this);
     connect(&gameEvents(), &GameEvents::gameCreated, this, [this] { m_gameRunning = true; });

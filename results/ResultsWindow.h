@@ -31,6 +31,7 @@ public:
     QTableWidget *PrintResults_Grid;
     QPushButton *OKButton;
     QPushButton *Btn_UplRes;
+    QPushButton *StatisticsButton;
 
     void ShowResults();
     void OKButtonClick();

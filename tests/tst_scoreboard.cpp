@@ -141,6 +141,7 @@ private slots:
     void playerPageAndPaging();
     void databaseStaysPrivate();
     void boardOfOlderVersions();
+    void boardWithoutItsDatabase();
     void dataFileLines_data();
     void dataFileLines();
 
@@ -602,6 +603,46 @@ void TestScoreBoard::boardOfOlderVersions()
     QCOMPARE(view(), html); // the same content is the same game
     writeData("Tom;50;;");
     QCOMPARE(games(view()), (QStringList{QStringLiteral("Tom"), QStringLiteral("Sue Rex"), QStringLiteral("Oldie")}));
+}
+
+void TestScoreBoard::boardWithoutItsDatabase()
+{
+    // On a host where the database's folder does not exist the page still shows the latest upload, best first,
+    // and says in one line that the history is off, without showing any path of the server.
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("site"));
+    const QString board = site + QStringLiteral("/dobran");
+    QVERIFY(QDir().mkpath(board));
+    QVERIFY(QFile::copy(sourceFile(QStringLiteral("scoreboard/dobran_data.php")), board + QStringLiteral("/dobran_data.php")));
+    QFile data(board + QStringLiteral("/dobran_data_file.txt"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write("Rex;100;first;\r\nSue;200;second;\r\nbroken line\r\n");
+    data.close();
+
+    Server web;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString missing = dir.filePath(QStringLiteral("no-such-folder/scores.sqlite"));
+    env.insert(QStringLiteral("DOBRANT_BOARD_DB"), missing);
+    QVERIFY(web.start(QStringLiteral("php"),
+                      {QStringLiteral("-S"), QStringLiteral("127.0.0.1:$PORT"), QStringLiteral("-t"), site,
+                       sourceFile(QStringLiteral("scoreboard/local-router.php"))},
+                      env));
+    QUrl url(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"));
+    url.setPort(web.port);
+    std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(url)));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QString html = QString::fromUtf8(reply->readAll());
+    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Sue"), QStringLiteral("Rex")}));
+    QCOMPARE(scores(html, QStringLiteral("latest")), (QStringList{QStringLiteral("200"), QStringLiteral("100")}));
+    QVERIFY(!html.contains(QStringLiteral("No results have been uploaded yet")));
+    QCOMPARE(html.count(QStringLiteral("The history of games is off")), 1);
+    QVERIFY(html.contains(QStringLiteral("1 malformed line in the latest upload was skipped.")));
+    QVERIFY(!html.contains(dir.path()));
+    QVERIFY(!html.contains(QStringLiteral("no-such-folder")));
+    QVERIFY(!html.contains(QStringLiteral("SQLSTATE")));
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void TestScoreBoard::dataFileLines_data()

@@ -278,8 +278,9 @@ void AddKeys(MainWindow *form)
         }
     });
 
-    // Tab follows the screen: the column left of the sheet top to bottom, the
-    // sheet, then the buttons below from left to right.
+    // Tab follows the screen: the column left of the sheet top to bottom (the
+    // sheet joins right after Throw once it exists), then the buttons below
+    // from left to right.
     QWidget::setTabOrder(form->throwButton, form->undoButton);
     QWidget::setTabOrder(form->undoButton, form->muteCheck);
     QWidget::setTabOrder(form->muteCheck, form->Button1);
@@ -305,11 +306,15 @@ void AddSheetKeys(MainWindow *form, QTableView *sheet)
     sheet->installEventFilter(router);
     sheet->setFocusPolicy(Qt::StrongFocus);
     sheet->setTabKeyNavigation(false); // Tab leaves the sheet; the arrows move in it
-    QWidget::setTabOrder(form->muteCheck, sheet);
-    QWidget::setTabOrder(sheet, form->Button1);
-    // Undo reopens the sheet for the entry again: the keys go there.
-    QObject::connect(form->undoButton, &QPushButton::clicked, sheet, [form, sheet] {
-        if (gameInFront(form) && usable(sheet))
-            sheet->setFocus(Qt::OtherFocusReason);
+    // The sheet comes right after Throw: throw, then choose where to enter.
+    QWidget::setTabOrder(form->throwButton, sheet);
+    QWidget::setTabOrder(sheet, form->undoButton);
+    // Undo reopens the sheet for the entry again: the keys go there, the
+    // cursor on the cell taken back.
+    QObject::connect(&theGame(), &GameEvents::entryUndone, sheet, [form, sheet](int seat, int row) {
+        if (!gameInFront(form) || !usable(sheet))
+            return;
+        sheet->selectionModel()->setCurrentIndex(form->Sheet->index(row, seat + 2), QItemSelectionModel::ClearAndSelect);
+        sheet->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -312,6 +312,8 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     QTest::keyClick(focused(), Qt::Key_Space);
     round = tabRound();
     QVERIFY(round.contains(form->throwButton) && round.contains(form->closeButton) && round.contains(form->sheetView));
+    // The sheet comes right after Throw.
+    QCOMPARE(round.value((round.indexOf(form->throwButton) + 1) % round.size()), form->sheetView);
     for (QWidget *w : round)
         QVERIFY2(inSight(form, w), w->metaObject()->className());
 

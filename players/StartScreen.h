@@ -21,6 +21,7 @@ public:
     BuiltOnUse<QLineEdit> NewName{this};
     BuiltOnUse<QPushButton> ChangeNameOKButton{this};
     QPushButton *Button1;            // "Start"
+    QPushButton *SettingsButton;     // left of Start, as Continue is right of it
     QLabel *Label2;                  // title
     QLabel *Label3;                  // credits
 
@@ -42,6 +43,7 @@ public slots:
 
 signals:
     void RenameCancelled();
+    void SettingsRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

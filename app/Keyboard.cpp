@@ -258,6 +258,7 @@ void AddKeys(MainWindow *form)
 
     // The way through the set-up: Start, the counts, the names, Create, then Throw.
     StartScreen *start = setUp->startScreen;
+    QWidget::setTabOrder(start->SettingsButton, start->Button1); // left of Start, as on the screen
     QObject::connect(start->Button1, &QPushButton::clicked, form, [setUp] {
         if (setUp->Humans->isVisible()) {
             setUp->Humans->setFocus();

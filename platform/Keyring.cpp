@@ -35,7 +35,7 @@ bool &keyringAbsent()
 // or start a bus of its own.
 bool SessionBusThere()
 {
-    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFile::exists(runtime + QStringLiteral("/bus"));
@@ -45,7 +45,9 @@ KeyringBackend *Backend()
 {
     if (replaced())
         return keyringAbsent() ? nullptr : replaced();
-    if (keyringAbsent() || !SessionBusThere())
+    // DOBRANT_KEYRING=off keeps the passwords in the settings file (the tests
+    // set it, so that no test ever touches a developer's own keyring).
+    if (keyringAbsent() || !SessionBusThere() || qEnvironmentVariable("DOBRANT_KEYRING") == QLatin1String("off"))
         return nullptr;
     static KeyringBackend *real = [] () -> KeyringBackend * {
         QLibrary module(ModulePath(QStringLiteral("dobrant_keyring")));

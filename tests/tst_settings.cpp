@@ -146,6 +146,7 @@ private slots:
 
     void withoutKeyringPasswordsGoToAPrivateFile();
     void passwordInTheFileMovesToTheKeyring();
+    void realKeyringInASessionOfItsOwn();
 };
 
 void TestSettings::updateKeepsTheRestOfTheFile_data()
@@ -512,6 +513,44 @@ void TestSettings::passwordInTheFileMovesToTheKeyring()
     typeInto(line(again, "FtpPassword"), QString());
     QTest::mouseClick(again.okButton, Qt::LeftButton);
     QTRY_VERIFY(!m_keyring.entries.contains(QStringLiteral("FtpPassword")));
+}
+
+void TestSettings::realKeyringInASessionOfItsOwn()
+{
+    // Through the real keyring module: a D-Bus session and a gnome-keyring of
+    // the test's own (in a temporary home, so no keyring of the machine is
+    // touched). A password in the file moves into the keyring and out of the
+    // file; one stored is read back from the keyring.
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")), Private | QFileDevice::ExeOwner);
+    const QString conf = home.filePath(QStringLiteral("Dobrant.conf"));
+    WriteAll(conf, "RelayUser=me\nRelayPassword=relay-old\n");
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DOBRANT_KEYRING"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/keyring_child");
+    // The keyring's own password comes on its standard input, never on a command line.
+    child.start(QStringLiteral("dbus-run-session"),
+                {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("printf test | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; "
+                                "exec \"$0\" \"$1\""),
+                 program, conf});
+    QVERIFY(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    QVERIFY2(child.exitCode() == 0, qPrintable(out + QString::fromLocal8Bit(child.readAllStandardError())));
+    QCOMPARE(out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("read relay-old from keyring"), QStringLiteral("stored in keyring"),
+                          QStringLiteral("read back ftp-real"), QStringLiteral("file RelayUser=me|")}));
+    QCOMPARE(ReadAll(conf), QByteArray("RelayUser=me\n"));
 }
 
 QTEST_MAIN(TestSettings)

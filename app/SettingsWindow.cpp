@@ -288,10 +288,11 @@ void SettingsWindow::accept()
 {
     // Every field again, also those never visited: the file may be wrong.
     QWidget *firstWrong = nullptr;
-    for (auto it = m_fields.cbegin(); it != m_fields.cend(); ++it) {
-        fieldLeft(it.key());
-        if (!m_reasons[it.key()]->isHidden() && !firstWrong)
-            firstWrong = it.value();
+    const QStringList keys = SettingsEditor::Keys() + QStringList{QStringLiteral("RelayPassword"), QStringLiteral("FtpPassword")};
+    for (const QString &key : keys) {
+        fieldLeft(key);
+        if (!m_reasons[key]->isHidden() && !firstWrong)
+            firstWrong = m_fields[key];
     }
     if (firstWrong) {
         firstWrong->setFocus();

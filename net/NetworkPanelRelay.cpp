@@ -48,10 +48,11 @@ bool BrokerAddressReadable(const QString &text)
 
 QString NetworkPanel::RelayNotConfiguredText()
 {
-    return QStringLiteral("Internet Play needs a relay broker, and none is set. Put a line such as\n\n"
-                          "RelayBroker=mqtts://relay.example.org:8883\n\n"
-                          "into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), "
-                          "then press the button again.")
+    return tr("Internet Play needs a relay broker, and none is set. Open Settings (the button on the title "
+              "screen, or Ctrl+,) and type it into the Relay broker field, such as\n\n"
+              "mqtts://relay.example.org:8883\n\n"
+              "with the user and password when your broker asks for them, or put a line RelayBroker= into %1. "
+              "Then press the button again.")
         .arg(SettingsFile());
 }
 

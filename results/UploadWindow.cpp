@@ -344,8 +344,8 @@ void UploadWindow::startUpload()
     const QString host = Settings::ScoreBoardHost();
     const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
     if (host.isEmpty()) {
-        ShowMessage(QStringLiteral("The score board is not configured. Set ScoreBoardHost (and FtpUserName, "
-                                   "FtpPassword) in the settings file %1.")
+        ShowMessage(tr("The score board is not configured. Set its host, user and password in Settings "
+                       "(Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.")
                         .arg(settingsFile),
                     this);
         return;

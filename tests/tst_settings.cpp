@@ -140,6 +140,7 @@ private slots:
 
     void windowChecksFieldsAsTheyAreLeft();
     void windowIsReachedFromTheTitleAndByKey();
+    void browseFillsInThePicture();
     void testRelayAgainstARealBroker_data();
     void testRelayAgainstARealBroker();
     void testScoreBoardAgainstARealServer();
@@ -353,8 +354,11 @@ void TestSettings::windowIsReachedFromTheTitleAndByKey()
 {
     // The title screen's Settings button opens the window, left of Start so
     // that Start keeps its place; Ctrl+, opens it from the game's window too.
+    // Sound=off starts the game muted, and the window's Sound box undoes it.
+    WriteAll(m_file, "Sound=off\n");
     GameFixture fx;
     MainWindow *form = fx.form.get();
+    QVERIFY(form->muteCheck->isChecked());
     StartScreen *start = form->setupPanel->startScreen;
     QTRY_VERIFY(start->SettingsButton->isVisible());
     QVERIFY(start->SettingsButton->geometry().right() < start->Button1->geometry().left());
@@ -362,7 +366,14 @@ void TestSettings::windowIsReachedFromTheTitleAndByKey()
     SettingsWindow *window = nullptr;
     QTRY_VERIFY((window = qApp->findChild<SettingsWindow *>()) || (window = form->findChild<SettingsWindow *>()));
     QVERIFY(window->isVisible());
-    window->close();
+    auto *sound = qobject_cast<QCheckBox *>(window->field(QStringLiteral("Sound")));
+    QVERIFY(!sound->isChecked());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(sound, Qt::LeftButton, {}, QPoint(8, sound->height() / 2)); // on its box
+    QVERIFY(sound->isChecked());
+    QTest::mouseClick(window->okButton, Qt::LeftButton);
+    QVERIFY(!form->muteCheck->isChecked());
+    QCOMPARE(ReadAll(m_file), QByteArray("Sound=on\n"));
     QTRY_VERIFY(!form->findChild<SettingsWindow *>());
 
     form->activateWindow();
@@ -370,6 +381,24 @@ void TestSettings::windowIsReachedFromTheTitleAndByKey()
     QTest::keyClick(form, Qt::Key_Comma, Qt::ControlModifier);
     QTRY_VERIFY(form->findChild<SettingsWindow *>() && form->findChild<SettingsWindow *>()->isVisible());
     form->findChild<SettingsWindow *>()->close();
+}
+
+void TestSettings::browseFillsInThePicture()
+{
+    // Browse… asks the file dialog (here its seam) and checks what comes back.
+    QStringList answers{QStringLiteral("/nonexistent/picture.gif"), QFINDTESTDATA("../images/hidden.gif")};
+    const OpenFileHandler before = SetOpenFileHandler([&](QWidget *, const QString &) { return answers.takeFirst(); });
+    SettingsWindow window;
+    window.show();
+    auto *browse = window.findChild<QPushButton *>(QStringLiteral("BrowsePicture"));
+    QTest::mouseClick(browse, Qt::LeftButton);
+    QCOMPARE(line(window, "HiddenPicturePath")->text(), QStringLiteral("/nonexistent/picture.gif"));
+    QVERIFY(window.reason(QStringLiteral("HiddenPicturePath"))->isVisible());
+    QVERIFY(!window.okButton->isEnabled());
+    QTest::mouseClick(browse, Qt::LeftButton);
+    QVERIFY(window.reason(QStringLiteral("HiddenPicturePath"))->isHidden());
+    QVERIFY(window.okButton->isEnabled());
+    SetOpenFileHandler(before);
 }
 
 void TestSettings::testRelayAgainstARealBroker_data()

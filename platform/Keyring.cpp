@@ -106,20 +106,25 @@ void Read(const QString &key, QObject *context, std::function<void(const QString
     const bool bound = context != nullptr;
     keyring->read(key, [guard, bound, key, inFile, keyring, done](KeyringBackend::Result result, const QString &secret) {
         if (Absent(result)) {
-            keyringAbsent() = true;
+            keyringAbsent() = result == KeyringBackend::Result::NoKeyring;
             lastPlace() = Place::File;
         } else {
             lastPlace() = Place::Keyring;
         }
-        QString password = result == KeyringBackend::Result::Ok ? secret : inFile;
-        if (result == KeyringBackend::Result::NotFound && !inFile.isEmpty()) {
-            // Moved: into the keyring first, and out of the file only once it is there.
-            keyring->write(key, inFile, [key](KeyringBackend::Result written) {
+        // A password in the file was put there by hand after any in the
+        // keyring (the game takes it out of the file once it is moved), so it
+        // is the one that counts.
+        const QString password = !inFile.isEmpty() || result != KeyringBackend::Result::Ok ? inFile : secret;
+        if (!inFile.isEmpty() && !Absent(result)) {
+            const auto outOfFile = [key](KeyringBackend::Result written) {
                 if (written == KeyringBackend::Result::Ok)
                     WriteFile(key, QString(), nullptr);
-            });
-        } else if (result == KeyringBackend::Result::Ok && !inFile.isEmpty()) {
-            WriteFile(key, QString(), nullptr); // the keyring's copy counts; the file's goes
+            };
+            // Moved: into the keyring first, and out of the file only once it is there.
+            if (result == KeyringBackend::Result::Ok && secret == inFile)
+                outOfFile(KeyringBackend::Result::Ok);
+            else
+                keyring->write(key, inFile, outOfFile);
         }
         if (done && (guard || !bound))
             done(password);
@@ -145,7 +150,7 @@ void Store(const QString &key, const QString &password, QObject *context,
     }
     const auto written = [key, guard, bound, done, toFile](KeyringBackend::Result result) {
         if (Absent(result)) {
-            keyringAbsent() = true;
+            keyringAbsent() = result == KeyringBackend::Result::NoKeyring;
             toFile();
             return;
         }

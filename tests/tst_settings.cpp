@@ -536,6 +536,14 @@ void TestSettings::passwordInTheFileMovesToTheKeyring()
     QTRY_COMPARE(m_keyring.entries.value(QStringLiteral("FtpPassword")), QStringLiteral("ftp-one"));
     QCOMPARE(ReadAll(m_file), QByteArray("# mine\nRelayUser=me\n"));
 
+    // A password written into the file by hand later is the one that counts, and moves too.
+    WriteAll(m_file, "# mine\nRelayUser=me\nRelayPassword=by-hand\n");
+    got.clear();
+    Passwords::Read(QStringLiteral("RelayPassword"), this, [&](const QString &p) { got = p; });
+    QTRY_COMPARE(got, QStringLiteral("by-hand"));
+    QTRY_COMPARE(m_keyring.entries.value(QStringLiteral("RelayPassword")), QStringLiteral("by-hand"));
+    QTRY_COMPARE(ReadAll(m_file), QByteArray("# mine\nRelayUser=me\n"));
+
     SettingsWindow again;
     again.show();
     QTRY_COMPARE(line(again, "FtpPassword")->text(), QStringLiteral("ftp-one"));

@@ -134,7 +134,7 @@ selected, so typing replaces it); Enter confirms, Escape cancels</td></tr>
 <tr><td><b>Ctrl+B</b></td><td>Best Results</td></tr>
 <tr><td><b>Ctrl+,</b></td><td>Settings</td></tr>
 <tr><td><b>F1</b></td><td>this help</td></tr>
-<tr><td><b>Escape</b></td><td>close the results, upload, review, help or best-results window;
+<tr><td><b>Escape</b></td><td>close the results, upload, review, help, best-results or Settings window;
 cancel a rename</td></tr>
 </table>
 

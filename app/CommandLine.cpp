@@ -13,8 +13,8 @@ namespace {
 const char Usage[] =
     "Usage: dobrant [--help | --version | --check-install | --dice-test]\n"
     "A dice game with a shared score sheet for one to fifteen players, on one\n"
-    "computer or over a local network. It opens a window: it needs a graphical\n"
-    "session (X11 or Wayland).\n"
+    "computer, over a local network or over the Internet through a relay broker.\n"
+    "It opens a window: it needs a graphical session (X11 or Wayland).\n"
     "\n"
     "  -h, --help         print this help and exit\n"
     "  -v, --version      print the version and exit\n"
@@ -22,6 +22,8 @@ const char Usage[] =
     "  --dice-test        open the dice test bed: draw many dice, chart and save them\n"
     "\n"
     "How to play: press F1 in the game, or see dobrant(6).\n"
+    "Settings (relay broker, score board, sound, language): the Settings button\n"
+    "or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.\n"
     "The strategy advisor on the command line: dobrant-advisor(6).\n";
 
 bool isSet(const char *name)

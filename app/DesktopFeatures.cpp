@@ -1,9 +1,14 @@
 #include "app/DesktopFeatures.h"
 
 #include "app/MainWindow.h"
+#include "app/SettingsWindow.h"
+#include "platform/Sound.h"
+#include "players/ComputerSeatOptions.h"
 #include "players/SetupPanel.h"
+#include "players/StartScreen.h"
 #include "results/BestResultsWindow.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 void AddDesktopFeatures(MainWindow *form)
@@ -22,9 +27,25 @@ void AddDesktopFeatures(MainWindow *form)
     help->setAccessibleName(QStringLiteral("How to play"));
     QObject::connect(help, &QPushButton::clicked, form, [form] { ShowHelp(form); });
 
+    auto *settings = new QPushButton(QObject::tr("Settings"), form->gamePage);
+    settings->setObjectName(QStringLiteral("SettingsButton"));
+    settings->setGeometry(507, 608, 70, 25);
+    QObject::connect(settings, &QPushButton::clicked, form, [form] { OpenSettings(form); });
+    QObject::connect(form->setupPanel->startScreen, &StartScreen::SettingsRequested, form, [form] { OpenSettings(form); });
+
     AddKeys(form);
     NameControls(form);
     form->LayoutGame(); // the row follows the window's size
+}
+
+void OpenSettings(MainWindow *form)
+{
+    ShowSettings(form, [form] {
+        // What the window changed that the game shows now; the rest is read when used.
+        form->muteCheck->setChecked(SoundOffInSettings());
+        for (auto *seats : form->findChildren<ComputerSeatOptions *>())
+            seats->load();
+    });
 }
 
 void AddSheetFeatures(MainWindow *form, QTableView *sheet)

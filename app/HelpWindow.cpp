@@ -79,6 +79,12 @@ when one is set up (see Settings). Every player's result also goes into your
 <p><i>New Game</i> starts again: with &ldquo;Same players&rdquo; at once, with
 &ldquo;New players&rdquo; through the set-up.</p>
 
+<h3>Continue and the saved game</h3>
+<p>An unfinished game is never lost: after every throw, mark, entry and Undo it is saved, so
+Close, a crash or a power cut keep it. The title screen then shows <b>Continue</b> beside
+<b>Start</b>; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
+Undo and the computer seats. <b>Start</b>, <b>New Game</b> and the end of the game drop it.</p>
+
 <h3>Playing over a network</h3>
 <ol>
 <li>On every computer: Start, then choose <b>LAN Play</b>.</li>
@@ -92,6 +98,25 @@ address and port and a nickname, and press <b>Connect</b>.</li>
 keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server's
 <i>Enable Chat</i> passes lines between the clients.</li>
 </ol>
+
+<h3>Internet Play</h3>
+<p>Friends on other networks play through a <b>relay broker</b> (an MQTT server), so nobody has to
+open a port. Set it once in <b>Settings</b> (the <i>Relay broker</i> field, such as
+<code>mqtts://relay.example.org:8883</code>, with the CA file, user and password when your broker
+asks for them; <i>Test relay</i> tries the log-in). Then choose <b>Internet Play</b>:</p>
+<ol>
+<li>The <b>Server</b> presses <b>Create</b>; the panel shows an <b>invite code</b> such as
+K7QM-2XPD-9RVA-H4TN. <b>Copy</b> puts it on the clipboard: send it to your friends.</li>
+<li>A <b>Client</b> (or <b>Watch</b>) types or pastes the code (small letters, blanks and dashes
+do not matter) and presses <b>Connect</b>.</li>
+<li>From then on everything is as in LAN Play. A dropped link to the broker is made again by
+itself for two minutes (&ldquo;Reconnecting to the relay&hellip;&rdquo;).</li>
+</ol>
+<p><b>What the broker sees.</b> Every record travels sealed with keys made from the code, which
+the broker never sees. Its operator sees the topics (random names), the size and time of each
+message and the network address of each player, never a nickname, chat line, die or the code.
+Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
+and press Create again for a new code.</p>
 
 <h3>Keys</h3>
 <table cellspacing="0" cellpadding="3">
@@ -107,28 +132,58 @@ selected, so typing replaces it); Enter confirms, Escape cancels</td></tr>
 <tr><td><b>Ctrl+Z</b></td><td>Undo</td></tr>
 <tr><td><b>Ctrl+N</b></td><td>New Game</td></tr>
 <tr><td><b>Ctrl+B</b></td><td>Best Results</td></tr>
+<tr><td><b>Ctrl+,</b></td><td>Settings</td></tr>
 <tr><td><b>F1</b></td><td>this help</td></tr>
-<tr><td><b>Escape</b></td><td>close the results, upload, review, help or best-results window;
+<tr><td><b>Escape</b></td><td>close the results, upload, review, help, best-results or Settings window;
 cancel a rename</td></tr>
 </table>
 
 <h3>Settings</h3>
-<p>The game reads its settings from <code>~/.config/Dobrant/Dobrant.conf</code>
-(<code>$XDG_CONFIG_HOME/Dobrant/Dobrant.conf</code>), an INI file that you write
-yourself; the game never changes it. Keep it readable only by you: it may hold a password.</p>
+<p><b>Settings</b> (on the title screen, below the sheet, or Ctrl+,) holds every setting in
+four groups: <i>Internet Play</i>, <i>Score board</i>, <i>Game</i> (sound and volume, the computer
+seats' strength and pace, the language) and <i>Hidden picture</i>. Each field is checked as you
+leave it, with the reason beside it, and OK waits until every field is right. OK writes only
+what you changed. <i>Test relay</i> logs in to the broker; <i>Test score board</i> logs in by FTP
+and writes, renames and removes a tiny file in <code>/dobran/</code>. Both run in the background
+for at most 30 seconds; press the button again to cancel.</p>
+<p>Passwords go to the desktop's keyring when there is one (a password found in the settings file
+is moved there); without one they stay in the settings file, which is then made readable by you
+only, and the window says so. A password is never shown or logged.</p>
+<p>The settings live in <code>~/.config/Dobrant/Dobrant.conf</code>
+(<code>$XDG_CONFIG_HOME/Dobrant/Dobrant.conf</code>), one <code>Key=value</code> a line, which
+you may also write by hand: lines starting with <code>#</code> or <code>;</code> are comments and
+stay as they are.</p>
 <table border="1" cellspacing="0" cellpadding="4">
-<tr><th align="left">Key</th><th align="left">Meaning</th></tr>
-<tr><td>ScoreBoardHost</td><td>the score board's server; empty: no upload</td></tr>
-<tr><td>ScoreBoardFtpPort</td><td>its FTP port, 21 unless set</td></tr>
-<tr><td>FtpUserName, FtpPassword</td><td>the FTP account for the upload</td></tr>
-<tr><td>PingHost</td><td>the host asked before an upload whether the Internet is there</td></tr>
-<tr><td>HiddenPicturePath</td><td>a GIF picture for a little surprise</td></tr>
+<tr><th align="left">Key</th><th align="left">Meaning</th><th align="left">When absent</th></tr>
+<tr><td>RelayBroker</td><td>the relay broker, mqtt:// or mqtts://host[:port]</td><td>no Internet Play</td></tr>
+<tr><td>RelayCaFile</td><td>a certificate to trust for the broker</td><td>the system's</td></tr>
+<tr><td>RelayUser, RelayPassword</td><td>the log-in at the broker</td><td>none</td></tr>
+<tr><td>ScoreBoardHost</td><td>the score board's server</td><td>no upload</td></tr>
+<tr><td>ScoreBoardFtpPort</td><td>its FTP port</td><td>21</td></tr>
+<tr><td>FtpUserName, FtpPassword</td><td>the FTP account for the upload</td><td>none</td></tr>
+<tr><td>FtpMode</td><td>passive or active</td><td>passive</td></tr>
+<tr><td>FtpTls</td><td>off, try or require</td><td>try</td></tr>
+<tr><td>FtpCaFile</td><td>a certificate to trust for the score board</td><td>the system's</td></tr>
+<tr><td>ScoreBoardPage</td><td>the page opened after an upload</td><td>on ScoreBoardHost</td></tr>
+<tr><td>PingHost</td><td>the host asked before an upload whether the Internet is there</td><td>www.google.com</td></tr>
+<tr><td>Sound, SoundVolume</td><td>on or off; 0 to 100</td><td>on, 100</td></tr>
+<tr><td>Language</td><td>empty for the desktop's, or a code such as de, pt_BR, zh_CN</td><td>the desktop's</td></tr>
+<tr><td>HiddenPicturePath</td><td>a picture for a little surprise</td><td>the game's own</td></tr>
+<tr><td>ComputersPlay, Strength, Pace</td><td>kept in ComputerSeats.conf beside it</td><td>0, Optimal, Normal</td></tr>
 </table>
-<p>Example:</p>
-<pre>[General]
-ScoreBoardHost=scores.example.org
-FtpUserName=dobrant
-FtpPassword=secret</pre>
+
+<h3>Languages</h3>
+<p>The game speaks your desktop's language (<code>LANGUAGE</code>, <code>LC_ALL</code>,
+<code>LC_MESSAGES</code>, <code>LANG</code>). <i>Language</i> in Settings chooses another; it
+applies at the next start. What travels between computers and what is stored (the dice, nicknames,
+the score board's file, the saved game, the settings keys) is never translated.</p>
+
+<h3>Are the dice fair?</h3>
+<p><code>dobrant --dice-test</code> opens the dice test bed: it draws as many dice as you ask from
+the game's own generator, charts how often each face came against what fair dice would give, with
+the chi-square statistic and its p-value, and saves the values as CSV.
+<code>dobrant-advisor dice --draws N [--seed S] [--csv FILE]</code> does the same on the command
+line; it exits with 0 when done, 1 when the CSV file cannot be written and 2 on bad arguments.</p>
 <p>Your best results are kept in <code>~/.local/share/Dobrant/best-results.txt</code>
 (<code>$XDG_DATA_HOME/Dobrant/</code>), the computer seats' choice in
 <code>~/.config/Dobrant/ComputerSeats.conf</code>, and the strategy's table of values, which

@@ -246,6 +246,10 @@ void AddKeys(MainWindow *form)
     shortcut(form, QKeySequence(Qt::Key_F1), [form] { ShowHelp(form); });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_B), [form] { ShowBestResults(form); });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_T), [form] { ShowStatistics(form); });
+    // The desktop's key for preferences where it has one, else Ctrl+, as most have.
+    const QList<QKeySequence> preferences = QKeySequence::keyBindings(QKeySequence::Preferences);
+    shortcut(form, preferences.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : preferences.first(),
+             [form] { OpenSettings(form); });
     for (int die = 0; die < 5; ++die) {
         shortcut(form, QKeySequence(Qt::Key_1 + die), [form, die] {
             ImageView *view = form->diceViews[die];
@@ -256,6 +260,7 @@ void AddKeys(MainWindow *form)
 
     // The way through the set-up: Start, the counts, the names, Create, then Throw.
     StartScreen *start = setUp->startScreen;
+    QWidget::setTabOrder(start->SettingsButton, start->Button1); // left of Start, as on the screen
     QObject::connect(start->Button1, &QPushButton::clicked, form, [setUp] {
         if (setUp->Humans->isVisible()) {
             setUp->Humans->setFocus();
@@ -291,7 +296,7 @@ void AddKeys(MainWindow *form)
     }
     QWidget::setTabOrder(previous, form->closeButton);
     previous = form->closeButton;
-    for (const char *name : {"BestResultsButton", "HelpButton"}) {
+    for (const char *name : {"BestResultsButton", "HelpButton", "SettingsButton"}) {
         if (QWidget *w = form->findChild<QWidget *>(QLatin1String(name))) {
             QWidget::setTabOrder(previous, w);
             previous = w;

@@ -18,6 +18,7 @@
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
 #include "players/SetupPanel.h"
+#include "platform/Sound.h"
 #include "results/BestResults.h"
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
@@ -127,6 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(undoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
     muteCheck = new QCheckBox(QStringLiteral("MuteON"), backgroundView);
     muteCheck->setGeometry(16, 534, 97, 17);
+    muteCheck->setChecked(SoundOffInSettings()); // Sound=off in the settings starts muted
 
     throwButton = new QPushButton(QStringLiteral("Throw"), gamePage);
     throwButton->setGeometry(16, 430, 97, 67);

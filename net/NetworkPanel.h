@@ -5,6 +5,7 @@
 #include "net/PlayInfo.h"
 #include "platform/Sockets.h"
 
+#include <functional>
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
@@ -134,6 +135,8 @@ private:
     void ReportOverflow(TSocketConnection *connection);
     void StartRelay();
     bool ReadRelayOptions(TRelayOptions *options);
+    void WithRelayPassword(const TRelayOptions &options, std::function<void(const TRelayOptions &)> go);
+    bool m_readingRelayPassword = false;
     void ShowRelayStatus(const QString &text);
 
     bool m_internetPlay = false;

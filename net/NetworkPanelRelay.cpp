@@ -4,6 +4,7 @@
 #include "net/NetworkPanel.h"
 
 #include "net/InviteCode.h"
+#include "platform/Keyring.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "players/SetupPanel.h"
@@ -47,10 +48,11 @@ bool BrokerAddressReadable(const QString &text)
 
 QString NetworkPanel::RelayNotConfiguredText()
 {
-    return QStringLiteral("Internet Play needs a relay broker, and none is set. Put a line such as\n\n"
-                          "RelayBroker=mqtts://relay.example.org:8883\n\n"
-                          "into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), "
-                          "then press the button again.")
+    return tr("Internet Play needs a relay broker, and none is set. Open Settings (the button on the title "
+              "screen, or Ctrl+,) and type it into the Relay broker field, such as\n\n"
+              "mqtts://relay.example.org:8883\n\n"
+              "with the user and password when your broker asks for them, or put a line RelayBroker= into %1. "
+              "Then press the button again.")
         .arg(SettingsFile());
 }
 
@@ -133,17 +135,32 @@ bool NetworkPanel::ReadRelayOptions(TRelayOptions *options)
     }
     options->CaFile = Settings::RelayCaFile();
     options->User = Settings::RelayUser();
-    options->Password = Settings::RelayPassword();
-    static bool warned = false; // once a run: the file does not change under us often
-    if (!options->Password.isEmpty() && !warned && Settings::readableByOthers()) {
-        warned = true;
-        ShowMessage(QStringLiteral("The settings file %1 holds the relay password and can be read by other users. "
-                                   "Make it private, for example with: chmod 600 %1")
-                        .arg(SettingsFile()),
-                    this);
-    }
     options->KeepAliveSeconds = KeepAliveSeconds();
     return true;
+}
+
+// The password comes from the keyring when one answers, a moment later;
+// from the settings file at once when none does.
+void NetworkPanel::WithRelayPassword(const TRelayOptions &options, std::function<void(const TRelayOptions &)> go)
+{
+    if (m_readingRelayPassword)
+        return; // the press before is still waiting for it
+    m_readingRelayPassword = true;
+    Passwords::Read(QStringLiteral("RelayPassword"), this, [this, options, go](const QString &password) {
+        m_readingRelayPassword = false;
+        TRelayOptions withPassword = options;
+        withPassword.Password = password;
+        static bool warned = false; // once a run: the file does not change under us often
+        if (!password.isEmpty() && !warned && Passwords::LastPlace() == Passwords::Place::File
+            && Settings::readableByOthers()) {
+            warned = true;
+            ShowMessage(QStringLiteral("The settings file %1 holds the relay password and can be read by other users. "
+                                       "Make it private, for example with: chmod 600 %1")
+                            .arg(SettingsFile()),
+                        this);
+        }
+        go(withPassword);
+    });
 }
 
 void NetworkPanel::StartRelay()
@@ -158,16 +175,22 @@ void NetworkPanel::StartRelay()
         TRelayOptions options;
         if (!ReadRelayOptions(&options))
             return;
-        const QString code = InviteCode::Make();
-        options.InviteCode = InviteCode::Canonical(code);
-        ServerSocket1->Relay = options;
-        ServerSocket1->Open(); // errors of the broker come later, as client errors
-        gs.IsServer = true;
-        LastClientId = 0;
-        gs.MyId = 0;
-        gs.MyNickname = EditNickname->text().left(14);
-        EditInviteCode->setText(code);
-        CopyInviteCode->setEnabled(true);
+        WithRelayPassword(options, [this](const TRelayOptions &withPassword) {
+            if (ServerSocket1->Active() || ClientMode != 0)
+                return;
+            GameState &state = gameState();
+            TRelayOptions serverOptions = withPassword;
+            const QString code = InviteCode::Make();
+            serverOptions.InviteCode = InviteCode::Canonical(code);
+            ServerSocket1->Relay = serverOptions;
+            ServerSocket1->Open(); // errors of the broker come later, as client errors
+            state.IsServer = true;
+            LastClientId = 0;
+            state.MyId = 0;
+            state.MyNickname = EditNickname->text().left(14);
+            EditInviteCode->setText(code);
+            CopyInviteCode->setEnabled(true);
+        });
         return;
     }
 
@@ -188,7 +211,11 @@ void NetworkPanel::StartRelay()
     if (!ReadRelayOptions(&options))
         return;
     options.InviteCode = code;
-    ClientSocket1->Relay = options;
-    ClientSocket1->Open();
-    gs.MyNickname = EditNickname->text().left(14);
+    WithRelayPassword(options, [this](const TRelayOptions &withPassword) {
+        if (ClientSocket1->Active())
+            return;
+        ClientSocket1->Relay = withPassword;
+        ClientSocket1->Open();
+        gameState().MyNickname = EditNickname->text().left(14);
+    });
 }

@@ -52,6 +52,13 @@ void FtpClient::put(const QString &localPath, const QString &remotePath, const Q
     m_session->put(*this, localPath, remotePath, shownName);
 }
 
+void FtpClient::remove(const QString &remotePath)
+{
+    if (!m_connected || !m_session)
+        throw std::runtime_error("Not connected to the FTP server");
+    m_session->remove(*this, remotePath);
+}
+
 void FtpClient::disconnect()
 {
     m_connected = false;

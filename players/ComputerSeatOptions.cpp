@@ -87,6 +87,10 @@ void ComputerSeatOptions::load()
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > 4096)
         return;
     m_loading = true;
+    // What the file leaves out takes its usual value, also when read again.
+    ComputersPlay->setChecked(false);
+    Strength->setCurrentIndex(0);
+    Pace->setCurrentIndex(Normal);
     for (const QByteArray &raw : file.readAll().split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line == "ComputersPlay=1")

@@ -48,6 +48,11 @@ StartScreen::StartScreen(QWidget *parent)
     Button1 = new QPushButton(QStringLiteral("Start"), this);
     Button1->setGeometry(inFrame(279, 393, 82, 23));
 
+    SettingsButton = new QPushButton(tr("Settings"), this);
+    SettingsButton->setObjectName(QStringLiteral("TitleSettingsButton"));
+    SettingsButton->setGeometry(inFrame(279 - 2 * (6 + 82), 393, 82, 23)); // left of Statistics
+    connect(SettingsButton, &QPushButton::clicked, this, &StartScreen::SettingsRequested);
+
     // The title and credits are wider than the window and start left of it, so
     // that their centred text lands in the middle of the start screen.
     Label2 = new BoldLabel(QStringLiteral("DOBRAN"), this);
@@ -127,6 +132,7 @@ void StartScreen::ShowRenameView()
         Label3->hide();
         Button1->hide();
         StatisticsButton->hide();
+        SettingsButton->hide();
         Label1->show();
         NewName->show();
         ChangeNameOKButton->show();

@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFit.h"
+#include "platform/Keyring.h"
 #include "platform/Settings.h"
 #include "results/CentredPanel.h"
 #include "results/ScoreBoardUpload.h"
@@ -323,6 +324,8 @@ void UploadWindow::Btn_UploadClick()
         cancelUpload();
         return;
     }
+    if (m_readingPassword)
+        return; // the upload starts as soon as the keyring answers
     RunGuarded(this, [this] { startUpload(); });
 }
 
@@ -340,8 +343,8 @@ void UploadWindow::startUpload()
     const QString host = Settings::ScoreBoardHost();
     const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
     if (host.isEmpty()) {
-        ShowMessage(QStringLiteral("The score board is not configured. Set ScoreBoardHost (and FtpUserName, "
-                                   "FtpPassword) in the settings file %1.")
+        ShowMessage(tr("The score board is not configured. Set its host, user and password in Settings "
+                       "(Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.")
                         .arg(settingsFile),
                     this);
         return;
@@ -407,8 +410,19 @@ void UploadWindow::startUpload()
     IdFTP1.host = host;
     IdFTP1.port = Settings::ScoreBoardFtpPort();
     IdFTP1.userName = Settings::FtpUserName();
-    IdFTP1.password = Settings::FtpPassword();
     IdFTP1.caFile = Settings::FtpCaFile();
+    // The password comes from the keyring when one answers, which takes a
+    // moment; without one it is read from the settings file at once.
+    m_readingPassword = true;
+    Passwords::Read(QStringLiteral("FtpPassword"), this, [this, plan](const QString &password) {
+        m_readingPassword = false;
+        IdFTP1.password = password;
+        launchUpload(plan);
+    });
+}
+
+void UploadWindow::launchUpload(UploadPlan plan)
+{
     IdFTP1.lastFailure = FtpClient::Failure::None;
     m_cancel = false;
     m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(overallTimeLimitMs);

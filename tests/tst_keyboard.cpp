@@ -288,7 +288,8 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     activate(form);
     SetupPanel *setUp = form->setupPanel;
     QList<QWidget *> round = tabRound();
-    QCOMPARE(round, (QList<QWidget *>{setUp->startScreen->Button1, setUp->startScreen->StatisticsButton}));
+    QCOMPARE(round, (QList<QWidget *>{setUp->startScreen->Button1, setUp->startScreen->StatisticsButton,
+                                      setUp->startScreen->SettingsButton}));
 
     QTest::keyClick(focused(), Qt::Key_Space); // Start
     round = tabRound();

@@ -86,6 +86,7 @@ public:
     void connect(FtpClient &client) override;
     void put(FtpClient &client, const QString &localPath, const QString &remotePath,
              const QString &shownName) override;
+    void remove(FtpClient &client, const QString &remotePath) override;
     void disconnect() override;
 
 private:
@@ -316,6 +317,28 @@ void CurlFtpSession::replaceByRenaming(FtpClient &client, const QString &tempora
     };
     try {
         perform(client, t, what);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
+}
+
+void CurlFtpSession::remove(FtpClient &client, const QString &remotePath)
+{
+    const QByteArray folder = urlFor(client, remotePath.left(remotePath.lastIndexOf(QLatin1Char('/')) + 1));
+    curl_slist *commands = curl_slist_append(nullptr, QByteArray("DELE " + toAnsi(remotePath)).constData());
+    curl_easy_setopt(m_curl, CURLOPT_URL, folder.constData());
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L); // the command alone, no transfer
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, commands);
+    Transfer t{&client, nullptr, 0};
+    const auto forget = [&] {
+        curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(commands);
+    };
+    try {
+        perform(client, t, QStringLiteral("Cannot delete %1 on the FTP server %2").arg(remotePath, client.host));
     } catch (...) {
         forget();
         throw;

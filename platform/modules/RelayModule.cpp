@@ -23,6 +23,8 @@
 #include <mosquitto.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -556,6 +558,43 @@ private:
     int m_answers = 0;
 };
 
+// The Settings window's "Test relay": the broker's log-in and one
+// subscription under a fresh random code, so nothing of a game is touched.
+class TRelayBrokerProbe final : public TRelayProbe {
+public:
+    TRelayBrokerProbe(const TRelayOptions &options, bool ready, std::function<void(int)> done)
+        : m_done(std::move(done))
+    {
+        TRelayOptions o = options;
+        o.InviteCode = QString::fromLatin1(RelaySeal::RandomId().toHex());
+        bool valid = false;
+        RelayLink::Config config = BrokerConfig(o, &valid);
+        if (!ready || !valid) {
+            QTimer::singleShot(0, &m_guard, [this] { Finish(RELAY_BAD_ADDRESS); });
+            return;
+        }
+        config.subscriptions = {QByteArrayLiteral("/s")};
+        m_link = std::make_unique<RelayLink>(std::move(config));
+        m_link->OnUp = [this] { QTimer::singleShot(0, &m_guard, [this] { Finish(0); }); };
+        m_link->OnFailed = [this](int error) { QTimer::singleShot(0, &m_guard, [this, error] { Finish(error); }); };
+        m_link->OnLost = [this] { QTimer::singleShot(0, &m_guard, [this] { Finish(RELAY_UNREACHABLE); }); };
+        m_link->Start();
+    }
+
+private:
+    void Finish(int result)
+    {
+        if (m_link)
+            m_link->Stop();
+        if (auto done = std::exchange(m_done, nullptr))
+            done(result);
+    }
+
+    QObject m_guard; // its timers die with the probe
+    std::unique_ptr<RelayLink> m_link;
+    std::function<void(int)> m_done;
+};
+
 class TRelaySocketFactory final : public TRelayFactory {
 public:
     TClientBackend *NewClient(TSocketEvents &events, const TRelayOptions &options) override
@@ -571,6 +610,11 @@ public:
         if (!Init())
             o.Broker.clear();
         return new TRelayServer(events, o);
+    }
+
+    TRelayProbe *NewProbe(const TRelayOptions &options, std::function<void(int result)> done) override
+    {
+        return new TRelayBrokerProbe(options, Init(), std::move(done));
     }
 
 private:

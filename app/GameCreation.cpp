@@ -1,6 +1,7 @@
 // Game creation and the score sheet's layout.
 #include "app/MainWindow.h"
 
+#include "app/SheetLabels.h"
 #include "app/SheetView.h"
 #include "net/NetworkPanel.h"
 #include "platform/ImageView.h"
@@ -18,30 +19,6 @@
 #include <QPushButton>
 #include <QItemSelectionModel>
 #include <QTableView>
-
-namespace {
-
-// Row labels of columns 0 and 1, indexed by row - 1; their leading blanks
-// centre them by eye since cells are drawn left-aligned.
-const QString SheetLabelsCol0[21] = {
-    QString(), QString(), QString(), QString(), QString(), QString(),
-    QStringLiteral("       Result"), QStringLiteral("       Bonus"), QStringLiteral("    ResultTop"),
-    QStringLiteral("   3 the Same"), QStringLiteral("   4 the Same"), QStringLiteral("   Full-House"),
-    QStringLiteral(" Small Straigth"), QStringLiteral(" Big Straigth"), QStringLiteral("      Dobrant"),
-    QStringLiteral("      Chance"), QString(), QString(), QString(), QString(), QString(),
-};
-
-const QString SheetLabelsCol1[21] = {
-    QStringLiteral("    Only one!"), QStringLiteral("    Only two!"), QStringLiteral("   Only three!"),
-    QStringLiteral("    Only four!"), QStringLiteral("    Only five!"), QStringLiteral("    Only six!"),
-    QStringLiteral("      Result"), QStringLiteral("      Plus 35"), QStringLiteral("   ResultTop"),
-    QStringLiteral("          All"), QStringLiteral("          All"), QStringLiteral("    25 Points"),
-    QStringLiteral("    30 Points"), QStringLiteral("    40 Points"), QStringLiteral("    50 Points"),
-    QStringLiteral("         All"), QStringLiteral("   ResultDown"), QStringLiteral("    ResultTop"),
-    QStringLiteral("       Total"), QString(), QString(),
-};
-
-} // namespace
 
 int SheetWidthAllowance(int seats)
 {
@@ -65,12 +42,12 @@ void MainWindow::CreateGameClick()
     int computers = 0;
     if (!ReadWholeNumber(setupPanel->Humans->text(), &humans) || !ReadWholeNumber(setupPanel->Computers->text(), &computers)
         || humans < 0 || computers < 0) {
-        ShowMessage(QStringLiteral("Please enter valid number of players!"), this);
+        ShowMessage(tr("Please enter valid number of players!"), this);
         return;
     }
     const qint64 total = qint64(humans) + computers;
     if (total > 15) {
-        ShowMessage(QStringLiteral("Maximal number of players is 15!"), this);
+        ShowMessage(tr("Maximal number of players is 15!"), this);
         return;
     }
     if (total == 0)
@@ -107,8 +84,8 @@ void MainWindow::CreateGameClick()
     EnsureSheetView();
     Sheet->resize(n + 2, ScoreSheet::Rows);
     for (int row = 1; row < ScoreSheet::Rows; ++row) {
-        Sheet->setText(0, row, SheetLabelsCol0[row - 1]);
-        Sheet->setText(1, row, SheetLabelsCol1[row - 1]);
+        Sheet->setText(0, row, SheetLabel(0, row));
+        Sheet->setText(1, row, SheetLabel(1, row));
     }
     setupPanel->hide();
     GameHumans = humans;

@@ -40,7 +40,6 @@
 #include <QTimer>
 
 namespace {
-const QString Credits = QStringLiteral("dice by Mira Dobrant & Jonas Brant");
 const int DiceTops[5] = {24, 95, 166, 237, 308};
 
 // Shows one page while the other is hidden: the game while the set-up is
@@ -91,7 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
 
     InitResources();
-    setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + Credits);
+    setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + tr("dice by Mira Dobrant & Jonas Brant"));
     setMinimumSize(645, 670);
     resize(645, 670);
     setAutoFillBackground(true);
@@ -111,14 +110,14 @@ MainWindow::MainWindow(QWidget *parent)
     Label2->setGeometry(3, 3, 1276, 13);
     Label2->setAttribute(Qt::WA_TranslucentBackground);
     Label2->installEventFilter(this);
-    undoButton = new QPushButton(QStringLiteral("Undo"), backgroundView);
+    undoButton = new QPushButton(tr("Undo"), backgroundView);
     undoButton->setGeometry(16, 503, 97, 25);
     undoButton->setEnabled(false);
     connect(undoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
-    muteCheck = new QCheckBox(QStringLiteral("MuteON"), backgroundView);
+    muteCheck = new QCheckBox(tr("MuteON"), backgroundView);
     muteCheck->setGeometry(16, 534, 97, 17);
 
-    throwButton = new QPushButton(QStringLiteral("Throw"), gamePage);
+    throwButton = new QPushButton(tr("Throw"), gamePage);
     throwButton->setGeometry(16, 430, 97, 67);
     throwButton->installEventFilter(this);
     FollowPressWithoutInput();
@@ -126,7 +125,7 @@ MainWindow::MainWindow(QWidget *parent)
     newGamePanel = new QWidget(gamePage);
     newGamePanel->setGeometry(208, 542, 122, 60);
     newGamePanel->setAutoFillBackground(true);
-    newGameChoice = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, newGamePanel);
+    newGameChoice = new RadioGroup(QString(), {tr("Same players"), tr("New players")}, 1, newGamePanel);
     newGameChoice->setGeometry(8, 0, 104, 57);
     {
         QFont f = newGameChoice->font();
@@ -155,10 +154,10 @@ MainWindow::MainWindow(QWidget *parent)
     Sheet = new ScoreSheet(this);
     sheetView = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
-    Button1 = new QPushButton(QStringLiteral("New Game"), gamePage);
+    Button1 = new QPushButton(tr("New Game"), gamePage);
     Button1->setGeometry(127, 560, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { NewGameClick(); }); });
-    closeButton = new QPushButton(QStringLiteral("Close"), gamePage);
+    closeButton = new QPushButton(tr("Close"), gamePage);
     closeButton->setGeometry(518, 560, 75, 25);
     connect(closeButton, &QPushButton::clicked, this, &MainWindow::Button2Click);
 
@@ -409,7 +408,7 @@ void MainWindow::StatusBarEnterMouse()
 {
     if (QCursor::pos().y() == frameGeometry().height()) {
         statusBar->show();
-        StatusPanels[0]->setText(QStringLiteral("Connect"));
+        StatusPanels[0]->setText(tr("Connect"));
     }
 }
 

@@ -47,7 +47,7 @@ bool BrokerAddressReadable(const QString &text)
 
 QString NetworkPanel::RelayNotConfiguredText()
 {
-    return QStringLiteral("Internet Play needs a relay broker, and none is set. Put a line such as\n\n"
+    return tr("Internet Play needs a relay broker, and none is set. Put a line such as\n\n"
                           "RelayBroker=mqtts://relay.example.org:8883\n\n"
                           "into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), "
                           "then press the button again.")
@@ -59,27 +59,27 @@ QString NetworkPanel::RelayErrorText(int code)
     const QString broker = Settings::RelayBroker();
     switch (code) {
     case RELAY_REFUSED:
-        return QStringLiteral("The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.")
+        return tr("The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.")
             .arg(broker, SettingsFile());
     case RELAY_CERTIFICATE:
-        return QStringLiteral("The certificate of the relay broker %1 could not be checked, so nothing was sent. "
+        return tr("The certificate of the relay broker %1 could not be checked, so nothing was sent. "
                               "If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.")
             .arg(broker, SettingsFile());
     case RELAY_LOST:
-        return QStringLiteral("The connection to the relay broker %1 was lost and could not be made again for two "
+        return tr("The connection to the relay broker %1 was lost and could not be made again for two "
                               "minutes. Check RelayBroker in %2 and the network, then start the game again.")
             .arg(broker, SettingsFile());
     case RELAY_NO_GAME:
-        return QStringLiteral("No game answers to this invite code. Check the code, and that the server has pressed "
+        return tr("No game answers to this invite code. Check the code, and that the server has pressed "
                               "Create with the same RelayBroker (in %1).")
             .arg(SettingsFile());
     case RELAY_BAD_ADDRESS:
-        return QStringLiteral("The relay broker address \"%1\" cannot be read. RelayBroker in %2 should look like "
+        return tr("The relay broker address \"%1\" cannot be read. RelayBroker in %2 should look like "
                               "mqtts://relay.example.org:8883.")
             .arg(broker, SettingsFile());
     case RELAY_UNREACHABLE:
     default:
-        return QStringLiteral("The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.")
+        return tr("The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.")
             .arg(broker, SettingsFile());
     }
 }
@@ -91,7 +91,7 @@ void NetworkPanel::ShowInternetPlay(bool on)
     LabelInviteCode->setVisible(on);
     EditInviteCode->setVisible(on);
     EditInviteCode->setReadOnly(server);
-    EditInviteCode->setPlaceholderText(server ? QStringLiteral("made by Create") : QStringLiteral("the server's code"));
+    EditInviteCode->setPlaceholderText(server ? tr("made by Create") : tr("the server's code"));
     CopyInviteCode->setVisible(on && server);
     CopyInviteCode->setEnabled(!EditInviteCode->text().isEmpty());
     // Address and port mean nothing to a relay: the code stands for both.
@@ -137,7 +137,7 @@ bool NetworkPanel::ReadRelayOptions(TRelayOptions *options)
     static bool warned = false; // once a run: the file does not change under us often
     if (!options->Password.isEmpty() && !warned && Settings::readableByOthers()) {
         warned = true;
-        ShowMessage(QStringLiteral("The settings file %1 holds the relay password and can be read by other users. "
+        ShowMessage(tr("The settings file %1 holds the relay password and can be read by other users. "
                                    "Make it private, for example with: chmod 600 %1")
                         .arg(SettingsFile()),
                     this);
@@ -179,7 +179,7 @@ void NetworkPanel::StartRelay()
     }
     const QString code = InviteCode::Canonical(EditInviteCode->text());
     if (code.isEmpty()) {
-        ShowMessage(QStringLiteral("Please type the invite code that the server shows: 16 letters and digits, "
+        ShowMessage(tr("Please type the invite code that the server shows: 16 letters and digits, "
                                    "such as K7QM-2XPD-9RVA-H4TN."),
                     this);
         return;

@@ -44,7 +44,7 @@ StartScreen::StartScreen(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
-    Button1 = new QPushButton(QStringLiteral("Start"), this);
+    Button1 = new QPushButton(tr("Start"), this);
     Button1->setGeometry(inFrame(279, 393, 82, 23));
 
     // The title and credits are wider than the window and start left of it, so
@@ -64,7 +64,7 @@ StartScreen::StartScreen(QWidget *parent)
 
 void StartScreen::BuildParts()
 {
-    Label1 = new BoldLabel(QStringLiteral("Enter New Name"), this);
+    Label1 = new BoldLabel(tr("Enter New Name"), this);
     Label1->setGeometry(inFrame(248, 258, 145, 33));
     Label1->setAlignment(Qt::AlignCenter);
     SetFont(Label1, 16, true);
@@ -74,7 +74,7 @@ void StartScreen::BuildParts()
     NewName->setGeometry(inFrame(268, 296, 121, 21));
     NewName->hide();
 
-    ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
+    ChangeNameOKButton = new QPushButton(tr("OK"), this);
     ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
     ChangeNameOKButton->hide();
     for (QWidget *part : std::initializer_list<QWidget *>{Label1, NewName, ChangeNameOKButton})

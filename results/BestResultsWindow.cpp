@@ -4,6 +4,7 @@
 #include "platform/WindowKeys.h"
 #include "results/BestResults.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -21,21 +22,21 @@ public:
         : QWidget(nullptr, Qt::Window)
     {
         setObjectName(QStringLiteral("BestResultsWindow"));
-        setWindowTitle(QStringLiteral("Best Results"));
+        setWindowTitle(QCoreApplication::translate("BestResultsWindow", "Best Results"));
         setAttribute(Qt::WA_QuitOnClose, false);
         m_caption = new QLabel(this);
         m_caption->setWordWrap(true);
         m_table = new QTableWidget(0, 6, this);
         m_table->setObjectName(QStringLiteral("BestResultsTable"));
-        m_table->setAccessibleName(QStringLiteral("Best results"));
-        m_table->setHorizontalHeaderLabels({QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Total"),
-                                            QStringLiteral("Player"), QStringLiteral("Seats"), QStringLiteral("Date")});
+        m_table->setAccessibleName(QCoreApplication::translate("BestResultsWindow", "Best results"));
+        m_table->setHorizontalHeaderLabels({QCoreApplication::translate("BestResultsWindow", "Rank"), QCoreApplication::translate("BestResultsWindow", "Name"), QCoreApplication::translate("BestResultsWindow", "Total"),
+                                            QCoreApplication::translate("BestResultsWindow", "Player"), QCoreApplication::translate("BestResultsWindow", "Seats"), QCoreApplication::translate("BestResultsWindow", "Date")});
         m_table->verticalHeader()->hide();
         m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_table->setSelectionMode(QAbstractItemView::SingleSelection);
         m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        auto *close = new QPushButton(QStringLiteral("Close"), this);
+        auto *close = new QPushButton(QCoreApplication::translate("BestResultsWindow", "Close"), this);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         auto *layout = new QVBoxLayout(this);
         layout->addWidget(m_caption);
@@ -62,7 +63,7 @@ public:
             const bool isNew = fresh.removeOne(r);
             highlighted += isNew ? 1 : 0;
             const QStringList cells = {QString::number(row + 1), r.name, QString::number(r.total),
-                                       r.computer ? QStringLiteral("computer") : QStringLiteral("human"),
+                                       r.computer ? QCoreApplication::translate("BestResultsWindow", "computer") : QCoreApplication::translate("BestResultsWindow", "human"),
                                        QString::number(r.seats),
                                        QLocale().toString(r.when.toLocalTime(), QLocale::ShortFormat)};
             for (int col = 0; col < cells.size(); ++col) {
@@ -75,7 +76,7 @@ public:
                     QFont f = item->font();
                     f.setBold(true);
                     item->setFont(f);
-                    item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("new, from the last game"));
+                    item->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("BestResultsWindow", "new, from the last game"));
                 }
                 m_table->setItem(row, col, item);
             }
@@ -84,11 +85,11 @@ public:
         m_table->resizeColumnToContents(2);
         m_table->resizeColumnToContents(5);
         if (best.isEmpty())
-            m_caption->setText(QStringLiteral("No finished games yet. Every finished game adds each player's result here."));
+            m_caption->setText(QCoreApplication::translate("BestResultsWindow", "No finished games yet. Every finished game adds each player's result here."));
         else if (highlighted > 0)
-            m_caption->setText(QStringLiteral("The ten best totals. Highlighted: results of the game just played."));
+            m_caption->setText(QCoreApplication::translate("BestResultsWindow", "The ten best totals. Highlighted: results of the game just played."));
         else
-            m_caption->setText(QStringLiteral("The ten best totals."));
+            m_caption->setText(QCoreApplication::translate("BestResultsWindow", "The ten best totals."));
     }
 
 private:

@@ -4,6 +4,8 @@
 #include "rules/ScoreSheet.h"
 #include "rules/Scoring.h"
 
+#include <QCoreApplication>
+
 // ---- sums ------------------------------------------------------------------
 
 static int sumRows(const ScoreSheet &sheet, int col, int first, int last)
@@ -31,6 +33,13 @@ int GrandTotal(const ScoreSheet &sheet, int col)
     return UpperTotal(sheet, col) + LowerSum(sheet, col);
 }
 
+QString SumRowSourceText(int row, int upper, int lower)
+{
+    if (row == 8 && upper < UpperBonusThreshold)
+        return QString::number(UpperBonusThreshold - upper) + QStringLiteral(" points more!");
+    return SumRowText(row, upper, lower);
+}
+
 QString SumRowText(int row, int upper, int lower)
 {
     const int upperTotal = upper >= UpperBonusThreshold ? upper + UpperBonus : upper;
@@ -39,7 +48,7 @@ QString SumRowText(int row, int upper, int lower)
     case 8:
         if (upper >= UpperBonusThreshold)
             return CentreText(QStringLiteral("+ 35"));
-        return QString::number(UpperBonusThreshold - upper) + QStringLiteral(" points") + QStringLiteral(" more!");
+        return QCoreApplication::translate("ScoreSheet", "%n points more!", nullptr, UpperBonusThreshold - upper);
     case 9:
     case 18: return CentreText(QString::number(upperTotal));
     case 17: return CentreText(QString::number(lower));

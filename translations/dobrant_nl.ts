@@ -795,7 +795,7 @@ De stenen worden in plaats daarvan eenvoudig getekend.</translation>
     </message>
     <message>
         <source>dice by Mira Dobrant &amp; Jonas Brant</source>
-        <translation>dobbelen met Mira Dobrant &amp; Jonas Brant</translation>
+        <translation>dobbelstenen van Mira Dobrant &amp; Jonas Brant</translation>
     </message>
     <message>
         <source>Undo</source>

@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -131,6 +132,16 @@ MainWindow::MainWindow(QWidget *parent)
         QFont f = newGameChoice->font();
         f.setPixelSize(12);
         newGameChoice->setFont(f);
+    }
+    // A translation may need more room than the English texts: the choice
+    // then grows to the right, where the page is empty up to Close.
+    if (tr("Same players") != QLatin1String("Same players") || tr("New players") != QLatin1String("New players")) {
+        int widest = 0;
+        for (int i = 0; i < newGameChoice->count(); ++i)
+            widest = qMax(widest, newGameChoice->item(i)->sizeHint().width());
+        const int groupWidth = qMin(qMax(newGameChoice->width(), widest + 12), 280);
+        newGameChoice->resize(groupWidth, newGameChoice->height());
+        newGamePanel->resize(groupWidth + 18, newGamePanel->height());
     }
 
     markView = new ImageView(gamePage);

@@ -603,7 +603,7 @@ when one is set up (see Settings). Every player's result also goes into your
         <translation>&lt;h3&gt;Das Ende des Spiels&lt;/h3&gt;
 &lt;p&gt;Der Eintrag, der das letzte Feld des Blocks füllt, beendet das Spiel: &amp;bdquo;Das Spiel ist
 aus!&amp;ldquo;, dann ordnet das Ergebnisfenster die Spieler nach ihren Endsummen, die höchste
-zuerst. Von dort sendet &lt;i&gt;Ergebnisse hochladen&lt;/i&gt; die Ergebnisse an die Online-Bestenliste,
+zuerst. Von dort sendet &lt;i&gt;Hochladen&lt;/i&gt; die Ergebnisse an die Online-Bestenliste,
 wenn eine eingerichtet ist (siehe Einstellungen). Das Ergebnis jedes Spielers kommt außerdem in deine
 &lt;b&gt;Bestenliste&lt;/b&gt; (der Knopf unter dem Block, oder Strg+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;Neues Spiel&lt;/i&gt; beginnt von vorn: mit &amp;bdquo;Gleiche Spieler&amp;ldquo; sofort, mit
@@ -1108,7 +1108,7 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Ergebnisse hochladen</translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1507,7 +1507,7 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Ergebnisse hochladen</translation>
+        <translation>Hochladen</translation>
     </message>
     <message>
         <source>Upload</source>

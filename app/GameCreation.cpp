@@ -84,8 +84,9 @@ void MainWindow::CreateGameClick()
     EnsureSheetView();
     Sheet->resize(n + 2, ScoreSheet::Rows);
     for (int row = 1; row < ScoreSheet::Rows; ++row) {
-        Sheet->setText(0, row, SheetLabel(0, row));
-        Sheet->setText(1, row, SheetLabel(1, row));
+        const QFontMetrics sheetFont = sheetView->fontMetrics();
+        Sheet->setText(0, row, SheetLabel(0, row, &sheetFont));
+        Sheet->setText(1, row, SheetLabel(1, row, &sheetFont));
     }
     setupPanel->hide();
     GameHumans = humans;

@@ -1,6 +1,7 @@
 #include "app/SheetLabels.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 namespace {
 
@@ -43,7 +44,7 @@ QString SheetLabelSource(int col, int row)
     return source ? QString::fromLatin1(source) : QString();
 }
 
-QString SheetLabel(int col, int row)
+QString SheetLabel(int col, int row, const QFontMetrics *sheetFont)
 {
     const char *source = sourceOf(col, row);
     if (!source)
@@ -55,7 +56,14 @@ QString SheetLabel(int col, int row)
     // A translation may come with blanks of its own; otherwise it is padded to the English length.
     if (shown.startsWith(QLatin1Char(' ')))
         return shown;
-    const qsizetype pad = english.size() - shown.size();
+    qsizetype pad = english.size() - shown.size();
+    if (sheetFont) {
+        const QString text = english.trimmed();
+        const int blank = qMax(1, sheetFont->horizontalAdvance(QLatin1Char(' ')));
+        const int middle = sheetFont->horizontalAdvance(english.left(english.size() - text.size()))
+                           + sheetFont->horizontalAdvance(text) / 2;
+        pad = qRound(double(middle - sheetFont->horizontalAdvance(shown) / 2) / blank);
+    }
     return pad > 0 ? QString(pad, QLatin1Char(' ')) + shown : shown;
 }
 

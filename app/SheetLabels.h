@@ -2,11 +2,13 @@
 
 #include <QString>
 
+class QFontMetrics;
+
 // The row labels of the sheet's first two columns. The English labels carry
 // leading blanks that centre them by eye (cells are drawn left-aligned); a
-// translated label gets as many blanks as make it as long as the English one,
-// which centres it the same way.
-QString SheetLabel(int col, int row);
+// translated label gets the blanks that put its middle where the English
+// label's middle is, measured in the sheet's font when it is given.
+QString SheetLabel(int col, int row, const QFontMetrics *sheetFont = nullptr);
 // The English label, as the saved game keeps it whatever the language.
 QString SheetLabelSource(int col, int row);
 // A category's label as the player reads it, without the blanks (category

@@ -118,7 +118,7 @@ void SetupPanel::BuildParts()
     GroupBox3 = new QGroupBox(tr("Play Options"), m_controls);
     GroupBox3->setGeometry(3, 34, 185, 200);
     SetPixelFont(GroupBox3, 16);
-    PlayMode = new RadioGroup(QStringLiteral("playMode"),
+    PlayMode = new RadioGroup(tr("playMode"),
                               {tr("Local Play"), tr("LAN Play"), tr("Internet Play")},
                               1, GroupBox3);
     PlayMode->setGeometry(0, 34, 185, 105);
@@ -157,7 +157,7 @@ void SetupPanel::BuildParts()
     CreateGame = new QPushButton(tr("Create"), m_controls);
     CreateGame->setGeometry(278, 232, 52, 25);
 
-    Modus = new RadioGroup(QStringLiteral("Modus"),
+    Modus = new RadioGroup(tr("Modus"),
                            {tr("Server"), tr("Client"), tr("Watch")}, 2, m_controls);
     Modus->setGeometry(418, 17, 157, 68);
     SetPixelFont(Modus, 11);

@@ -287,7 +287,7 @@ private slots:
             fx.setDice({1, 1, 4, 5, 6});
             fx.press(2, 1);
             QCOMPARE(fx.cell(0, 13).trimmed(), QStringLiteral("Kleine Straße"));
-            QCOMPARE(fx.cell(2, 8), QStringLiteral("noch 61 Punkte!"));
+            QCOMPARE(fx.cell(2, 8), QStringLiteral("fehlen 61!"));
             kept = fx.form->Keeper->Capture();
             QTest::mouseClick(fx.form->closeButton, Qt::LeftButton);
         }

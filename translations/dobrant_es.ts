@@ -154,7 +154,7 @@
         <translation>nuevo, de la última partida</translation>
     </message>
     <message>
-        <source>No finished games yet. Every finished game adds each player's result here.</source>
+        <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
         <translation>Aún no hay partidas terminadas. Cada partida terminada añade aquí el resultado de cada jugador.</translation>
     </message>
     <message>
@@ -304,11 +304,11 @@ El asesor de estrategia en la línea de órdenes: dobrant-advisor(6).
 <context>
     <name>DiceCsv</name>
     <message>
-        <source>line 1: expected the header "%1"</source>
+        <source>line 1: expected the header &quot;%1&quot;</source>
         <translation>línea 1: se esperaba la cabecera «%1»</translation>
     </message>
     <message>
-        <source>line %1: "%2" is not a face from 1 to 6</source>
+        <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
         <translation>línea %1: «%2» no es una cara del 1 al 6</translation>
     </message>
     <message>
@@ -427,11 +427,11 @@ El asesor de estrategia en la línea de órdenes: dobrant-advisor(6).
         <translation>No se indicó ningún archivo que enviar</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": it is not a plain file</source>
+        <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
         <translation>No se puede leer el archivo «%1»: no es un archivo normal</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>No se puede leer el archivo «%1»: %2</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ Enter or Space) to enter the score. A row whose rule the dice do not meet scores
 Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the entry you just made; the turn is yours again with the same dice.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;The sheet's tooltips show what the current dice would score in the row under the pointer.
+&lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
         <translation>&lt;h3&gt;Un turno&lt;/h3&gt;
@@ -521,7 +521,7 @@ picks among the good moves at random) and their &lt;b&gt;pace&lt;/b&gt; (&lt;i&g
 and Undo do not take your presses. The choice is remembered.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (or &lt;b&gt;H&lt;/b&gt;), after a throw: the best move in words, with the dice named by
 their place from the top and what they show (&amp;ldquo;Throw again dice 4 and 5, the 2 and
-the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet's own labels; the
+the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet&apos;s own labels; the
 expected final totals of the three best moves; and an outline on the dice to throw again
 or on the cell to choose. The note appears beside the dice; press Hint or H again to
 hide it.&lt;/p&gt;
@@ -550,8 +550,8 @@ su botón &lt;i&gt;Cerrar&lt;/i&gt; o con Escape.&lt;/p&gt;
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Row&lt;/th&gt;&lt;th align="left"&gt;When it counts&lt;/th&gt;&lt;th align="left"&gt;Score&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Row&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;When it counts&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Score&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Only one! &amp;hellip; Only six!&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of the dice showing that number&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;3 the Same&lt;/td&gt;&lt;td&gt;at least three dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;4 the Same&lt;/td&gt;&lt;td&gt;at least four dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
@@ -563,8 +563,8 @@ su botón &lt;i&gt;Cerrar&lt;/i&gt; o con Escape.&lt;/p&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;Las trece filas&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Fila&lt;/th&gt;&lt;th align="left"&gt;Cuándo cuenta&lt;/th&gt;&lt;th align="left"&gt;Puntos&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Fila&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Cuándo cuenta&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Puntos&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;¡Solo unos! &amp;hellip; ¡Solo seises!&lt;/td&gt;&lt;td&gt;siempre&lt;/td&gt;&lt;td&gt;la suma de los dados que muestran ese número&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Trío&lt;/td&gt;&lt;td&gt;al menos tres dados iguales&lt;/td&gt;&lt;td&gt;la suma de los cinco dados&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Póker&lt;/td&gt;&lt;td&gt;al menos cuatro dados iguales&lt;/td&gt;&lt;td&gt;la suma de los cinco dados&lt;/td&gt;&lt;/tr&gt;
@@ -595,7 +595,7 @@ de las siete filas de abajo, y &lt;i&gt;Total&lt;/i&gt; ambas juntas.&lt;/p&gt;
 &lt;p&gt;The entry that fills the last cell of the sheet ends the game: &amp;ldquo;The Game Is
 Over!&amp;rdquo;, then the results window ranks the players by their totals, highest
 first. From there, &lt;i&gt;Upload Results&lt;/i&gt; can send the results to the score board
-when one is set up (see Settings). Every player's result also goes into your
+when one is set up (see Settings). Every player&apos;s result also goes into your
 &lt;b&gt;Best Results&lt;/b&gt; (the button below the sheet, or Ctrl+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
@@ -616,12 +616,12 @@ si hay uno configurado (ver Ajustes). El resultado de cada jugador va también a
 &lt;li&gt;On every computer: Start, then choose &lt;b&gt;LAN Play&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;On one computer choose the role &lt;b&gt;Server&lt;/b&gt;, check the port (1024 unless you
 choose another) and press &lt;b&gt;Create&lt;/b&gt; on the network panel.&lt;/li&gt;
-&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server's
+&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server&apos;s
 address and port and a nickname, and press &lt;b&gt;Connect&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;When everyone is connected, the server sets the numbers of players and presses
 &lt;b&gt;Create&lt;/b&gt;; every computer gets the same game.&lt;/li&gt;
 &lt;li&gt;Every throw is shown on all computers. Only the dice travel: each computer
-keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server's
+keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server&apos;s
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
@@ -642,14 +642,14 @@ lleva su propia hoja de puntuación, con los puntos anotados en ella. El chat va
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move between the controls, left to right and top to bottom&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on Throw: throw (hold Space to keep shaking); on a button: press it
-(the keypad's Enter too)&lt;/td&gt;&lt;/tr&gt;
+(the keypad&apos;s Enter too)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;mark or unmark die 1 to 5&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrow keys&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: move the current cell&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: enter the score in the current cell&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player's name in the set-up: rename (the old name is
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player&apos;s name in the set-up: rename (the old name is
 selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint: the best move for this throw&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo&lt;/td&gt;&lt;/tr&gt;
@@ -661,7 +661,7 @@ cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;Teclas&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Mayús+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;moverse entre los controles, de izquierda a derecha y de arriba abajo&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Espacio&lt;/b&gt;, &lt;b&gt;Intro&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sobre Tirar: tirar (mantén Espacio para seguir agitando); sobre un botón: pulsarlo
 (también el Intro del teclado numérico)&lt;/td&gt;&lt;/tr&gt;
@@ -685,9 +685,9 @@ cancelar un cambio de nombre&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The game reads its settings from &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), an INI file that you write
 yourself; the game never changes it. Keep it readable only by you: it may hold a password.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Key&lt;/th&gt;&lt;th align="left"&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board's server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port, 21 unless set&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;/tr&gt;
@@ -699,18 +699,18 @@ ScoreBoardHost=scores.example.org
 FtpUserName=dobrant
 FtpPassword=secret&lt;/pre&gt;
 &lt;p&gt;Your best results are kept in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
-(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats' choice in
-&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy's table of values, which
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats&apos; choice in
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy&apos;s table of values, which
 Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
-&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program's options and
+&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Ajustes&lt;/h3&gt;
 &lt;p&gt;El juego lee sus ajustes de &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), un archivo INI que escribes
 tú; el juego nunca lo cambia. Que solo tú puedas leerlo: puede contener una contraseña.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Clave&lt;/th&gt;&lt;th align="left"&gt;Significado&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Clave&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Significado&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;el servidor del marcador; vacío: sin subida&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;su puerto FTP, 21 si no se indica&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;la cuenta FTP para la subida&lt;/td&gt;&lt;/tr&gt;
@@ -739,7 +739,7 @@ Pista, Repaso y los ordenadores, en &lt;code&gt;~/.cache/Dobrant/strategy-table.
 <context>
     <name>HiddenPictureWindow</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
 </context>
@@ -765,7 +765,7 @@ Pista, Repaso y los ordenadores, en &lt;code&gt;~/.cache/Dobrant/strategy-table.
 <context>
     <name>IcmpEcho</name>
     <message>
-        <source>Cannot resolve the host name "%1"</source>
+        <source>Cannot resolve the host name &quot;%1&quot;</source>
         <translation>No se puede resolver el nombre de host «%1»</translation>
     </message>
     <message>
@@ -830,15 +830,15 @@ En su lugar, los dados se dibujan de forma sencilla.</translation>
         <translation>Suma: %1</translation>
     </message>
     <message>
-        <source>That's it! You have to enter the result somewhere!</source>
+        <source>That&apos;s it! You have to enter the result somewhere!</source>
         <translation>¡Se acabó! ¡Tienes que anotar el resultado en algún sitio!</translation>
     </message>
     <message>
-        <source>Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
+        <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
         <translation>¿No leíste el primer mensaje? ¡TIENES QUE ANOTAR EL RESULTADO EN ALGÚN SITIO!</translation>
     </message>
     <message>
-        <source>Don't play with me or I will kill the game!</source>
+        <source>Don&apos;t play with me or I will kill the game!</source>
         <translation>¡No juegues conmigo o acabo con la partida!</translation>
     </message>
     <message>
@@ -850,7 +850,7 @@ En su lugar, los dados se dibujan de forma sencilla.</translation>
         <translation>¡Vale! ¡O eres tonto o eres bobo!</translation>
     </message>
     <message>
-        <source>Oooo! I got it! You can't read!!!</source>
+        <source>Oooo! I got it! You can&apos;t read!!!</source>
         <translation>¡Oooh! ¡Ya lo entiendo! ¡¡¡No sabes leer!!!</translation>
     </message>
     <message>
@@ -876,7 +876,7 @@ En su lugar, los dados se dibujan de forma sencilla.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Enter %1 in "%2"</source>
+        <source>Enter %1 in &quot;%2&quot;</source>
         <translation>Anotar %1 en «%2»</translation>
     </message>
     <message>
@@ -971,7 +971,7 @@ En su lugar, los dados se dibujan de forma sencilla.</translation>
         <translation>¡Tiempo agotado!</translation>
     </message>
     <message>
-        <source>The Server don't respond!</source>
+        <source>The Server don&apos;t respond!</source>
         <translation>¡El servidor no responde!</translation>
     </message>
     <message>
@@ -1035,7 +1035,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>Ninguna partida responde a este código de invitación. Revisa el código y que el servidor haya pulsado Crear con el mismo RelayBroker (en %1).</translation>
     </message>
     <message>
-        <source>The relay broker address "%1" cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
+        <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
         <translation>No se puede leer la dirección del bróker «%1». RelayBroker en %2 debe tener la forma mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>lo da Crear</translation>
     </message>
     <message>
-        <source>the server's code</source>
+        <source>the server&apos;s code</source>
         <translation>el código del servidor</translation>
     </message>
     <message>
@@ -1063,18 +1063,18 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>¡No se pudieron leer los números de jugadores del servidor!</translation>
     </message>
     <message>
-        <source>This chat line cannot be sent: "ask:", "HowManyPlayers" and lines beginning with "ThePlayersAre:" are words of the game itself!</source>
+        <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
         <translation>Esta línea no se puede enviar: ¡«ask:», «HowManyPlayers» y las líneas que empiezan por «ThePlayersAre:» son palabras del propio juego!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>No se puede abrir el archivo «%1». No existe el archivo o el directorio.</translation>
     </message>
     <message>
-        <source>Cannot read picture "%1".</source>
+        <source>Cannot read picture &quot;%1&quot;.</source>
         <translation>No se puede leer la imagen «%1».</translation>
     </message>
 </context>
@@ -1085,7 +1085,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>A quién le toca y qué puede hacer</translation>
     </message>
     <message>
-        <source>To start a new game, choose "Same players" or "New players", then press New Game.</source>
+        <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
         <translation>Para una partida nueva, elige «Mismos jugadores» o «Nuevos jugadores» y pulsa Nueva partida.</translation>
     </message>
 </context>
@@ -1138,11 +1138,11 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>Repaso</translation>
     </message>
     <message>
-        <source>What each player's choices cost against optimal play</source>
+        <source>What each player&apos;s choices cost against optimal play</source>
         <translation>Lo que costaron las decisiones de cada jugador frente al juego óptimo</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Puntos que perdieron las decisiones de cada puesto frente al juego óptimo (esperados), y sus decisiones más caras:</translation>
     </message>
     <message>
@@ -1161,7 +1161,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>Repaso</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Puntos que perdieron las decisiones de cada puesto frente al juego óptimo (esperados), y sus decisiones más caras:</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
 <context>
     <name>ScoreBoardUpload</name>
     <message>
-        <source>Cannot read the picture "%1": %2</source>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
         <translation>No se puede leer la imagen «%1»: %2</translation>
     </message>
     <message>
@@ -1239,7 +1239,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>la imagen %1 de %2</translation>
     </message>
     <message>
-        <source>this upload's copy of the results (%1)</source>
+        <source>this upload&apos;s copy of the results (%1)</source>
         <translation>la copia de los resultados de esta subida (%1)</translation>
     </message>
     <message>
@@ -1360,7 +1360,9 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
     <message numerus="yes">
         <source>%n points more!</source>
         <translation>
-            <numerusform>¡falta %n punto!</numerusform><numerusform>¡faltan %n puntos!</numerusform></translation>
+            <numerusform>¡falta %n!</numerusform>
+            <numerusform>¡faltan %n!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1430,14 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
     <message>
         <source>Connect</source>
         <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Papel</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1556,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>¡El archivo es demasiado grande! Elige otro.</translation>
     </message>
     <message>
-        <source>it has the name of the score board's own file</source>
+        <source>it has the name of the score board&apos;s own file</source>
         <translation>tiene el nombre de un archivo propio del marcador</translation>
     </message>
     <message>
@@ -1566,15 +1576,15 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <translation>El archivo de ajustes %1 contiene la contraseña FTP y otros usuarios pueden leerlo. Hazlo privado, por ejemplo con: chmod 600 %1</translation>
     </message>
     <message>
-        <source>FtpTls in the settings file %1 must be off, try or require, not "%2".</source>
+        <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
         <translation>FtpTls en el archivo de ajustes %1 debe ser off, try o require, no «%2».</translation>
     </message>
     <message>
-        <source>FtpMode in the settings file %1 must be passive or active, not "%2".</source>
+        <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
         <translation>FtpMode en el archivo de ajustes %1 debe ser passive o active, no «%2».</translation>
     </message>
     <message>
-        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not "%2".</source>
+        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
         <translation>ScoreBoardPage en el archivo de ajustes %1 debe ser una dirección http:// o https:// completa, no «%2».</translation>
     </message>
     <message>
@@ -1607,7 +1617,7 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
     </message>
     <message>
         <source>The upload failed. %1
-The score board's TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
+The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
         <translation>La subida falló. %1
 El certificado TLS del marcador no es de confianza, así que no se envió nada. Para confiar en él, indica su archivo de certificado en FtpCaFile en el archivo de ajustes %2; FtpTls=off envía sin cifrado.</translation>
     </message>
@@ -1626,7 +1636,7 @@ El servidor FTP no ofrece TLS, y FtpTls=require en el archivo de ajustes %2 no p
         <translation>No hay archivo de imagen para %1. Elige una imagen o desmarca su casilla de imagen. No se envió nada.</translation>
     </message>
     <message>
-        <source>The picture "%1" for %2 cannot be sent: %3. Nothing was sent.</source>
+        <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
         <translation>La imagen «%1» de %2 no se puede enviar: %3. No se envió nada.</translation>
     </message>
     <message>

@@ -154,7 +154,7 @@
         <translation>nuovo, dall’ultima partita</translation>
     </message>
     <message>
-        <source>No finished games yet. Every finished game adds each player's result here.</source>
+        <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
         <translation>Ancora nessuna partita finita. Ogni partita finita aggiunge qui il risultato di ogni giocatore.</translation>
     </message>
     <message>
@@ -304,11 +304,11 @@ Il consigliere di strategia da riga di comando: dobrant-advisor(6).
 <context>
     <name>DiceCsv</name>
     <message>
-        <source>line 1: expected the header "%1"</source>
+        <source>line 1: expected the header &quot;%1&quot;</source>
         <translation>riga 1: attesa l’intestazione «%1»</translation>
     </message>
     <message>
-        <source>line %1: "%2" is not a face from 1 to 6</source>
+        <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
         <translation>riga %1: «%2» non è una faccia da 1 a 6</translation>
     </message>
     <message>
@@ -427,11 +427,11 @@ Il consigliere di strategia da riga di comando: dobrant-advisor(6).
         <translation>Nessun file da inviare indicato</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": it is not a plain file</source>
+        <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
         <translation>Impossibile leggere il file «%1»: non è un file normale</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Impossibile leggere il file «%1»: %2</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ Enter or Space) to enter the score. A row whose rule the dice do not meet scores
 Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the entry you just made; the turn is yours again with the same dice.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;The sheet's tooltips show what the current dice would score in the row under the pointer.
+&lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
         <translation>&lt;h3&gt;Un turno&lt;/h3&gt;
@@ -521,7 +521,7 @@ picks among the good moves at random) and their &lt;b&gt;pace&lt;/b&gt; (&lt;i&g
 and Undo do not take your presses. The choice is remembered.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (or &lt;b&gt;H&lt;/b&gt;), after a throw: the best move in words, with the dice named by
 their place from the top and what they show (&amp;ldquo;Throw again dice 4 and 5, the 2 and
-the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet's own labels; the
+the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet&apos;s own labels; the
 expected final totals of the three best moves; and an outline on the dice to throw again
 or on the cell to choose. The note appears beside the dice; press Hint or H again to
 hide it.&lt;/p&gt;
@@ -550,8 +550,8 @@ il pulsante &lt;i&gt;Chiudi&lt;/i&gt; o con Esc.&lt;/p&gt;
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Row&lt;/th&gt;&lt;th align="left"&gt;When it counts&lt;/th&gt;&lt;th align="left"&gt;Score&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Row&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;When it counts&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Score&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Only one! &amp;hellip; Only six!&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of the dice showing that number&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;3 the Same&lt;/td&gt;&lt;td&gt;at least three dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;4 the Same&lt;/td&gt;&lt;td&gt;at least four dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
@@ -563,8 +563,8 @@ il pulsante &lt;i&gt;Chiudi&lt;/i&gt; o con Esc.&lt;/p&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;Le tredici righe&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Riga&lt;/th&gt;&lt;th align="left"&gt;Quando vale&lt;/th&gt;&lt;th align="left"&gt;Punti&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Riga&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Quando vale&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Punti&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Solo uno! &amp;hellip; Solo sei!&lt;/td&gt;&lt;td&gt;sempre&lt;/td&gt;&lt;td&gt;la somma dei dadi che mostrano quel numero&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Tris&lt;/td&gt;&lt;td&gt;almeno tre dadi uguali&lt;/td&gt;&lt;td&gt;la somma di tutti e cinque i dadi&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Poker&lt;/td&gt;&lt;td&gt;almeno quattro dadi uguali&lt;/td&gt;&lt;td&gt;la somma di tutti e cinque i dadi&lt;/td&gt;&lt;/tr&gt;
@@ -595,7 +595,7 @@ delle sette righe in basso e &lt;i&gt;Totale&lt;/i&gt; le due insieme.&lt;/p&gt;
 &lt;p&gt;The entry that fills the last cell of the sheet ends the game: &amp;ldquo;The Game Is
 Over!&amp;rdquo;, then the results window ranks the players by their totals, highest
 first. From there, &lt;i&gt;Upload Results&lt;/i&gt; can send the results to the score board
-when one is set up (see Settings). Every player's result also goes into your
+when one is set up (see Settings). Every player&apos;s result also goes into your
 &lt;b&gt;Best Results&lt;/b&gt; (the button below the sheet, or Ctrl+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
@@ -616,12 +616,12 @@ se ne è configurata una (vedi Impostazioni). Il risultato di ogni giocatore fin
 &lt;li&gt;On every computer: Start, then choose &lt;b&gt;LAN Play&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;On one computer choose the role &lt;b&gt;Server&lt;/b&gt;, check the port (1024 unless you
 choose another) and press &lt;b&gt;Create&lt;/b&gt; on the network panel.&lt;/li&gt;
-&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server's
+&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server&apos;s
 address and port and a nickname, and press &lt;b&gt;Connect&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;When everyone is connected, the server sets the numbers of players and presses
 &lt;b&gt;Create&lt;/b&gt;; every computer gets the same game.&lt;/li&gt;
 &lt;li&gt;Every throw is shown on all computers. Only the dice travel: each computer
-keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server's
+keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server&apos;s
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
@@ -642,14 +642,14 @@ tiene il proprio segnapunti, con i punti segnati lì. La chat scorre accanto all
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move between the controls, left to right and top to bottom&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on Throw: throw (hold Space to keep shaking); on a button: press it
-(the keypad's Enter too)&lt;/td&gt;&lt;/tr&gt;
+(the keypad&apos;s Enter too)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;mark or unmark die 1 to 5&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrow keys&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: move the current cell&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: enter the score in the current cell&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player's name in the set-up: rename (the old name is
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player&apos;s name in the set-up: rename (the old name is
 selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint: the best move for this throw&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo&lt;/td&gt;&lt;/tr&gt;
@@ -661,7 +661,7 @@ cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;Tasti&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Maiusc+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;spostarsi tra i controlli, da sinistra a destra e dall’alto in basso&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Spazio&lt;/b&gt;, &lt;b&gt;Invio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;su Lancia: lancia (tieni Spazio per continuare a scuotere); su un pulsante: premilo
 (anche l’Invio del tastierino)&lt;/td&gt;&lt;/tr&gt;
@@ -685,9 +685,9 @@ annulla una rinomina&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The game reads its settings from &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), an INI file that you write
 yourself; the game never changes it. Keep it readable only by you: it may hold a password.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Key&lt;/th&gt;&lt;th align="left"&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board's server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port, 21 unless set&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;/tr&gt;
@@ -699,18 +699,18 @@ ScoreBoardHost=scores.example.org
 FtpUserName=dobrant
 FtpPassword=secret&lt;/pre&gt;
 &lt;p&gt;Your best results are kept in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
-(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats' choice in
-&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy's table of values, which
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats&apos; choice in
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy&apos;s table of values, which
 Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
-&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program's options and
+&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Impostazioni&lt;/h3&gt;
 &lt;p&gt;Il gioco legge le impostazioni da &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), un file INI che scrivi
 tu; il gioco non lo modifica mai. Rendilo leggibile solo a te: può contenere una password.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Chiave&lt;/th&gt;&lt;th align="left"&gt;Significato&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Chiave&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Significato&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;il server della classifica; vuoto: nessun invio&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;la sua porta FTP, 21 se non impostata&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;l’account FTP per l’invio&lt;/td&gt;&lt;/tr&gt;
@@ -739,7 +739,7 @@ Consiglio, Analisi e dai computer, in &lt;code&gt;~/.cache/Dobrant/strategy-tabl
 <context>
     <name>HiddenPictureWindow</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossibile aprire il file «%1». %2</translation>
     </message>
 </context>
@@ -765,7 +765,7 @@ Consiglio, Analisi e dai computer, in &lt;code&gt;~/.cache/Dobrant/strategy-tabl
 <context>
     <name>IcmpEcho</name>
     <message>
-        <source>Cannot resolve the host name "%1"</source>
+        <source>Cannot resolve the host name &quot;%1&quot;</source>
         <translation>Impossibile risolvere il nome host «%1»</translation>
     </message>
     <message>
@@ -830,15 +830,15 @@ I dadi vengono invece disegnati in modo semplice.</translation>
         <translation>Somma: %1</translation>
     </message>
     <message>
-        <source>That's it! You have to enter the result somewhere!</source>
+        <source>That&apos;s it! You have to enter the result somewhere!</source>
         <translation>Basta! Devi segnare il risultato da qualche parte!</translation>
     </message>
     <message>
-        <source>Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
+        <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
         <translation>Non hai letto il primo messaggio! DEVI SEGNARE IL RISULTATO DA QUALCHE PARTE!</translation>
     </message>
     <message>
-        <source>Don't play with me or I will kill the game!</source>
+        <source>Don&apos;t play with me or I will kill the game!</source>
         <translation>Non giocare con me o chiudo la partita!</translation>
     </message>
     <message>
@@ -850,7 +850,7 @@ I dadi vengono invece disegnati in modo semplice.</translation>
         <translation>OK! O sei stupido o sei tonto!</translation>
     </message>
     <message>
-        <source>Oooo! I got it! You can't read!!!</source>
+        <source>Oooo! I got it! You can&apos;t read!!!</source>
         <translation>Oooh! Ho capito! Non sai leggere!!!</translation>
     </message>
     <message>
@@ -876,7 +876,7 @@ I dadi vengono invece disegnati in modo semplice.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Enter %1 in "%2"</source>
+        <source>Enter %1 in &quot;%2&quot;</source>
         <translation>Segna %1 in «%2»</translation>
     </message>
     <message>
@@ -971,7 +971,7 @@ I dadi vengono invece disegnati in modo semplice.</translation>
         <translation>Tempo scaduto!</translation>
     </message>
     <message>
-        <source>The Server don't respond!</source>
+        <source>The Server don&apos;t respond!</source>
         <translation>Il server non risponde!</translation>
     </message>
     <message>
@@ -1035,7 +1035,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Nessuna partita risponde a questo codice di invito. Controlla il codice e che il server abbia premuto Crea con lo stesso RelayBroker (in %1).</translation>
     </message>
     <message>
-        <source>The relay broker address "%1" cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
+        <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
         <translation>L’indirizzo del broker «%1» è illeggibile. RelayBroker in %2 deve avere la forma mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>lo dà Crea</translation>
     </message>
     <message>
-        <source>the server's code</source>
+        <source>the server&apos;s code</source>
         <translation>il codice del server</translation>
     </message>
     <message>
@@ -1063,18 +1063,18 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Impossibile leggere i numeri di giocatori inviati dal server!</translation>
     </message>
     <message>
-        <source>This chat line cannot be sent: "ask:", "HowManyPlayers" and lines beginning with "ThePlayersAre:" are words of the game itself!</source>
+        <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
         <translation>Questa riga non può essere inviata: «ask:», «HowManyPlayers» e le righe che iniziano con «ThePlayersAre:» sono parole del gioco stesso!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>Impossibile aprire il file «%1». File o cartella inesistente.</translation>
     </message>
     <message>
-        <source>Cannot read picture "%1".</source>
+        <source>Cannot read picture &quot;%1&quot;.</source>
         <translation>Impossibile leggere l’immagine «%1».</translation>
     </message>
 </context>
@@ -1085,7 +1085,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Di chi è il turno e che cosa può fare</translation>
     </message>
     <message>
-        <source>To start a new game, choose "Same players" or "New players", then press New Game.</source>
+        <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
         <translation>Per una nuova partita scegli «Stessi giocatori» o «Nuovi giocatori», poi premi Nuova partita.</translation>
     </message>
 </context>
@@ -1138,11 +1138,11 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Analisi</translation>
     </message>
     <message>
-        <source>What each player's choices cost against optimal play</source>
+        <source>What each player&apos;s choices cost against optimal play</source>
         <translation>Quanto sono costate le scelte di ogni giocatore rispetto al gioco ottimale</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Punti persi dalle scelte di ogni posto rispetto al gioco ottimale (attesi) e le sue decisioni più costose:</translation>
     </message>
     <message>
@@ -1161,7 +1161,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Analisi</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Punti persi dalle scelte di ogni posto rispetto al gioco ottimale (attesi) e le sue decisioni più costose:</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
 <context>
     <name>ScoreBoardUpload</name>
     <message>
-        <source>Cannot read the picture "%1": %2</source>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
         <translation>Impossibile leggere l’immagine «%1»: %2</translation>
     </message>
     <message>
@@ -1239,7 +1239,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>l’immagine %1 di %2</translation>
     </message>
     <message>
-        <source>this upload's copy of the results (%1)</source>
+        <source>this upload&apos;s copy of the results (%1)</source>
         <translation>la copia dei risultati di questo invio (%1)</translation>
     </message>
     <message>
@@ -1360,7 +1360,9 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
     <message numerus="yes">
         <source>%n points more!</source>
         <translation>
-            <numerusform>ancora %n punto!</numerusform><numerusform>ancora %n punti!</numerusform></translation>
+            <numerusform>manca %n!</numerusform>
+            <numerusform>mancano %n!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1430,14 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
     <message>
         <source>Connect</source>
         <translation>Connetti</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Ruolo</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1556,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Il file è troppo grande! Scegline un altro.</translation>
     </message>
     <message>
-        <source>it has the name of the score board's own file</source>
+        <source>it has the name of the score board&apos;s own file</source>
         <translation>ha il nome di un file della classifica stessa</translation>
     </message>
     <message>
@@ -1566,15 +1576,15 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Il file delle impostazioni %1 contiene la password FTP ed è leggibile da altri utenti. Rendilo privato, per esempio con: chmod 600 %1</translation>
     </message>
     <message>
-        <source>FtpTls in the settings file %1 must be off, try or require, not "%2".</source>
+        <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
         <translation>FtpTls nel file delle impostazioni %1 deve essere off, try o require, non «%2».</translation>
     </message>
     <message>
-        <source>FtpMode in the settings file %1 must be passive or active, not "%2".</source>
+        <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
         <translation>FtpMode nel file delle impostazioni %1 deve essere passive o active, non «%2».</translation>
     </message>
     <message>
-        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not "%2".</source>
+        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
         <translation>ScoreBoardPage nel file delle impostazioni %1 deve essere un indirizzo http:// o https:// completo, non «%2».</translation>
     </message>
     <message>
@@ -1607,7 +1617,7 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
     </message>
     <message>
         <source>The upload failed. %1
-The score board's TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
+The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
         <translation>L’invio non è riuscito. %1
 Il certificato TLS della classifica non è attendibile, quindi non è stato inviato nulla. Per fidarti, imposta FtpCaFile sul suo file di certificato nel file delle impostazioni %2; lì FtpTls=off invia senza cifratura.</translation>
     </message>
@@ -1626,7 +1636,7 @@ Il server FTP non offre TLS, e FtpTls=require nel file delle impostazioni %2 non
         <translation>Nessun file immagine indicato per %1. Scegli un’immagine o togli la spunta alla sua casella. Non è stato inviato nulla.</translation>
     </message>
     <message>
-        <source>The picture "%1" for %2 cannot be sent: %3. Nothing was sent.</source>
+        <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
         <translation>L’immagine «%1» per %2 non può essere inviata: %3. Non è stato inviato nulla.</translation>
     </message>
     <message>

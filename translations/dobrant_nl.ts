@@ -154,7 +154,7 @@
         <translation>nieuw, uit het laatste spel</translation>
     </message>
     <message>
-        <source>No finished games yet. Every finished game adds each player's result here.</source>
+        <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
         <translation>Nog geen uitgespeelde spellen. Elk uitgespeeld spel voegt hier het resultaat van elke speler toe.</translation>
     </message>
     <message>
@@ -304,11 +304,11 @@ De strategieadviseur op de opdrachtregel: dobrant-advisor(6).
 <context>
     <name>DiceCsv</name>
     <message>
-        <source>line 1: expected the header "%1"</source>
+        <source>line 1: expected the header &quot;%1&quot;</source>
         <translation>regel 1: kopregel ‘%1’ verwacht</translation>
     </message>
     <message>
-        <source>line %1: "%2" is not a face from 1 to 6</source>
+        <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
         <translation>regel %1: ‘%2’ is geen ogenaantal van 1 tot 6</translation>
     </message>
     <message>
@@ -427,11 +427,11 @@ De strategieadviseur op de opdrachtregel: dobrant-advisor(6).
         <translation>Geen te versturen bestand opgegeven</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": it is not a plain file</source>
+        <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
         <translation>Kan het bestand ‘%1’ niet lezen: het is geen gewoon bestand</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Kan het bestand ‘%1’ niet lezen: %2</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ Enter or Space) to enter the score. A row whose rule the dice do not meet scores
 Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the entry you just made; the turn is yours again with the same dice.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;The sheet's tooltips show what the current dice would score in the row under the pointer.
+&lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
         <translation>&lt;h3&gt;Een beurt&lt;/h3&gt;
@@ -521,7 +521,7 @@ picks among the good moves at random) and their &lt;b&gt;pace&lt;/b&gt; (&lt;i&g
 and Undo do not take your presses. The choice is remembered.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (or &lt;b&gt;H&lt;/b&gt;), after a throw: the best move in words, with the dice named by
 their place from the top and what they show (&amp;ldquo;Throw again dice 4 and 5, the 2 and
-the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet's own labels; the
+the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet&apos;s own labels; the
 expected final totals of the three best moves; and an outline on the dice to throw again
 or on the cell to choose. The note appears beside the dice; press Hint or H again to
 hide it.&lt;/p&gt;
@@ -550,8 +550,8 @@ de knop &lt;i&gt;Sluiten&lt;/i&gt; of met Escape.&lt;/p&gt;
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Row&lt;/th&gt;&lt;th align="left"&gt;When it counts&lt;/th&gt;&lt;th align="left"&gt;Score&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Row&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;When it counts&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Score&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Only one! &amp;hellip; Only six!&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of the dice showing that number&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;3 the Same&lt;/td&gt;&lt;td&gt;at least three dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;4 the Same&lt;/td&gt;&lt;td&gt;at least four dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
@@ -563,8 +563,8 @@ de knop &lt;i&gt;Sluiten&lt;/i&gt; of met Escape.&lt;/p&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;De dertien rijen&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Rij&lt;/th&gt;&lt;th align="left"&gt;Wanneer die telt&lt;/th&gt;&lt;th align="left"&gt;Punten&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Rij&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Wanneer die telt&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Punten&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Alleen enen! &amp;hellip; Alleen zessen!&lt;/td&gt;&lt;td&gt;altijd&lt;/td&gt;&lt;td&gt;de som van de stenen met dat ogenaantal&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Three of a kind&lt;/td&gt;&lt;td&gt;minstens drie gelijke stenen&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Carré&lt;/td&gt;&lt;td&gt;minstens vier gelijke stenen&lt;/td&gt;&lt;td&gt;de som van alle vijf stenen&lt;/td&gt;&lt;/tr&gt;
@@ -595,7 +595,7 @@ van de zeven onderste rijen, en &lt;i&gt;Eindtotaal&lt;/i&gt; beide samen.&lt;/p
 &lt;p&gt;The entry that fills the last cell of the sheet ends the game: &amp;ldquo;The Game Is
 Over!&amp;rdquo;, then the results window ranks the players by their totals, highest
 first. From there, &lt;i&gt;Upload Results&lt;/i&gt; can send the results to the score board
-when one is set up (see Settings). Every player's result also goes into your
+when one is set up (see Settings). Every player&apos;s result also goes into your
 &lt;b&gt;Best Results&lt;/b&gt; (the button below the sheet, or Ctrl+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
@@ -616,12 +616,12 @@ als er een is ingesteld (zie Instellingen). Het resultaat van elke speler gaat o
 &lt;li&gt;On every computer: Start, then choose &lt;b&gt;LAN Play&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;On one computer choose the role &lt;b&gt;Server&lt;/b&gt;, check the port (1024 unless you
 choose another) and press &lt;b&gt;Create&lt;/b&gt; on the network panel.&lt;/li&gt;
-&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server's
+&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server&apos;s
 address and port and a nickname, and press &lt;b&gt;Connect&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;When everyone is connected, the server sets the numbers of players and presses
 &lt;b&gt;Create&lt;/b&gt;; every computer gets the same game.&lt;/li&gt;
 &lt;li&gt;Every throw is shown on all computers. Only the dice travel: each computer
-keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server's
+keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server&apos;s
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
@@ -642,14 +642,14 @@ houdt een eigen scorekaart bij, met de daar ingevulde punten. De chat loopt naas
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move between the controls, left to right and top to bottom&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on Throw: throw (hold Space to keep shaking); on a button: press it
-(the keypad's Enter too)&lt;/td&gt;&lt;/tr&gt;
+(the keypad&apos;s Enter too)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;mark or unmark die 1 to 5&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrow keys&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: move the current cell&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: enter the score in the current cell&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player's name in the set-up: rename (the old name is
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player&apos;s name in the set-up: rename (the old name is
 selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint: the best move for this throw&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo&lt;/td&gt;&lt;/tr&gt;
@@ -661,7 +661,7 @@ cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;Toetsen&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tussen de bedieningselementen wisselen, van links naar rechts en van boven naar beneden&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Spatie&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;op Gooien: gooien (Spatie vasthouden blijft schudden); op een knop: erop drukken
 (ook de Enter van het numerieke blok)&lt;/td&gt;&lt;/tr&gt;
@@ -685,9 +685,9 @@ een hernoeming annuleren&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The game reads its settings from &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), an INI file that you write
 yourself; the game never changes it. Keep it readable only by you: it may hold a password.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Key&lt;/th&gt;&lt;th align="left"&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board's server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port, 21 unless set&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;/tr&gt;
@@ -699,18 +699,18 @@ ScoreBoardHost=scores.example.org
 FtpUserName=dobrant
 FtpPassword=secret&lt;/pre&gt;
 &lt;p&gt;Your best results are kept in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
-(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats' choice in
-&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy's table of values, which
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats&apos; choice in
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy&apos;s table of values, which
 Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
-&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program's options and
+&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Instellingen&lt;/h3&gt;
 &lt;p&gt;Het spel leest zijn instellingen uit &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), een INI-bestand dat je zelf
 schrijft; het spel verandert het nooit. Houd het alleen voor jou leesbaar: er kan een wachtwoord in staan.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Sleutel&lt;/th&gt;&lt;th align="left"&gt;Betekenis&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Sleutel&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Betekenis&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;de server van het scorebord; leeg: geen upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;de FTP-poort daarvan, 21 tenzij ingesteld&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;het FTP-account voor de upload&lt;/td&gt;&lt;/tr&gt;
@@ -739,7 +739,7 @@ beantwoordt &lt;code&gt;dobrant-advisor&lt;/code&gt; vragen over het beste spel 
 <context>
     <name>HiddenPictureWindow</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Kan bestand ‘%1’ niet openen. %2</translation>
     </message>
 </context>
@@ -765,7 +765,7 @@ beantwoordt &lt;code&gt;dobrant-advisor&lt;/code&gt; vragen over het beste spel 
 <context>
     <name>IcmpEcho</name>
     <message>
-        <source>Cannot resolve the host name "%1"</source>
+        <source>Cannot resolve the host name &quot;%1&quot;</source>
         <translation>Kan de hostnaam ‘%1’ niet omzetten</translation>
     </message>
     <message>
@@ -830,15 +830,15 @@ De stenen worden in plaats daarvan eenvoudig getekend.</translation>
         <translation>Som: %1</translation>
     </message>
     <message>
-        <source>That's it! You have to enter the result somewhere!</source>
+        <source>That&apos;s it! You have to enter the result somewhere!</source>
         <translation>Zo is het genoeg! Je moet de uitslag ergens invullen!</translation>
     </message>
     <message>
-        <source>Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
+        <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
         <translation>Heb Je de eerste melding niet gelezen! JE MOET DE UITSLAG ERGENS INVULLEN!</translation>
     </message>
     <message>
-        <source>Don't play with me or I will kill the game!</source>
+        <source>Don&apos;t play with me or I will kill the game!</source>
         <translation>Speel niet met me, of ik stop het spel!</translation>
     </message>
     <message>
@@ -850,7 +850,7 @@ De stenen worden in plaats daarvan eenvoudig getekend.</translation>
         <translation>OK! Je bent dom of gewoon suf!</translation>
     </message>
     <message>
-        <source>Oooo! I got it! You can't read!!!</source>
+        <source>Oooo! I got it! You can&apos;t read!!!</source>
         <translation>Oooh! Ik snap het! Je kunt niet lezen!!!</translation>
     </message>
     <message>
@@ -876,7 +876,7 @@ De stenen worden in plaats daarvan eenvoudig getekend.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Enter %1 in "%2"</source>
+        <source>Enter %1 in &quot;%2&quot;</source>
         <translation>%1 invullen bij ‘%2’</translation>
     </message>
     <message>
@@ -971,7 +971,7 @@ De stenen worden in plaats daarvan eenvoudig getekend.</translation>
         <translation>Time-out!</translation>
     </message>
     <message>
-        <source>The Server don't respond!</source>
+        <source>The Server don&apos;t respond!</source>
         <translation>De server reageert niet!</translation>
     </message>
     <message>
@@ -1035,7 +1035,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>Geen spel reageert op deze uitnodigingscode. Controleer de code en of de server op Maken heeft gedrukt met dezelfde RelayBroker (in %1).</translation>
     </message>
     <message>
-        <source>The relay broker address "%1" cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
+        <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
         <translation>Het relaybrokeradres ‘%1’ is onleesbaar. RelayBroker in %2 moet eruitzien als mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>komt van Maken</translation>
     </message>
     <message>
-        <source>the server's code</source>
+        <source>the server&apos;s code</source>
         <translation>code van de server</translation>
     </message>
     <message>
@@ -1063,18 +1063,18 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>De spelersaantallen van de server waren onleesbaar!</translation>
     </message>
     <message>
-        <source>This chat line cannot be sent: "ask:", "HowManyPlayers" and lines beginning with "ThePlayersAre:" are words of the game itself!</source>
+        <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
         <translation>Deze chatregel kan niet worden verstuurd: ‘ask:’, ‘HowManyPlayers’ en regels die met ‘ThePlayersAre:’ beginnen zijn woorden van het spel zelf!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>Kan bestand ‘%1’ niet openen. Bestand of map bestaat niet.</translation>
     </message>
     <message>
-        <source>Cannot read picture "%1".</source>
+        <source>Cannot read picture &quot;%1&quot;.</source>
         <translation>Kan afbeelding ‘%1’ niet lezen.</translation>
     </message>
 </context>
@@ -1085,7 +1085,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>Wie aan de beurt is en wat die mag doen</translation>
     </message>
     <message>
-        <source>To start a new game, choose "Same players" or "New players", then press New Game.</source>
+        <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
         <translation>Kies voor een nieuw spel ‘Zelfde spelers’ of ‘Nieuwe spelers’ en druk dan op Nieuw spel.</translation>
     </message>
 </context>
@@ -1138,11 +1138,11 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>Terugblik</translation>
     </message>
     <message>
-        <source>What each player's choices cost against optimal play</source>
+        <source>What each player&apos;s choices cost against optimal play</source>
         <translation>Wat de keuzes van elke speler kostten ten opzichte van optimaal spel</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Punten die de keuzes van elke plaats verloren ten opzichte van optimaal spel (verwacht), en de duurste beslissingen:</translation>
     </message>
     <message>
@@ -1161,7 +1161,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>Terugblik</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Punten die de keuzes van elke plaats verloren ten opzichte van optimaal spel (verwacht), en de duurste beslissingen:</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
 <context>
     <name>ScoreBoardUpload</name>
     <message>
-        <source>Cannot read the picture "%1": %2</source>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
         <translation>Kan de afbeelding ‘%1’ niet lezen: %2</translation>
     </message>
     <message>
@@ -1239,7 +1239,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>de afbeelding %1 van %2</translation>
     </message>
     <message>
-        <source>this upload's copy of the results (%1)</source>
+        <source>this upload&apos;s copy of the results (%1)</source>
         <translation>de kopie van de uitslag van deze upload (%1)</translation>
     </message>
     <message>
@@ -1360,7 +1360,9 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
     <message numerus="yes">
         <source>%n points more!</source>
         <translation>
-            <numerusform>nog %n punt!</numerusform><numerusform>nog %n punten!</numerusform></translation>
+            <numerusform>nog %n!</numerusform>
+            <numerusform>nog %n!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1430,14 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
     <message>
         <source>Connect</source>
         <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Rol</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1556,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>Het bestand is te groot! Kies een ander.</translation>
     </message>
     <message>
-        <source>it has the name of the score board's own file</source>
+        <source>it has the name of the score board&apos;s own file</source>
         <translation>het heeft de naam van een eigen bestand van het scorebord</translation>
     </message>
     <message>
@@ -1566,15 +1576,15 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <translation>Het instellingenbestand %1 bevat het FTP-wachtwoord en is leesbaar voor andere gebruikers. Maak het privé, bijvoorbeeld met: chmod 600 %1</translation>
     </message>
     <message>
-        <source>FtpTls in the settings file %1 must be off, try or require, not "%2".</source>
+        <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
         <translation>FtpTls in het instellingenbestand %1 moet off, try of require zijn, niet ‘%2’.</translation>
     </message>
     <message>
-        <source>FtpMode in the settings file %1 must be passive or active, not "%2".</source>
+        <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
         <translation>FtpMode in het instellingenbestand %1 moet passive of active zijn, niet ‘%2’.</translation>
     </message>
     <message>
-        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not "%2".</source>
+        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
         <translation>ScoreBoardPage in het instellingenbestand %1 moet een volledig http://- of https://-adres zijn, niet ‘%2’.</translation>
     </message>
     <message>
@@ -1607,7 +1617,7 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
     </message>
     <message>
         <source>The upload failed. %1
-The score board's TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
+The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
         <translation>De upload is mislukt. %1
 Het TLS-certificaat van het scorebord wordt niet vertrouwd, dus er is niets verstuurd. Om het te vertrouwen, zet FtpCaFile in het instellingenbestand %2 op het certificaatbestand; FtpTls=off verstuurt daar zonder versleuteling.</translation>
     </message>
@@ -1626,7 +1636,7 @@ De FTP-server biedt geen TLS, en FtpTls=require in het instellingenbestand %2 st
         <translation>Er is geen afbeeldingsbestand opgegeven voor %1. Kies een afbeelding of vink het afbeeldingsvak uit. Er is niets verstuurd.</translation>
     </message>
     <message>
-        <source>The picture "%1" for %2 cannot be sent: %3. Nothing was sent.</source>
+        <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
         <translation>De afbeelding ‘%1’ voor %2 kan niet worden verstuurd: %3. Er is niets verstuurd.</translation>
     </message>
     <message>

@@ -154,7 +154,7 @@
         <translation>novo, do último jogo</translation>
     </message>
     <message>
-        <source>No finished games yet. Every finished game adds each player's result here.</source>
+        <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
         <translation>Nenhum jogo terminado ainda. Cada jogo terminado acrescenta aqui o resultado de cada jogador.</translation>
     </message>
     <message>
@@ -304,11 +304,11 @@ O conselheiro de estratégia na linha de comando: dobrant-advisor(6).
 <context>
     <name>DiceCsv</name>
     <message>
-        <source>line 1: expected the header "%1"</source>
+        <source>line 1: expected the header &quot;%1&quot;</source>
         <translation>linha 1: era esperado o cabeçalho “%1”</translation>
     </message>
     <message>
-        <source>line %1: "%2" is not a face from 1 to 6</source>
+        <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
         <translation>linha %1: “%2” não é uma face de 1 a 6</translation>
     </message>
     <message>
@@ -427,11 +427,11 @@ O conselheiro de estratégia na linha de comando: dobrant-advisor(6).
         <translation>Nenhum arquivo a enviar foi indicado</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": it is not a plain file</source>
+        <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
         <translation>Não foi possível ler o arquivo “%1”: não é um arquivo comum</translation>
     </message>
     <message>
-        <source>Cannot read the file "%1": %2</source>
+        <source>Cannot read the file &quot;%1&quot;: %2</source>
         <translation>Não foi possível ler o arquivo “%1”: %2</translation>
     </message>
     <message>
@@ -491,7 +491,7 @@ Enter or Space) to enter the score. A row whose rule the dice do not meet scores
 Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Undo&lt;/b&gt; takes back the entry you just made; the turn is yours again with the same dice.&lt;/li&gt;
 &lt;/ol&gt;
-&lt;p&gt;The sheet's tooltips show what the current dice would score in the row under the pointer.
+&lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
         <translation>&lt;h3&gt;Uma rodada&lt;/h3&gt;
@@ -521,7 +521,7 @@ picks among the good moves at random) and their &lt;b&gt;pace&lt;/b&gt; (&lt;i&g
 and Undo do not take your presses. The choice is remembered.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (or &lt;b&gt;H&lt;/b&gt;), after a throw: the best move in words, with the dice named by
 their place from the top and what they show (&amp;ldquo;Throw again dice 4 and 5, the 2 and
-the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet's own labels; the
+the 1&amp;rdquo;: press 4 and 5 to mark them) and the rows by the sheet&apos;s own labels; the
 expected final totals of the three best moves; and an outline on the dice to throw again
 or on the cell to choose. The note appears beside the dice; press Hint or H again to
 hide it.&lt;/p&gt;
@@ -550,8 +550,8 @@ o botão &lt;i&gt;Fechar&lt;/i&gt; ou Esc.&lt;/p&gt;
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Row&lt;/th&gt;&lt;th align="left"&gt;When it counts&lt;/th&gt;&lt;th align="left"&gt;Score&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Row&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;When it counts&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Score&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Only one! &amp;hellip; Only six!&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of the dice showing that number&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;3 the Same&lt;/td&gt;&lt;td&gt;at least three dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;4 the Same&lt;/td&gt;&lt;td&gt;at least four dice alike&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
@@ -563,8 +563,8 @@ o botão &lt;i&gt;Fechar&lt;/i&gt; ou Esc.&lt;/p&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;As treze linhas&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Linha&lt;/th&gt;&lt;th align="left"&gt;Quando conta&lt;/th&gt;&lt;th align="left"&gt;Pontos&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Linha&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Quando conta&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Pontos&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Só uns! &amp;hellip; Só seis!&lt;/td&gt;&lt;td&gt;sempre&lt;/td&gt;&lt;td&gt;a soma dos dados com esse número&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Trinca&lt;/td&gt;&lt;td&gt;pelo menos três dados iguais&lt;/td&gt;&lt;td&gt;a soma dos cinco dados&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Quadra&lt;/td&gt;&lt;td&gt;pelo menos quatro dados iguais&lt;/td&gt;&lt;td&gt;a soma dos cinco dados&lt;/td&gt;&lt;/tr&gt;
@@ -595,7 +595,7 @@ das sete linhas de baixo, e &lt;i&gt;Total&lt;/i&gt; as duas juntas.&lt;/p&gt;
 &lt;p&gt;The entry that fills the last cell of the sheet ends the game: &amp;ldquo;The Game Is
 Over!&amp;rdquo;, then the results window ranks the players by their totals, highest
 first. From there, &lt;i&gt;Upload Results&lt;/i&gt; can send the results to the score board
-when one is set up (see Settings). Every player's result also goes into your
+when one is set up (see Settings). Every player&apos;s result also goes into your
 &lt;b&gt;Best Results&lt;/b&gt; (the button below the sheet, or Ctrl+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
@@ -616,12 +616,12 @@ se houver um configurado (veja Configurações). O resultado de cada jogador tam
 &lt;li&gt;On every computer: Start, then choose &lt;b&gt;LAN Play&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;On one computer choose the role &lt;b&gt;Server&lt;/b&gt;, check the port (1024 unless you
 choose another) and press &lt;b&gt;Create&lt;/b&gt; on the network panel.&lt;/li&gt;
-&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server's
+&lt;li&gt;On the others choose &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt; to look on), type the server&apos;s
 address and port and a nickname, and press &lt;b&gt;Connect&lt;/b&gt;.&lt;/li&gt;
 &lt;li&gt;When everyone is connected, the server sets the numbers of players and presses
 &lt;b&gt;Create&lt;/b&gt;; every computer gets the same game.&lt;/li&gt;
 &lt;li&gt;Every throw is shown on all computers. Only the dice travel: each computer
-keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server's
+keeps its own score sheet, with the scores entered on it. The chat runs beside the game; the server&apos;s
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
@@ -642,14 +642,14 @@ tem sua própria cartela, com os pontos marcados nela. O chat corre ao lado do j
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move between the controls, left to right and top to bottom&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on Throw: throw (hold Space to keep shaking); on a button: press it
-(the keypad's Enter too)&lt;/td&gt;&lt;/tr&gt;
+(the keypad&apos;s Enter too)&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;mark or unmark die 1 to 5&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Arrow keys&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: move the current cell&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on the score sheet: enter the score in the current cell&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player's name in the set-up: rename (the old name is
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;on a player&apos;s name in the set-up: rename (the old name is
 selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Hint: the best move for this throw&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo&lt;/td&gt;&lt;/tr&gt;
@@ -661,7 +661,7 @@ cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;Teclas&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passar entre os controles, da esquerda para a direita e de cima para baixo&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Espaço&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;em Jogar: jogar (segure Espaço para continuar chacoalhando); num botão: pressioná-lo
 (o Enter do teclado numérico também)&lt;/td&gt;&lt;/tr&gt;
@@ -685,9 +685,9 @@ cancelar uma renomeação&lt;/td&gt;&lt;/tr&gt;
 &lt;p&gt;The game reads its settings from &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), an INI file that you write
 yourself; the game never changes it. Keep it readable only by you: it may hold a password.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Key&lt;/th&gt;&lt;th align="left"&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board's server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port, 21 unless set&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;/tr&gt;
@@ -699,18 +699,18 @@ ScoreBoardHost=scores.example.org
 FtpUserName=dobrant
 FtpPassword=secret&lt;/pre&gt;
 &lt;p&gt;Your best results are kept in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
-(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats' choice in
-&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy's table of values, which
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats&apos; choice in
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy&apos;s table of values, which
 Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
-&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program's options and
+&lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Configurações&lt;/h3&gt;
 &lt;p&gt;O jogo lê suas configurações de &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
 (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), um arquivo INI que você mesmo
 escreve; o jogo nunca o altera. Deixe-o legível só para você: ele pode conter uma senha.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Chave&lt;/th&gt;&lt;th align="left"&gt;Significado&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Chave&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Significado&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;o servidor do placar; vazio: sem envio&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;a porta FTP dele, 21 se não definida&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;a conta FTP para o envio&lt;/td&gt;&lt;/tr&gt;
@@ -739,7 +739,7 @@ Dica, Análise e pelos computadores, em &lt;code&gt;~/.cache/Dobrant/strategy-ta
 <context>
     <name>HiddenPictureWindow</name>
     <message>
-        <source>Cannot open file "%1". %2</source>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Não foi possível abrir o arquivo “%1”. %2</translation>
     </message>
 </context>
@@ -765,7 +765,7 @@ Dica, Análise e pelos computadores, em &lt;code&gt;~/.cache/Dobrant/strategy-ta
 <context>
     <name>IcmpEcho</name>
     <message>
-        <source>Cannot resolve the host name "%1"</source>
+        <source>Cannot resolve the host name &quot;%1&quot;</source>
         <translation>Não foi possível resolver o nome de host “%1”</translation>
     </message>
     <message>
@@ -830,15 +830,15 @@ Em vez disso, os dados são desenhados de forma simples.</translation>
         <translation>Soma: %1</translation>
     </message>
     <message>
-        <source>That's it! You have to enter the result somewhere!</source>
+        <source>That&apos;s it! You have to enter the result somewhere!</source>
         <translation>Chega! Você tem que marcar o resultado em algum lugar!</translation>
     </message>
     <message>
-        <source>Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
+        <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
         <translation>Você não leu a primeira mensagem! VOCÊ TEM QUE MARCAR O RESULTADO EM ALGUM LUGAR!</translation>
     </message>
     <message>
-        <source>Don't play with me or I will kill the game!</source>
+        <source>Don&apos;t play with me or I will kill the game!</source>
         <translation>Não brinque comigo ou eu acabo com o jogo!</translation>
     </message>
     <message>
@@ -850,7 +850,7 @@ Em vez disso, os dados são desenhados de forma simples.</translation>
         <translation>OK! Ou você é bobo ou é tonto!</translation>
     </message>
     <message>
-        <source>Oooo! I got it! You can't read!!!</source>
+        <source>Oooo! I got it! You can&apos;t read!!!</source>
         <translation>Ahhh! Entendi! Você não sabe ler!!!</translation>
     </message>
     <message>
@@ -876,7 +876,7 @@ Em vez disso, os dados são desenhados de forma simples.</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>Enter %1 in "%2"</source>
+        <source>Enter %1 in &quot;%2&quot;</source>
         <translation>Marcar %1 em “%2”</translation>
     </message>
     <message>
@@ -971,7 +971,7 @@ Em vez disso, os dados são desenhados de forma simples.</translation>
         <translation>Tempo esgotado!</translation>
     </message>
     <message>
-        <source>The Server don't respond!</source>
+        <source>The Server don&apos;t respond!</source>
         <translation>O servidor não responde!</translation>
     </message>
     <message>
@@ -1035,7 +1035,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>Nenhum jogo responde a este código de convite. Verifique o código e se o servidor pressionou Criar com o mesmo RelayBroker (em %1).</translation>
     </message>
     <message>
-        <source>The relay broker address "%1" cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
+        <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
         <translation>O endereço do broker “%1” está ilegível. RelayBroker em %2 deve ter a forma mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
@@ -1047,7 +1047,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>vem de Criar</translation>
     </message>
     <message>
-        <source>the server's code</source>
+        <source>the server&apos;s code</source>
         <translation>o código do servidor</translation>
     </message>
     <message>
@@ -1063,18 +1063,18 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>Não foi possível ler os números de jogadores vindos do servidor!</translation>
     </message>
     <message>
-        <source>This chat line cannot be sent: "ask:", "HowManyPlayers" and lines beginning with "ThePlayersAre:" are words of the game itself!</source>
+        <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
         <translation>Esta linha não pode ser enviada: “ask:”, “HowManyPlayers” e linhas que começam com “ThePlayersAre:” são palavras do próprio jogo!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
-        <source>Cannot open file "%1". No such file or directory.</source>
+        <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
         <translation>Não foi possível abrir o arquivo “%1”. Arquivo ou diretório inexistente.</translation>
     </message>
     <message>
-        <source>Cannot read picture "%1".</source>
+        <source>Cannot read picture &quot;%1&quot;.</source>
         <translation>Não foi possível ler a imagem “%1”.</translation>
     </message>
 </context>
@@ -1085,7 +1085,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>De quem é a vez e o que pode fazer</translation>
     </message>
     <message>
-        <source>To start a new game, choose "Same players" or "New players", then press New Game.</source>
+        <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
         <translation>Para um novo jogo, escolha “Mesmos jogadores” ou “Novos jogadores” e pressione Novo jogo.</translation>
     </message>
 </context>
@@ -1138,11 +1138,11 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>Análise</translation>
     </message>
     <message>
-        <source>What each player's choices cost against optimal play</source>
+        <source>What each player&apos;s choices cost against optimal play</source>
         <translation>Quanto as escolhas de cada jogador custaram frente ao jogo ótimo</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Pontos que as escolhas de cada lugar perderam frente ao jogo ótimo (esperados), e suas decisões mais caras:</translation>
     </message>
     <message>
@@ -1161,7 +1161,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>Análise</translation>
     </message>
     <message>
-        <source>Points each seat's choices lost against optimal play (expected), and its costliest decisions:</source>
+        <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
         <translation>Pontos que as escolhas de cada lugar perderam frente ao jogo ótimo (esperados), e suas decisões mais caras:</translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
 <context>
     <name>ScoreBoardUpload</name>
     <message>
-        <source>Cannot read the picture "%1": %2</source>
+        <source>Cannot read the picture &quot;%1&quot;: %2</source>
         <translation>Não foi possível ler a imagem “%1”: %2</translation>
     </message>
     <message>
@@ -1239,7 +1239,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>a imagem %1 de %2</translation>
     </message>
     <message>
-        <source>this upload's copy of the results (%1)</source>
+        <source>this upload&apos;s copy of the results (%1)</source>
         <translation>a cópia dos resultados deste envio (%1)</translation>
     </message>
     <message>
@@ -1360,7 +1360,9 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
     <message numerus="yes">
         <source>%n points more!</source>
         <translation>
-            <numerusform>falta %n ponto!</numerusform><numerusform>faltam %n pontos!</numerusform></translation>
+            <numerusform>falta %n!</numerusform>
+            <numerusform>faltam %n!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1430,14 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
     <message>
         <source>Connect</source>
         <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Conexão</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Papel</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1556,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>O arquivo é grande demais! Escolha outro.</translation>
     </message>
     <message>
-        <source>it has the name of the score board's own file</source>
+        <source>it has the name of the score board&apos;s own file</source>
         <translation>tem o nome de um arquivo do próprio placar</translation>
     </message>
     <message>
@@ -1566,15 +1576,15 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <translation>O arquivo de configurações %1 contém a senha de FTP e pode ser lido por outros usuários. Torne-o privado, por exemplo com: chmod 600 %1</translation>
     </message>
     <message>
-        <source>FtpTls in the settings file %1 must be off, try or require, not "%2".</source>
+        <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
         <translation>FtpTls no arquivo de configurações %1 deve ser off, try ou require, e não “%2”.</translation>
     </message>
     <message>
-        <source>FtpMode in the settings file %1 must be passive or active, not "%2".</source>
+        <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
         <translation>FtpMode no arquivo de configurações %1 deve ser passive ou active, e não “%2”.</translation>
     </message>
     <message>
-        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not "%2".</source>
+        <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
         <translation>ScoreBoardPage no arquivo de configurações %1 deve ser um endereço http:// ou https:// completo, e não “%2”.</translation>
     </message>
     <message>
@@ -1607,7 +1617,7 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
     </message>
     <message>
         <source>The upload failed. %1
-The score board's TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
+The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
         <translation>O envio falhou. %1
 O certificado TLS do placar não é confiável, então nada foi enviado. Para confiar nele, defina FtpCaFile com o arquivo do certificado no arquivo de configurações %2; FtpTls=off envia sem criptografia.</translation>
     </message>
@@ -1626,7 +1636,7 @@ O servidor FTP não oferece TLS, e FtpTls=require no arquivo de configurações 
         <translation>Nenhum arquivo de imagem indicado para %1. Escolha uma imagem ou desmarque a caixa da imagem. Nada foi enviado.</translation>
     </message>
     <message>
-        <source>The picture "%1" for %2 cannot be sent: %3. Nothing was sent.</source>
+        <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
         <translation>A imagem “%1” de %2 não pode ser enviada: %3. Nada foi enviado.</translation>
     </message>
     <message>

@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
+    connect(&game, &GameEvents::gameOver, this, &MainWindow::ShowGameOver);
 
     InitResources();
     setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + tr("dice by Mira Dobrant & Jonas Brant"));

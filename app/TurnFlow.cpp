@@ -87,16 +87,19 @@ void MainWindow::ThrowButtonOnClick()
     const Game::ThrowOutcome outcome = game.landThrow();
     if (outcome == Game::ThrowOutcome::Refused)
         return;
+    // What goes out is this throw's dice, even if another machine's dice
+    // arrive while the reminder is up.
+    const DiceValues thrown = game.dice();
     if (outcome == Game::ThrowOutcome::NoThrowLeft && reminder < 6)
         ShowMessage(tr(Reminders[reminder]), this);
     // The dice go out even when their pictures cannot be shown here.
     try {
         LoadBitmaps();
     } catch (...) {
-        setupPanel->networkPanel->BroadcastDice();
+        setupPanel->networkPanel->BroadcastDice(thrown);
         throw;
     }
-    setupPanel->networkPanel->BroadcastDice();
+    setupPanel->networkPanel->BroadcastDice(thrown);
 }
 
 void MainWindow::ShowThrow()
@@ -165,8 +168,6 @@ void MainWindow::PressCell(int col, int row)
     const Game::EntryOutcome outcome = game.enter(col - 2, row);
     if (outcome == Game::EntryOutcome::CellFilled && !throwButton->isEnabled())
         throwButton->setEnabled(true);
-    if (outcome == Game::EntryOutcome::Entered && game.isOver())
-        ShowGameOver();
     throwButton->setText(Sheet->text(game.currentSeat() + 2, 0));
     // Undo takes back an entry, so it is offered only right after one.
     if (outcome == Game::EntryOutcome::Entered)
@@ -190,8 +191,6 @@ void MainWindow::ShowEntry(int seat, int row, int score)
 void MainWindow::ShowGameOver()
 {
     ShowMessage(tr("The Game Is Over!"), this);
-    RankResults(*Sheet);
-    gameEvents().gameOver(*Sheet, GameHumans, gameState().PlayerCount);
     MainWindowLink link;
     link.window = this;
     link.sheet = Sheet;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Scoring.h"
+
 #include "net/PlayInfo.h"
 #include "platform/Sockets.h"
 
@@ -81,7 +83,9 @@ public:
     void AskPlayerCounts();
     void ApplyPlayerCounts(int humans, int computers);
     // Sends the current dice to the other machines of a network game.
+    // The dice of a throw to every other machine (the game's own dice by default).
     void BroadcastDice();
+    void BroadcastDice(const DiceValues &dice);
     // Game creation on a server: asks every client to fetch the seat counts.
     void SendAskToAll();
 
@@ -138,6 +142,9 @@ private:
 
     // Whether records must wait: a message box or a modal window of the game is open.
     bool MustWait() const;
+    // Whether the next record must wait for the open box to close.
+    bool FrontWaitsForDialog() const;
+    static bool StartsAGame(const TPlayInfo &record);
     void ResumeAfterDialog();
     void PeerGone(TSocketConnection *connection, bool server);
 

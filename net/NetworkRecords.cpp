@@ -90,10 +90,12 @@ void NetworkPanel::SocketRead(TSocketConnection *connection)
     // nothing piles up in memory.
     if (m_dispatching)
         return;
-    // Nor does a record act behind an open box or modal window: it would
-    // change the game under it (a new game inside "The Game Is Over!").
-    // They wait in order and run once it closes.
-    if (MustWait()) {
+    // While the user has a box or modal window open, records that only show
+    // something (dice, chat, a departure, a count asked) still act at once:
+    // the view behind the box follows them. A record that would start or
+    // replace a game waits for the box (a new game inside "The Game Is
+    // Over!"), and so does everything after it, which keeps the order.
+    if (FrontWaitsForDialog()) {
         ResumeAfterDialog(); // the bytes wait in the socket, whose buffer is bounded
         return;
     }
@@ -110,8 +112,9 @@ void NetworkPanel::SocketRead(TSocketConnection *connection)
         if (m_pending.empty())
             break;
         // A record may have opened a box that is still up (a nested loop of
-        // another handler): the rest waits for it to close.
-        if (MustWait()) {
+        // another handler), or the next one must wait for the user's box.
+        if (FrontWaitsForDialog()) {
+            FlushQueued();
             ResumeAfterDialog();
             break;
         }
@@ -119,6 +122,16 @@ void NetworkPanel::SocketRead(TSocketConnection *connection)
         m_pending.pop_front();
         RunGuarded(this, [&] { HandleRecord(next.from, next.record, next.fromClient); });
     }
+}
+
+bool NetworkPanel::StartsAGame(const TPlayInfo &record)
+{
+    return record.TextIs(AskWord) || record.TextStartsWith(ThePlayersAreWord);
+}
+
+bool NetworkPanel::FrontWaitsForDialog() const
+{
+    return MustWait() && !m_pending.empty() && StartsAGame(m_pending.front().record);
 }
 
 bool NetworkPanel::MustWait() const
@@ -139,7 +152,8 @@ void NetworkPanel::ResumeAfterDialog()
         m_resumeQueued = false;
         if (m_pending.empty() && m_readers.isEmpty())
             return;
-        if (MustWait()) {
+        // Inside a record's own box every record waits: boxes never stack.
+        if (m_dispatching ? MustWait() : FrontWaitsForDialog()) {
             if (!DialogWatch().Open())
                 ResumeAfterDialog();
             return;
@@ -235,10 +249,18 @@ void NetworkPanel::ApplyPlayerCounts(int humans, int computers)
 
 void NetworkPanel::BroadcastDice()
 {
+    BroadcastDice(theGame().dice());
+}
+
+void NetworkPanel::BroadcastDice(const DiceValues &dice)
+{
     const GameState &gs = gameState();
     if (gs.NetworkGame != 1)
         return;
-    const TPlayInfo record = DiceRecord(gs.Dice);
+    int values[5];
+    for (int die = 0; die < 5; ++die)
+        values[die] = dice[die];
+    const TPlayInfo record = DiceRecord(values);
     if (gs.IsServer)
         SendToEveryConnection(record);
     else

@@ -1,8 +1,7 @@
 #include "results/BestResults.h"
 
 #include "platform/Messages.h"
-#include "rules/GameEvents.h"
-#include "rules/ScoreSheet.h"
+#include "rules/Game.h"
 #include "rules/StoredFiles.h"
 #include "rules/CellText.h"
 
@@ -22,7 +21,6 @@ namespace {
 
 const QString FileName = QStringLiteral("best-results.txt");
 const QString Header = QStringLiteral("# Dobrant best results 1");
-const int TotalRow = 19;
 
 QString defaultFolder()
 {
@@ -201,25 +199,27 @@ QList<BestResult> BestResultsStore::top(QList<BestResult> results, int count)
     return results.mid(0, count);
 }
 
-void RecordBestResults(const ScoreSheet &sheet, int humans, int seats)
+QList<BestResult> BestResultsOf(const Game &game)
+{
+    QList<BestResult> results;
+    for (int s = 0; s < game.seatCount(); ++s) {
+        BestResult r;
+        r.name = game.seat(s).name.trimmed();
+        r.total = game.grandTotal(s);
+        r.computer = game.seat(s).kind == SeatKind::Computer;
+        r.seats = game.seatCount();
+        results << r;
+    }
+    return results;
+}
+
+void RecordBestResults(QList<BestResult> results)
 {
     // One moment for the whole game, to the second, as the file keeps it.
     QDateTime now = QDateTime::currentDateTimeUtc();
     now = now.addMSecs(-now.time().msec());
-    QList<BestResult> results;
-    for (int s = 0; s < seats; ++s) {
-        BestResult r;
+    for (BestResult &r : results)
         r.when = now;
-        r.name = sheet.text(s + 2, 0).trimmed();
-        try {
-            r.total = ParseDigits(sheet.text(s + 2, TotalRow));
-        } catch (...) {
-            r.total = 0; // a finished column always has its total; nothing better to keep
-        }
-        r.computer = s >= humans;
-        r.seats = seats;
-        results << r;
-    }
     lastGame() = results;
     QString notice;
     QString error;
@@ -232,7 +232,7 @@ void RecordBestResults(const ScoreSheet &sheet, int humans, int seats)
 
 void FollowGameForBestResults(QObject *context)
 {
-    QObject::connect(&gameEvents(), &GameEvents::gameOver, context, &RecordBestResults);
+    QObject::connect(&theGame(), &GameEvents::gameOver, context, [] { RecordBestResults(BestResultsOf(theGame())); });
 }
 
 const QList<BestResult> &LastGameResults()

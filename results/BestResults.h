@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 
-class ScoreSheet;
 
 // One seat's result of a finished game.
 struct BestResult {
@@ -51,7 +50,10 @@ private:
 // Adds every seat's result of the finished game on the sheet to the list and
 // remembers them as the last game's, for highlighting. Tells the user (through
 // the message seam) when the list could not be read or written.
-void RecordBestResults(const ScoreSheet &sheet, int humans, int seats);
+// results are a finished game's seats; their time is set here.
+void RecordBestResults(QList<BestResult> results);
+class Game;
+QList<BestResult> BestResultsOf(const Game &game);
 
 // Records every game that ends while context lives.
 class QObject;

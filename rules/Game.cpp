@@ -276,8 +276,12 @@ Game::EntryOutcome Game::enter(int seat, int row)
     g.FilledCells[row][col] = 1;
     g.UndoUsed = 0;
     emit entryMade(entered, row, points);
-    if (!isOver())
+    if (!isOver()) {
         emit turnPassed(g.CurrentPlayer);
+    } else {
+        g.ResultLines = ResultLinesOf(ranking());
+        emit gameOver();
+    }
     return EntryOutcome::Entered;
 }
 

@@ -40,8 +40,9 @@ signals:
     // A saved game was put back in place of the one just created: every
     // field of the game may have changed.
     void gameRestored();
-    // The last entry was made and ranked; humans of seats are human.
-    void gameOver(const ScoreSheet &sheet, int humans, int seats);
+    // The last entry was made: every total is final and the seats are
+    // ranked (the game's ranking(), and the result lines in the state).
+    void gameOver();
 };
 
 // The game's one event source, beside gameState().

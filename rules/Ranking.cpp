@@ -1,8 +1,6 @@
 #include "rules/Ranking.h"
 
 #include "rules/CellText.h"
-#include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
 
 #include <algorithm>
 #include <functional>
@@ -38,18 +36,4 @@ QStringList ResultLinesOf(const QVector<RankedSeat> &ranking)
                      + QLatin1Char(';');
     }
     return lines;
-}
-
-int RankResults(const ScoreSheet &sheet)
-{
-    GameState &g = gameState();
-    const int n = qMax(0, g.PlayerCount);
-    QVector<int> totals(n);
-    QStringList names;
-    for (int s = 0; s < n; ++s) {
-        totals[s] = ParseDigits(sheet.text(s + 2, 19));
-        names << sheet.text(s + 2, 0);
-    }
-    g.ResultLines = ResultLinesOf(RankSeats(totals, names));
-    return 1;
 }

@@ -18,8 +18,3 @@ QVector<RankedSeat> RankSeats(const QVector<int> &totals, const QStringList &nam
 // The results window's lines of a ranking: "1: ;name;total;", a ';' in a name
 // becoming ','.
 QStringList ResultLinesOf(const QVector<RankedSeat> &ranking);
-
-class ScoreSheet;
-// Ranks the seats of the running game by the totals of the sheet's row 19 and
-// keeps the lines in gameState().ResultLines. Returns 1, as the game-over path expects.
-int RankResults(const ScoreSheet &sheet);

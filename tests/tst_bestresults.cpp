@@ -150,11 +150,11 @@ void TestBestResults::unreadableFileIsSetAsideOnce()
 
     QStringList told;
     SetMessageHandler([&told](const QString &t) { told << t; });
-    ScoreSheet sheet;
-    sheet.resize(3, ScoreSheet::Rows);
-    sheet.setText(2, 0, "  Anna  ");
-    sheet.setText(2, 19, "  187  ");
-    RecordBestResults(sheet, 1, 1);
+    BestResult anna;
+    anna.name = QStringLiteral("Anna");
+    anna.total = 187;
+    anna.seats = 1;
+    RecordBestResults({anna});
     QCOMPARE(told.size(), 1);
     QVERIFY2(told[0].contains("could not be read") && told[0].contains("kept as"), qPrintable(told[0]));
 
@@ -168,7 +168,7 @@ void TestBestResults::unreadableFileIsSetAsideOnce()
     QVERIFY(!all[0].computer);
     QCOMPARE(LastGameResults(), all);
 
-    RecordBestResults(sheet, 1, 1);
+    RecordBestResults({anna});
     QCOMPARE(told.size(), 1); // told once only
     QCOMPARE(loadAll(folder).size(), 2);
     SetMessageHandler(nullptr);

@@ -208,6 +208,7 @@ private slots:
         // 26th entry, with no turn passed after it; equal totals keep sheet order.
         auto game = scriptedGame({2, 2, 2, 2, 2}, 3);
         QSignalSpy passed(game.get(), &GameEvents::turnPassed);
+        QSignalSpy over(game.get(), &GameEvents::gameOver);
         const int rows[] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
         for (int row : rows)
             for (int s = 0; s < 3; ++s) {
@@ -217,6 +218,8 @@ private slots:
             }
         QVERIFY(game->isOver());
         QCOMPARE(passed.count(), 3 * 13 - 1);
+        QCOMPARE(over.count(), 1);
+        QCOMPARE(game->state().ResultLines.size(), 3);
         QCOMPARE(game->throwDice(), Game::ThrowOutcome::Refused);
         QCOMPARE(game->enter(0, 1), Game::EntryOutcome::Refused);
         const QVector<RankedSeat> ranking = game->ranking();

@@ -10,7 +10,7 @@
 #include "players/StartScreen.h"
 #include "results/BestResults.h"
 #include "results/ResultsWindow.h"
-#include "rules/GameEvents.h"
+#include "rules/Game.h"
 #include "rules/SavedGame.h"
 
 #include <QLabel>
@@ -313,6 +313,50 @@ private slots:
         fx->throwDice();
         QCOMPARE(fx->form->ThrowCount, 1);
         QCOMPARE(fx->messages.texts, QStringList{"The Game Is Over!"});
+    }
+
+    void recordsThatOnlyShowActWhileABoxIsOpen()
+    {
+        // With the reminder box up on the client, the server's dice and chat lines act at once (the dice behind the
+        // box change, the line is in the chat); the dice this machine sends after the box are its own throw's.
+        QVERIFY(ConnectWindow());
+        QVERIFY(JoinWindow("10"));
+        Panel()->CheckEnableChat->setChecked(true);
+        for (int i = 0; i < 3; ++i)
+            fx->throwDice();
+        fx->setDice({1, 2, 3, 4, 6});
+        while (serverSide->bytesAvailable() || serverSide->waitForReadyRead(200))
+            serverSide->readAll();
+        const int peerDice[5] = {5, 5, 5, 5, 5};
+        QList<int> diceDuringBox;
+        QString chatDuringBox;
+        SetMessageHandler([&](const QString &text) {
+            fx->messages.texts << text;
+            SendRecord(serverSide, DiceRecord(peerDice));
+            SendRecord(serverSide, ChatFrom("Srv", "still there?", 0));
+            QEventLoop loop; // a real box runs its own loop
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (theGame().die(0) == 5 && Panel()->TalkMemo->toPlainText().contains("still there?"))
+                    loop.quit();
+            });
+            poll.start(10);
+            QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+            loop.exec();
+            for (int die = 0; die < 5; ++die)
+                diceDuringBox << theGame().die(die);
+            chatDuringBox = Panel()->TalkMemo->toPlainText();
+        });
+        fx->throwDice(); // a fourth throw: the reminder
+        QCOMPARE(fx->messages.texts.size(), 1);
+        QCOMPARE(diceDuringBox, (QList<int>{5, 5, 5, 5, 5}));
+        QVERIFY2(chatDuringBox.contains("Srv: still there?"), qPrintable(chatDuringBox));
+        const TPlayInfo sent = TakeOne(serverSide);
+        QVERIFY(sent.HasDice());
+        QList<int> sentDice;
+        for (int die = 0; die < 5; ++die)
+            sentDice << sent.DiceValue(die);
+        QCOMPARE(sentDice, (QList<int>{1, 2, 3, 4, 6}));
     }
 };
 

@@ -1,6 +1,3 @@
-#include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
-#include "rules/CellText.h"
 #include "rules/Ranking.h"
 
 #include <QtTest>
@@ -10,7 +7,6 @@ class TestRanking : public QObject {
 private slots:
     void ranksByTotal_data();
     void ranksByTotal();
-    void badTotalStopsTheRanking();
 };
 
 void TestRanking::ranksByTotal_data()
@@ -35,34 +31,11 @@ void TestRanking::ranksByTotal_data()
 
 void TestRanking::ranksByTotal()
 {
-    // The seats are ranked by the centred totals of row 19, ties in seat order, one line each.
+    // The seats are ranked by total, ties in seat order, one line each.
     QFETCH(QStringList, names);
     QFETCH(QList<int>, totals);
     QFETCH(QStringList, lines);
-
-    resetGameState();
-    const int n = int(names.size());
-    gameState().PlayerCount = n;
-    ScoreSheet sheet;
-    sheet.resize(n + 2, ScoreSheet::Rows);
-    for (int s = 0; s < n; ++s) {
-        sheet.setText(s + 2, 0, CentreText(names[s]));
-        sheet.setText(s + 2, 19, CentreText(QString::number(totals[s])));
-    }
-    QCOMPARE(RankResults(sheet), 1);
-    QCOMPARE(gameState().ResultLines, lines);
-}
-
-void TestRanking::badTotalStopsTheRanking()
-{
-    // A total that is no number raises the conversion error instead of ranking rubbish.
-    resetGameState();
-    gameState().PlayerCount = 2;
-    ScoreSheet sheet;
-    sheet.resize(4, ScoreSheet::Rows);
-    sheet.setText(2, 19, CentreText(QStringLiteral("12")));
-    sheet.setText(3, 19, EmptyCell);
-    QVERIFY_THROWS_EXCEPTION(ConversionError, RankResults(sheet));
+    QCOMPARE(ResultLinesOf(RankSeats(totals, names)), lines);
 }
 
 QTEST_GUILESS_MAIN(TestRanking)

@@ -9,6 +9,7 @@
 #include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
+#include "rules/Ranking.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -24,6 +25,8 @@ namespace {
 // whose Throw and Undo buttons the results window must leave disabled.
 struct Finished {
     ScoreSheet sheet;
+    QList<int> totals;
+    QStringList names;
     QWidget mainWindow;
     QPushButton *throwButton = new QPushButton(&mainWindow);
     QPushButton *undoButton = new QPushButton(&mainWindow);
@@ -36,11 +39,15 @@ struct Finished {
         const int n = int(totals.size());
         gameState().PlayerCount = n;
         sheet.resize(n + 2, ScoreSheet::Rows);
+        QStringList names;
         for (int s = 0; s < n; ++s) {
-            sheet.setText(s + 2, 0, CentreText(QStringLiteral("Seat %1").arg(s)));
+            names << QStringLiteral("Seat %1").arg(s);
+            sheet.setText(s + 2, 0, CentreText(names.last()));
             sheet.setText(s + 2, 19, CentreText(QString::number(totals[s])));
         }
-        RankResults(sheet);
+        gameState().ResultLines = ResultLinesOf(RankSeats(totals, names));
+        this->totals = totals;
+        this->names = names;
         mainWindow.show();
     }
     ~Finished()
@@ -195,8 +202,8 @@ void TestResults::semicolonInANameStaysInItsField()
 {
     // A seat named "Jo;Jo" is listed as the one name "Jo,Jo", and its total stays in the Result column.
     Finished game({5, 9});
-    game.sheet.setText(2, 0, CentreText(QStringLiteral("Jo;Jo")));
-    RankResults(game.sheet);
+    game.names[0] = QStringLiteral("Jo;Jo");
+    gameState().ResultLines = ResultLinesOf(RankSeats(game.totals, game.names));
     ResultsWindow w(game.link());
     QCOMPARE(w.PrintResults_Grid->item(1, 0)->text(), QStringLiteral("2: "));
     QCOMPARE(w.PrintResults_Grid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));

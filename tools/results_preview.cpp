@@ -42,12 +42,15 @@ int main(int argc, char *argv[])
     gameState().PlayerCount = seats;
     ScoreSheet sheet;
     sheet.resize(seats + 2, ScoreSheet::Rows);
+    QVector<int> totals;
+    QStringList names;
     for (int s = 0; s < seats; ++s) {
-        const QString name = s % 2 ? QStringLiteral("Comp. %1").arg(s + 1) : QStringLiteral("Player %1").arg(s + 1);
-        sheet.setText(s + 2, 0, CentreText(name));
-        sheet.setText(s + 2, 19, CentreText(QString::number(120 + (s * 37) % 180)));
+        names << (s % 2 ? QStringLiteral("Comp. %1").arg(s + 1) : QStringLiteral("Player %1").arg(s + 1));
+        totals << 120 + (s * 37) % 180;
+        sheet.setText(s + 2, 0, CentreText(names.last()));
+        sheet.setText(s + 2, 19, CentreText(QString::number(totals.last())));
     }
-    RankResults(sheet);
+    gameState().ResultLines = ResultLinesOf(RankSeats(totals, names));
     QWidget mainWindow;
     MainWindowLink link{&mainWindow, &sheet, [] {}};
 

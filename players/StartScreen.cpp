@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-const QString StartScreenCredits = QStringLiteral("a dice game by Mira Dobrant & Jonas Brant");
-
 namespace {
 // The frame sits 3 pixels into the set-up frame, which covers the main
 // window's client area, so window places move up and left by 3.
@@ -54,7 +52,7 @@ StartScreen::StartScreen(QWidget *parent)
     Label2->setAlignment(Qt::AlignCenter);
     SetFont(Label2, PixelSizeForCellHeight(150), true);
 
-    Label3 = new QLabel(StartScreenCredits, this);
+    Label3 = new QLabel(tr("a dice game by Mira Dobrant & Jonas Brant"), this);
     Label3->setGeometry(inFrame(-70, 271, 781, 30));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetFont(Label3, PixelSizeForCellHeight(25), false);

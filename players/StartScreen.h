@@ -53,5 +53,3 @@ private:
     QPoint m_offset;
 };
 
-// The credits line under the title.
-extern const QString StartScreenCredits;

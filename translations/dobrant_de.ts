@@ -1473,6 +1473,10 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>ein Würfelspiel von Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>

@@ -1473,6 +1473,10 @@ en %1 (con RelayUser=, RelayPassword= y RelayCaFile= si tu bróker los pide) y v
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>un juego de dados de Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>

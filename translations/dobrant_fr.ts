@@ -1473,6 +1473,10 @@ dans %1 (avec RelayUser=, RelayPassword= et RelayCaFile= si votre broker les dem
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>un jeu de dés de Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>

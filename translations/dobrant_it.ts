@@ -1473,6 +1473,10 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>un gioco di dadi di Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>

@@ -1473,6 +1473,10 @@ in %1 (met RelayUser=, RelayPassword= en RelayCaFile= als je broker erom vraagt)
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>een dobbelspel van Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>

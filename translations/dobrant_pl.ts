@@ -1474,6 +1474,10 @@ do %1 (z RelayUser=, RelayPassword= i RelayCaFile=, jeśli broker ich wymaga), a
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>gra w kości Miry Dobrant i Jonasa Branta</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>

@@ -1473,6 +1473,10 @@ em %1 (com RelayUser=, RelayPassword= e RelayCaFile= se o seu broker pedir), e p
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>um jogo de dados de Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>

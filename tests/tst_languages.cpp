@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 
 namespace {
@@ -51,8 +52,8 @@ int widestLine(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
-// Every button, label, check box and radio button shown in the window whose
-// text needs more room than its control gives it.
+// Every button, label, check box, radio button and choice list shown in the
+// window whose text needs more room than its control gives it.
 QStringList CutTexts(QWidget *window, const QString &where)
 {
     QStringList cuts;
@@ -91,6 +92,20 @@ QStringList CutTexts(QWidget *window, const QString &where)
             const int need = widestLine(box->fontMetrics(), text);
             if (need > have)
                 report(w, text, need, have);
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            // Every choice, not only the one shown: any may be picked.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.rect = combo->rect();
+            option.editable = combo->isEditable();
+            const int have = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            for (int i = 0; i < combo->count(); ++i) {
+                const int need = combo->fontMetrics().horizontalAdvance(combo->itemText(i));
+                if (need > have)
+                    report(w, combo->itemText(i), need, have);
+            }
         } else if (auto *label = qobject_cast<QLabel *>(w)) {
             const QString text = label->text();
             if (text.trimmed().isEmpty() || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText)

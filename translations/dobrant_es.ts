@@ -275,7 +275,7 @@ El asesor de estrategia en la línea de órdenes: dobrant-advisor(6).
     </message>
     <message>
         <source>Instant</source>
-        <translation>Al instante</translation>
+        <translation>Inmediato</translation>
     </message>
     <message>
         <source>Computer pace</source>
@@ -535,7 +535,7 @@ marcado en la preparación (solo en juego local: en red cada ordenador lleva su 
 hoja). Entonces tiran, marcan y anotan solos. Junto a la casilla eliges su
 &lt;b&gt;nivel&lt;/b&gt; (&lt;i&gt;Óptimo&lt;/i&gt; juega por el mayor total esperado, &lt;i&gt;Relajado&lt;/i&gt;
 elige al azar entre las buenas jugadas) y su &lt;b&gt;ritmo&lt;/b&gt; (&lt;i&gt;Lento&lt;/i&gt;, &lt;i&gt;Normal&lt;/i&gt;,
-&lt;i&gt;Rápido&lt;/i&gt; o &lt;i&gt;Al instante&lt;/i&gt;). Mientras juega un ordenador, Tirar, los dados, la hoja
+&lt;i&gt;Rápido&lt;/i&gt; o &lt;i&gt;Inmediato&lt;/i&gt;). Mientras juega un ordenador, Tirar, los dados, la hoja
 y Deshacer no aceptan tus pulsaciones. La elección se recuerda.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Pista&lt;/b&gt; (o &lt;b&gt;H&lt;/b&gt;), tras una tirada: la mejor jugada en palabras, con los dados nombrados por
 su posición desde arriba y lo que muestran (&amp;laquo;Volver a tirar los dados 4 y 5, el 2 y

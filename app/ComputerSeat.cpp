@@ -10,8 +10,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
-#include "rules/SheetSums.h"
+#include "rules/SheetModel.h"
 #include "strategy/TableProvider.h"
 
 #include <QEvent>
@@ -129,7 +128,7 @@ TurnSituation ComputerSeat::CurrentSituation(const MainWindow *form)
     for (int c = 0; c < CategoryCount; ++c)
         if (IsCellFilled(col, CategoryRow(c)))
             s.mask |= 1 << c;
-    s.upperRaw = UpperSum(*form->Sheet, col);
+    s.upperRaw = theGame().upperSum(g.CurrentPlayer);
     for (int i = 0; i < 5; ++i)
         s.dice[i] = g.Dice[i];
     s.throwsMade = theGame().throwsMade();

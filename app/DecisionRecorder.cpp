@@ -4,8 +4,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
-#include "rules/SheetSums.h"
+#include "rules/SheetModel.h"
 
 using namespace strategy;
 
@@ -52,7 +51,7 @@ TurnSituation DecisionRecorder::SituationOf(int seat) const
     for (int c = 0; c < CategoryCount; ++c)
         if (IsCellFilled(col, CategoryRow(c)))
             s.mask |= 1 << c;
-    s.upperRaw = UpperSum(*m_form->Sheet, col);
+    s.upperRaw = theGame().upperSum(seat);
     return s;
 }
 

@@ -1,7 +1,6 @@
 // Game creation and the score sheet's layout.
 #include "app/MainWindow.h"
 
-#include "app/SheetLabels.h"
 #include "app/SheetView.h"
 #include "net/NetworkPanel.h"
 #include "platform/ImageView.h"
@@ -11,7 +10,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/CellText.h"
 
 #include <QLineEdit>
@@ -42,12 +41,12 @@ void MainWindow::CreateGameClick()
     int computers = 0;
     if (!ReadWholeNumber(setupPanel->Humans->text(), &humans) || !ReadWholeNumber(setupPanel->Computers->text(), &computers)
         || humans < 0 || computers < 0) {
-        ShowMessage(tr("Please enter valid number of players!"), this);
+        ShowMessage(QStringLiteral("Please enter valid number of players!"), this);
         return;
     }
     const qint64 total = qint64(humans) + computers;
     if (total > 15) {
-        ShowMessage(tr("Maximal number of players is 15!"), this);
+        ShowMessage(QStringLiteral("Maximal number of players is 15!"), this);
         return;
     }
     if (total == 0)
@@ -82,24 +81,10 @@ void MainWindow::CreateGameClick()
         seatNames[humans + j] = CentreText(setupPanel->ComputerNames.value(j));
 
     EnsureSheetView();
-    Sheet->resize(n + 2, ScoreSheet::Rows);
-    for (int row = 1; row < ScoreSheet::Rows; ++row) {
-        const QFontMetrics sheetFont = sheetView->fontMetrics();
-        Sheet->setText(0, row, SheetLabel(0, row, &sheetFont));
-        Sheet->setText(1, row, SheetLabel(1, row, &sheetFont));
-    }
     setupPanel->hide();
     GameHumans = humans;
     LayoutGame(); // the sheet's size and the Close button's place follow the seats
     sheetView->show();
-    // The grid starts with its first seat's first category current, which
-    // shows blue while the sheet does not have the focus.
-    sheetView->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
-    for (int col = 2; col < n + 2; ++col)
-        for (int row = 1; row < ScoreSheet::Rows; ++row)
-            Sheet->setText(col, row, EmptyCell);
-    for (int s = 0; s < n; ++s)
-        Sheet->setText(s + 2, 0, seatNames[s]);
 
     for (ImageView *die : diceViews)
         die->hide();
@@ -110,5 +95,9 @@ void MainWindow::CreateGameClick()
     for (int j = 0; j < computers; ++j)
         seats.append(Seat{setupPanel->ComputerNames.value(j), SeatKind::Computer});
     const bool network = g.IsServer || g.NetworkGame == 1 || setupPanel->PlayMode->itemIndex() != 0;
+    // The sheet model takes the new seats' empty columns from the game.
     theGame().start(seats, network);
+    // The grid starts with its first seat's first category current, which
+    // shows blue while the sheet does not have the focus.
+    sheetView->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
 }

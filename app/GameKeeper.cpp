@@ -2,7 +2,7 @@
 
 #include "app/ComputerSeat.h"
 #include "app/MainWindow.h"
-#include "app/SheetLabels.h"
+#include "rules/SheetLabels.h"
 #include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
@@ -13,7 +13,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/CellText.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -105,12 +105,12 @@ SavedGameFile::ReadResult GameKeeper::ReadFile(SavedGame *game, QString *notice)
 // game saved in one language continues in another.
 QString GameKeeper::StoredCellText(int col, int row) const
 {
-    const ScoreSheet &sheet = *m_form->Sheet;
+    const QString shown = m_form->Sheet->text(col, row);
     if (col < 2 && row >= 1)
         return SheetLabelSource(col, row);
-    if (col >= 2 && (row == 7 || row == 8 || row == 9 || row >= 17) && !sheet.text(col, 8).trimmed().isEmpty())
-        return SumRowSourceText(row, UpperSum(sheet, col), LowerSum(sheet, col));
-    return sheet.text(col, row);
+    if (col >= 2 && IsSumRow(row) && shown != EmptyCell)
+        return SumRowSourceText(row, theGame().upperSum(col - 2), theGame().lowerSum(col - 2));
+    return shown;
 }
 
 SavedGame GameKeeper::Capture() const
@@ -128,7 +128,7 @@ SavedGame GameKeeper::Capture() const
         s.computerNames << QString();
     s.network = m_network;
     const int columns = g.PlayerCount + 2;
-    for (int row = 0; row < ScoreSheet::Rows; ++row)
+    for (int row = 0; row < SheetModel::Rows; ++row)
         for (int col = 0; col < columns; ++col) {
             s.sheet << StoredCellText(col, row);
             s.filledCells << (row < g.FilledCells.size() && col < g.FilledCells[row].size() ? g.FilledCells[row][col] : 0);
@@ -258,7 +258,7 @@ void GameKeeper::Apply(const SavedGame &s)
     GameState &g = gameState();
     const int n = s.seats();
     // Only onto a sheet of its seats, as creation has just made it.
-    if (g.PlayerCount != n || f->Sheet->columns() != n + 2 || g.FilledCells.size() != ScoreSheet::Rows
+    if (g.PlayerCount != n || f->Sheet->columns() != n + 2 || g.FilledCells.size() != SheetModel::Rows
         || g.FilledCells[0].size() != n + 2)
         return;
 
@@ -284,24 +284,19 @@ void GameKeeper::Apply(const SavedGame &s)
     }
 
     const int columns = n + 2;
-    for (int row = 0; row < ScoreSheet::Rows; ++row)
-        for (int col = 0; col < columns; ++col) {
-            // The labels stay as creation made them, in this run's language.
-            if (col >= 2)
-                f->Sheet->setText(col, row, s.sheet[row * columns + col]);
+    for (int row = 0; row < SheetModel::Rows; ++row)
+        for (int col = 0; col < columns; ++col)
             g.FilledCells[row][col] = s.filledCells[row * columns + col];
-        }
-    // Sums were kept in English; they are written again in this run's language.
-    for (int col = 2; col < columns; ++col)
-        if (!f->Sheet->text(col, 8).trimmed().isEmpty())
-            WriteColumnSums(*f->Sheet, col);
     setUp->SeatNames.clear();
-    for (int seat = 0; seat < n; ++seat)
+    for (int seat = 0; seat < n; ++seat) {
         setUp->SeatNames << s.sheet[seat + 2];
+        if (s.sheet[7 * columns + seat + 2] != EmptyCell)
+            f->Sheet->showSums(seat);
+    }
     // The game's scores are the entered cells' numbers.
-    g.Scores = QVector<QVector<int>>(n, QVector<int>(ScoreSheet::Rows, -1));
+    g.Scores = QVector<QVector<int>>(n, QVector<int>(SheetModel::Rows, -1));
     for (int seat = 0; seat < n; ++seat)
-        for (int row = 1; row < ScoreSheet::Rows; ++row) {
+        for (int row = 1; row < SheetModel::Rows; ++row) {
             if (!IsCategoryRow(row) || g.FilledCells[row][seat + 2] != 1)
                 continue;
             try {

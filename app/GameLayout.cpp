@@ -14,7 +14,7 @@
 #include "app/SheetView.h"
 #include "platform/ImageView.h"
 #include "platform/ScreenFit.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -232,8 +232,8 @@ void MainWindow::LayoutSheet(int dx, int dy)
     if (rowsRoom >= SheetHeight)
         rowPitch = int(SheetRowPitch * double(rowsRoom) / SheetHeight);
     else
-        rowPitch = qBound(ShortestRowPitch, (rowsRoom - SheetFrame) / ScoreSheet::Rows, SheetRowPitch);
-    const int wholeHeight = rowPitch * ScoreSheet::Rows + SheetFrame + bar;
+        rowPitch = qBound(ShortestRowPitch, (rowsRoom - SheetFrame) / SheetModel::Rows, SheetRowPitch);
+    const int wholeHeight = rowPitch * SheetModel::Rows + SheetFrame + bar;
     const int height = qMin(wholeHeight, roomHeight);
     // A sheet cut at the bottom scrolls up and down: it widens for that bar where it has room.
     const int sideBar = height < wholeHeight ? sheetView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sheetView) : 0;

@@ -9,8 +9,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
-#include "rules/SheetSums.h"
+#include "rules/SheetModel.h"
 #include "strategy/TableProvider.h"
 
 #include <QEvent>
@@ -216,7 +215,7 @@ QString HintButton::HintFor() const
         return QString();
     const TurnSituation s = Situation();
     const std::vector<Action> actions = RankedActions(*table, s);
-    const int onSheet = GrandTotal(*m_form->Sheet, gameState().CurrentPlayer + 2);
+    const int onSheet = theGame().grandTotal(theGame().currentSeat());
     QString text = MoveText(actions.front(), s.dice);
     text += QLatin1Char('\n') + tr("Expected final total:");
     for (std::size_t i = 0; i < actions.size() && i < 3; ++i)

@@ -32,7 +32,8 @@ int RunInstallCheck(int argc, char *argv[])
     } modules[] = {{"dobrant_sound", "dobrant_create_sound_output"},
                    {"dobrant_ftp", "dobrant_create_ftp_session"},
                    {"dobrant_net", "dobrant_socket_factory"},
-                   {"dobrant_relay", "dobrant_relay_factory"}};
+                   {"dobrant_relay", "dobrant_relay_factory"},
+                   {"dobrant_statswindow", "dobrant_create_statistics_window"}};
     for (const auto &m : modules) {
         QLibrary library(ModulePath(QString::fromLatin1(m.module)));
         if (library.resolve(m.factory)) {

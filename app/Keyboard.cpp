@@ -12,8 +12,9 @@
 #include "players/StartScreen.h"
 #include "players/SetupPanel.h"
 #include "results/BestResultsWindow.h"
+#include "results/StatisticsLauncher.h"
 #include "rules/Game.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/Scoring.h"
 
 #include <QApplication>
@@ -131,7 +132,7 @@ public:
         if (current.isValid() && current.column() == col && isOpen(current.row()))
             return;
         int row = 1;
-        for (int r = 1; r < ScoreSheet::Rows; ++r)
+        for (int r = 1; r < SheetModel::Rows; ++r)
             if (isOpen(r)) {
                 row = r;
                 break;
@@ -148,7 +149,7 @@ public:
         if (!current.isValid())
             return;
         const int col = current.column();
-        for (int row = current.row() + step; row >= 1 && row < ScoreSheet::Rows; row += step) {
+        for (int row = current.row() + step; row >= 1 && row < SheetModel::Rows; row += step) {
             const bool open = col < 2 ? IsCategoryRow(row) : IsCategoryRow(row) && !theGame().isFilled(col - 2, row);
             if (open) {
                 sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);
@@ -244,6 +245,7 @@ void AddKeys(MainWindow *form)
     });
     shortcut(form, QKeySequence(Qt::Key_F1), [form] { ShowHelp(form); });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_B), [form] { ShowBestResults(form); });
+    shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_T), [form] { ShowStatistics(form); });
     for (int die = 0; die < 5; ++die) {
         shortcut(form, QKeySequence(Qt::Key_1 + die), [form, die] {
             ImageView *view = form->diceViews[die];

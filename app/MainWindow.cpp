@@ -5,11 +5,13 @@
 #include "app/DesktopFeatures.h"
 #include "app/Fonts.h"
 #include "app/ComputerSeat.h"
+#include "app/GameHistory.h"
 #include "app/GameKeeper.h"
 #include "app/HintButton.h"
 #include "app/PromptLine.h"
 #include "app/ReviewButton.h"
 #include "app/SheetView.h"
+#include "rules/SheetLabels.h"
 #include "net/NetworkPanel.h"
 #include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
@@ -21,7 +23,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QApplication>
 #include <QShowEvent>
@@ -86,6 +88,14 @@ MainWindow::MainWindow(QWidget *parent)
     // The view follows the game first, so that every feature told of a step
     // after it finds the window showing it.
     Game &game = theGame();
+    Sheet = new SheetModel(game, this);
+    // A new shape of the sheet loses the rows' and columns' sizes: lay it out again.
+    const auto relayoutSheet = [this] {
+        if (sheetView)
+            LayoutGame();
+    };
+    connect(&game, &GameEvents::gameCreated, this, relayoutSheet);
+    connect(&game, &GameEvents::gameRestored, this, relayoutSheet);
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
@@ -163,7 +173,6 @@ MainWindow::MainWindow(QWidget *parent)
         connect(diceViews[i], &ImageView::clicked, this, [this, i] { RunGuarded(this, [&] { ImageClick(i); }); });
     }
 
-    Sheet = new ScoreSheet(this);
     sheetView = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
     Button1 = new QPushButton(tr("New Game"), gamePage);
@@ -206,6 +215,7 @@ MainWindow::MainWindow(QWidget *parent)
     Review = new ReviewButton(this);
     Prompt = new PromptLine(this);
     FollowGameForBestResults(this);
+    FollowGameForHistory(this);
     // Last: told of a new game after every other follower, it may put a saved one in its place.
     Keeper = new GameKeeper(this);
     connect(&gameEvents(), &GameEvents::gameCreated, this, [this] { m_gameRunning = true; });
@@ -293,6 +303,8 @@ QTableView *MainWindow::EnsureSheetView()
         sheetView->hide();
         sheetView->stackUnder(Button1); // in front of the dice, behind the buttons
         ConfigureSheetView(sheetView);
+        // Translated row labels are centred in the sheet's own font.
+        SetSheetTextWidth([metrics = sheetView->fontMetrics()](const QString &text) { return metrics.horizontalAdvance(text); });
         sheetView->viewport()->installEventFilter(this);
         AddSheetFeatures(this, sheetView);
         // The felt lies behind the set-up frame until the first game: its

@@ -22,7 +22,7 @@ class QStatusBar;
 class QTableView;
 class QTimer;
 class RadioGroup;
-class ScoreSheet;
+class SheetModel;
 class SetupPanel;
 
 // The main window: two pages that never show together, the set-up (with the
@@ -59,7 +59,7 @@ public:
     QTimer *hiddenWindowTimer;
     QTimer *shakeTimer;
 
-    ScoreSheet *Sheet;          // the text grid behind sheetView
+    SheetModel *Sheet;          // the game as sheetView shows it
     ComputerSeat *ComputerPlayer; // plays computer seats when "Computers play" is ticked
     HintButton *Hint;             // "Hint" and the key H
     ReviewButton *Review;         // "Review", after a game
@@ -181,8 +181,8 @@ private:
     void ShowGameOver();
     // The view following the game: a throw landed, an entry made, an entry taken back.
     void ShowThrow();
-    void ShowEntry(int seat, int row, int score);
-    void ShowUndo(int seat, int row);
+    void ShowEntry();
+    void ShowUndo();
     void SetTablesEnabled(bool enabled);
     void SetUpThrowPause();
     void HoldThrow();

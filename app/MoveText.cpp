@@ -1,6 +1,6 @@
 #include "app/MoveText.h"
 
-#include "app/SheetLabels.h"
+#include "rules/SheetLabels.h"
 
 #include <QCoreApplication>
 #include <QStringList>

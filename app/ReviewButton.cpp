@@ -7,8 +7,8 @@
 #include "results/ReviewWindow.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
-#include "rules/SheetSums.h"
+#include "rules/Game.h"
+#include "rules/SheetModel.h"
 #include "strategy/TableProvider.h"
 
 #include <QApplication>
@@ -85,8 +85,8 @@ void ReviewButton::ReviewClick()
     QList<ReviewWindow::SeatLine> lines;
     for (int seat = first; seat < last; ++seat) {
         ReviewWindow::SeatLine line;
-        line.name = m_form->Sheet->text(seat + 2, 0).trimmed();
-        line.total = GrandTotal(*m_form->Sheet, seat + 2);
+        line.name = theGame().seat(seat).name.trimmed();
+        line.total = theGame().grandTotal(seat);
         if (table)
             line.review = ReviewDecisions(*table, Recorder->decisionsOf(seat));
         lines << line;

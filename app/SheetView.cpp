@@ -3,7 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/Scoring.h"
 
 #include <QApplication>

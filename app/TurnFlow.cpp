@@ -13,7 +13,7 @@
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
 #include "rules/SheetSums.h"
@@ -174,11 +174,9 @@ void MainWindow::PressCell(int col, int row)
         undoButton->setEnabled(true);
 }
 
-void MainWindow::ShowEntry(int seat, int row, int score)
+void MainWindow::ShowEntry()
 {
-    const int col = seat + 2;
-    Sheet->setText(col, row, CentreText(QString::number(score)));
-    WriteColumnSums(*Sheet, col);
+    // The sheet model shows the entry and the column's sums by itself.
     MoveMeter(-500);
     SetTablesEnabled(false);
     if (!throwButton->isEnabled())
@@ -193,7 +191,11 @@ void MainWindow::ShowGameOver()
     ShowMessage(tr("The Game Is Over!"), this);
     MainWindowLink link;
     link.window = this;
-    link.sheet = Sheet;
+    const Game &game = theGame();
+    for (int s = 0; s < game.seatCount(); ++s) {
+        link.names << game.seat(s).name;
+        link.totals << game.grandTotal(s);
+    }
     link.disableThrowAndUndo = [this] {
         throwButton->setEnabled(false);
         undoButton->setEnabled(false);
@@ -213,12 +215,9 @@ void MainWindow::Btn_UndoClick()
     undoButton->setEnabled(false);
 }
 
-void MainWindow::ShowUndo(int seat, int row)
+void MainWindow::ShowUndo()
 {
-    const int col = seat + 2;
-    Sheet->setText(col, row, EmptyCell);
-    // The sums follow the emptied cell at once, not only after the entry again.
-    WriteColumnSums(*Sheet, col);
+    // The sheet model empties the cell and its column's sums follow at once.
     MoveMeter(300);
     // The button names the seat that must enter again, not the one that would have come next.
     throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));

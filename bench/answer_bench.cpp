@@ -20,7 +20,7 @@
 #include "players/StartScreen.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 #include "rules/GameState.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "players/SetupPanel.h"
 #include "results/ResultsWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QApplication>
 #include <QCheckBox>

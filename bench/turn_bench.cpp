@@ -8,7 +8,7 @@
 #include "platform/Messages.h"
 #include "players/SetupPanel.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QApplication>
 #include <QCheckBox>

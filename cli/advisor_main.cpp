@@ -2,13 +2,18 @@
 //   simulate --games N [--seed S] [--strength optimal|casual]
 //   best --filled ROWS --upper U --throw T --dice D1,D2,D3,D4,D5
 //   dice --draws N [--seed S] [--csv FILE]
+//   stats [--player NAME] [--csv FILE]
 #include "rules/DiceGenerator.h"
+#include "stats/Figures.h"
+#include "stats/History.h"
 #include "strategy/Advisor.h"
 #include "strategy/Simulation.h"
 #include "strategy/TableCache.h"
 #include "testbed/DiceCsv.h"
 #include "testbed/DiceStats.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +31,7 @@ const char *const Usage =
     "usage: dobrant-advisor simulate --games N [--seed S] [--strength optimal|casual]\n"
     "       dobrant-advisor best --filled ROWS --upper U --throw T --dice D1,D2,D3,D4,D5\n"
     "       dobrant-advisor dice --draws N [--seed S] [--csv FILE]\n"
+    "       dobrant-advisor stats [--player NAME] [--csv FILE]\n"
     "ROWS: filled sheet rows (1-6, 10-16) separated by commas, or none.\n";
 
 [[noreturn]] void fail(const std::string &message)
@@ -248,6 +254,48 @@ int dice(int argc, char **argv)
     return 0;
 }
 
+// The figures of the game history, per player, and every seat of every game as CSV.
+int stats(int argc, char **argv)
+{
+    auto options = readOptions(argc, argv, {"--player", "--csv"});
+    if (options.count("--player") && options["--player"].empty())
+        fail("--player needs a name");
+    if (options.count("--csv") && options["--csv"].empty())
+        fail("--csv needs a file name");
+    int appArgc = 1;
+    QCoreApplication app(appArgc, argv); // Qt SQL finds its SQLite driver through the application
+    const QString player = options.count("--player") ? QString::fromLocal8Bit(options["--player"].c_str()) : QString();
+
+    history::Database db;
+    QString error;
+    QVector<history::SeatRow> rows;
+    if (!db.openForReading(&error) || !db.seats(&rows, &error, player)) {
+        std::fprintf(stderr, "dobrant-advisor: cannot read the game history %s: %s\n",
+                     qPrintable(QDir::toNativeSeparators(db.path())), qPrintable(error));
+        return 1;
+    }
+    if (options.count("--csv")) {
+        const QString path = QString::fromLocal8Bit(options["--csv"].c_str());
+        if (!history::WriteCsv(path, rows, &error)) {
+            std::fprintf(stderr, "dobrant-advisor: cannot write %s: %s\n", options["--csv"].c_str(), qPrintable(error));
+            return 1;
+        }
+    }
+    const QVector<history::Player> players = history::PlayersOf(rows);
+    if (players.isEmpty())
+        std::printf(player.isEmpty() ? "no finished games in the history\n" : "no finished games of %s in the history\n",
+                    qPrintable(player));
+    bool first = true;
+    for (const history::Player &p : players) {
+        if (!std::exchange(first, false))
+            std::printf("\n");
+        const history::Figures f = history::FiguresOf(history::RowsOf(rows, p.name, p.kind));
+        for (const QString &line : history::FigureLines(p, f))
+            std::printf("%s\n", qPrintable(line));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -261,6 +309,8 @@ int main(int argc, char **argv)
         return best(argc, argv);
     if (command == "dice")
         return dice(argc, argv);
+    if (command == "stats")
+        return stats(argc, argv);
     if (command == "--help" || command == "-h") {
         std::printf("%s", Usage);
         return 0;

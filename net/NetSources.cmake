@@ -21,7 +21,7 @@ set(DOBRANT_NET_SOURCES
   rules/CellText.cpp
   rules/SheetSums.cpp
   rules/Ranking.cpp
-  rules/ScoreSheet.cpp
+  rules/SheetModel.cpp
   rules/StoredFiles.cpp
 )
 list(TRANSFORM DOBRANT_NET_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")

@@ -2,6 +2,7 @@
 
 #include "platform/BoldText.h"
 #include "platform/Messages.h"
+#include "results/StatisticsLauncher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,13 @@ StartScreen::StartScreen(QWidget *parent)
     SetFont(Label3, PixelSizeForCellHeight(25), false);
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
+
+    // Left of Start, as Continue is right of it.
+    StatisticsButton = new QPushButton(tr("Statistics"), this);
+    StatisticsButton->setObjectName(QStringLiteral("StatisticsButton"));
+    StatisticsButton->setGeometry(Button1->geometry().translated(-Button1->width() - 6, 0));
+    StatisticsButton->setToolTip(tr("Every finished game: your totals, charts, skill and luck"));
+    connect(StatisticsButton, &QPushButton::clicked, this, [this] { ShowStatistics(this); });
 }
 
 void StartScreen::BuildParts()
@@ -116,6 +124,7 @@ void StartScreen::ShowRenameView()
         Label2->hide();
         Label3->hide();
         Button1->hide();
+        StatisticsButton->hide();
         Label1->show();
         NewName->show();
         ChangeNameOKButton->show();

@@ -21,6 +21,7 @@ public:
     BuiltOnUse<QLineEdit> NewName{this};
     BuiltOnUse<QPushButton> ChangeNameOKButton{this};
     QPushButton *Button1;            // "Start"
+    QPushButton *StatisticsButton;
     QLabel *Label2;                  // title
     QLabel *Label3;                  // credits
 

@@ -3,20 +3,25 @@
 #include "platform/Messages.h"
 #include "platform/WindowKeys.h"
 #include "results/BestResults.h"
+#include "stats/History.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 const QColor NewEntry(255, 236, 140);
 
 class BestResultsWindow : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(BestResultsWindow)
 public:
     BestResultsWindow()
         : QWidget(nullptr, Qt::Window)
@@ -26,6 +31,14 @@ public:
         setAttribute(Qt::WA_QuitOnClose, false);
         m_caption = new QLabel(this);
         m_caption->setWordWrap(true);
+        // Computer seats play many games: people may want their own list.
+        m_show = new QComboBox(this);
+        m_show->setObjectName(QStringLiteral("BestResultsShow"));
+        m_show->addItems({tr("Everyone"), tr("People"), tr("Computer seats")});
+        m_show->setAccessibleName(tr("Show"));
+        auto *showLabel = new QLabel(tr("&Show:"), this);
+        showLabel->setBuddy(m_show);
+        connect(m_show, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
         m_table = new QTableWidget(0, 6, this);
         m_table->setObjectName(QStringLiteral("BestResultsTable"));
         m_table->setAccessibleName(QCoreApplication::translate("BestResultsWindow", "Best results"));
@@ -39,7 +52,11 @@ public:
         auto *close = new QPushButton(QCoreApplication::translate("BestResultsWindow", "Close"), this);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         auto *layout = new QVBoxLayout(this);
-        layout->addWidget(m_caption);
+        auto *top = new QHBoxLayout;
+        top->addWidget(m_caption, 1);
+        top->addWidget(showLabel);
+        top->addWidget(m_show);
+        layout->addLayout(top);
         layout->addWidget(m_table);
         layout->addWidget(close, 0, Qt::AlignRight);
         resize(520, 360);
@@ -53,7 +70,18 @@ public:
         BestResultsStore().load(&all, &notice);
         if (!notice.isEmpty())
             ShowMessage(notice, this);
+        const int shown = m_show->currentIndex();
+        if (shown > 0)
+            all.erase(std::remove_if(all.begin(), all.end(),
+                                     [shown](const BestResult &r) { return r.computer != (shown == 2); }),
+                      all.end());
         const QList<BestResult> best = BestResultsStore::top(all);
+        // A computer seat's strength is known from the game history.
+        history::Database games;
+        QString unreadable;
+        bool historyOpen = false;
+        for (const BestResult &r : best)
+            historyOpen = historyOpen || (r.computer && games.openForReading(&unreadable));
         QList<BestResult> fresh = LastGameResults();
         int highlighted = 0;
         m_table->setRowCount(int(best.size()));
@@ -62,8 +90,14 @@ public:
             // Each entry of the last game marks one row, even when two seats tie.
             const bool isNew = fresh.removeOne(r);
             highlighted += isNew ? 1 : 0;
-            const QStringList cells = {QString::number(row + 1), r.name, QString::number(r.total),
-                                       r.computer ? QCoreApplication::translate("BestResultsWindow", "computer") : QCoreApplication::translate("BestResultsWindow", "human"),
+            QString player = r.computer ? QCoreApplication::translate("BestResultsWindow", "computer")
+                                        : QCoreApplication::translate("BestResultsWindow", "human");
+            const QString strength = r.computer && historyOpen ? games.strengthOf(r.name, r.when) : QString();
+            if (strength == QLatin1String("optimal"))
+                player = tr("computer, Optimal");
+            else if (strength == QLatin1String("casual"))
+                player = tr("computer, Casual");
+            const QStringList cells = {QString::number(row + 1), r.name, QString::number(r.total), player,
                                        QString::number(r.seats),
                                        QLocale().toString(r.when.toLocalTime(), QLocale::ShortFormat)};
             for (int col = 0; col < cells.size(); ++col) {
@@ -83,9 +117,13 @@ public:
         }
         m_table->resizeColumnToContents(0);
         m_table->resizeColumnToContents(2);
+        m_table->resizeColumnToContents(3);
         m_table->resizeColumnToContents(5);
-        if (best.isEmpty())
-            m_caption->setText(QCoreApplication::translate("BestResultsWindow", "No finished games yet. Every finished game adds each player's result here."));
+        if (best.isEmpty() && m_show->currentIndex() > 0)
+            m_caption->setText(tr("No results of these players yet."));
+        else if (best.isEmpty())
+            m_caption->setText(QCoreApplication::translate(
+                "BestResultsWindow", "No finished games yet. Every finished game adds each player's result here."));
         else if (highlighted > 0)
             m_caption->setText(QCoreApplication::translate("BestResultsWindow", "The ten best totals. Highlighted: results of the game just played."));
         else
@@ -94,6 +132,7 @@ public:
 
 private:
     QLabel *m_caption;
+    QComboBox *m_show;
     QTableWidget *m_table;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Settings.h"
 #include "platform/WindowKeys.h"
 #include "results/CentredPanel.h"
+#include "results/StatisticsLauncher.h"
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
 
@@ -80,6 +81,9 @@ ResultsWindow::ResultsWindow(const MainWindowLink &link, QWidget *parent)
     Btn_UplRes = new QPushButton(tr("Upload Results"), m_panel);
     connect(OKButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OKButtonClick(); }); });
     connect(Btn_UplRes, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UplResClick(); }); });
+    StatisticsButton = new QPushButton(tr("Statistics"), m_panel);
+    StatisticsButton->setObjectName(QStringLiteral("StatisticsButton"));
+    connect(StatisticsButton, &QPushButton::clicked, this, [this] { ShowStatistics(this); });
 
     PrintResults_Grid->setAccessibleName(tr("Results"));
     CloseOnEscape(this);
@@ -117,6 +121,7 @@ void ResultsWindow::ShowResults()
     m_panel->place(PrintResults_Grid, QRect(GridLeft, GridTop, 270, gridHeight));
     m_panel->place(OKButton, QRect(166, okTop, 75, 25));
     m_panel->place(Btn_UplRes, QRect(161, uploadTop, 85, 25));
+    m_panel->place(StatisticsButton, QRect(252, uploadTop, 85, 25));
 
     int height = designHeight;
     if (const QScreen *s = screen())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 #include <atomic>
 #include <functional>
@@ -9,12 +11,11 @@
 class CentredPanel;
 class QPushButton;
 class QTableWidget;
-class ScoreSheet;
-
 // What the results and upload windows need of the main window.
 struct MainWindowLink {
     QWidget *window = nullptr;                 // disabled while the results show
-    const ScoreSheet *sheet = nullptr;         // names (row 0) and totals (row 19)
+    QStringList names;                         // the seats' names, in seat order
+    QVector<int> totals;                       // their totals
     std::function<void()> disableThrowAndUndo; // run when the results are dismissed
 };
 
@@ -30,6 +31,7 @@ public:
     QTableWidget *PrintResults_Grid;
     QPushButton *OKButton;
     QPushButton *Btn_UplRes;
+    QPushButton *StatisticsButton;
 
     void ShowResults();
     void OKButtonClick();

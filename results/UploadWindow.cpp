@@ -8,7 +8,6 @@
 #include "results/CentredPanel.h"
 #include "results/ScoreBoardUpload.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
 
 #include <QCloseEvent>
@@ -199,8 +198,8 @@ void UploadWindow::onCreate()
 
     for (int i = 0; i < n; ++i) {
         // Shown as it will be sent: a ';' in a name becomes ','.
-        const QString name = m_link.sheet ? FieldText(RemoveBlanks(m_link.sheet->text(i + 2, 0))) : QString();
-        const QString total = m_link.sheet ? RemoveBlanks(m_link.sheet->text(i + 2, 19)) : QString();
+        const QString name = FieldText(RemoveBlanks(m_link.names.value(i)));
+        const QString total = i < m_link.totals.size() ? QString::number(m_link.totals[i]) : QString();
         // Only the comment can be typed into; names and totals are read-only.
         auto *nameItem = new QTableWidgetItem(name);
         auto *totalItem = new QTableWidgetItem(total);

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QStringList>
 
-class ScoreSheet;
 
 // What just happened in the game, told by the turn flow, creation, Undo and
 // the end of the game at the moment they act. Features that follow the game

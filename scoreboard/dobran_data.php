@@ -22,7 +22,10 @@ header_remove('X-Powered-By');
 // Settings. The database must lie outside every folder a web server serves
 // and out of the FTP account's reach; the web server's user needs to write to
 // its folder. DOBRANT_BOARD_DB in the environment overrides the default.
-$DB_FILE = getenv('DOBRANT_BOARD_DB') ?: '/var/lib/dobrant-board/dobran_scores.sqlite';
+// Apache's SetEnv and nginx's fastcgi_param reach the page through $_SERVER as well.
+$DB_FILE = getenv('DOBRANT_BOARD_DB')
+    ?: (isset($_SERVER['DOBRANT_BOARD_DB']) && is_string($_SERVER['DOBRANT_BOARD_DB']) ? $_SERVER['DOBRANT_BOARD_DB'] : '')
+    ?: '/var/lib/dobrant-board/dobran_scores.sqlite';
 $UPLOAD_DIR = __DIR__;
 
 const DATA_FILE_NAME = 'dobran_data_file.txt';
@@ -407,8 +410,36 @@ $pages = 1;
 $best = null;
 $playerRows = null;
 $playerStats = null;
+$db = null;
+$historyOff = false;
 try {
     $db = open_history($DB_FILE);
+} catch (Throwable $e) {
+    // The cause names the server's paths: it goes to the log, never to visitors.
+    error_log('Dobrant score board: the history database cannot be opened: ' . $e->getMessage());
+    $historyOff = true;
+}
+if ($db === null) {
+    // Without its history the page still shows the latest upload, read directly.
+    [$bytes, $note] = read_upload($UPLOAD_DIR . '/' . DATA_FILE_NAME);
+    if ($note !== '') {
+        $notes[] = $note;
+    }
+    if ($bytes !== null) {
+        [$rows, $skipped] = parse_upload($bytes);
+        if ($rows) {
+            usort($rows, fn(array $a, array $b): int => $b['score'] <=> $a['score']); // stable: sheet order among equals
+            $latest = $rows;
+            $mtime = @filemtime($UPLOAD_DIR . '/' . DATA_FILE_NAME);
+            $latestGame = ['stored_at' => $mtime === false ? time() : $mtime];
+        }
+        if ($skipped > 0) {
+            $notes[] = $skipped === 1
+                ? '1 malformed line in the latest upload was skipped.'
+                : $skipped . ' malformed lines in the latest upload were skipped.';
+        }
+    }
+} else try {
     record_new_uploads($db, $UPLOAD_DIR);
 
     $last = $db->query('SELECT * FROM games ORDER BY stored_at DESC, id DESC LIMIT 1')->fetch(PDO::FETCH_ASSOC);
@@ -495,6 +526,7 @@ header('Cache-Control: no-store');
   td.date { white-space: nowrap; }
   td.pic img { display: block; max-width: 64px; max-height: 64px; border-radius: 4px; }
   .empty { color: #5b6656; }
+  .off { background: #fff4cc; border: 1px solid #e0c96b; border-radius: 6px; padding: 8px 12px; margin: 14px 0 0; }
   footer { max-width: 980px; margin: 0 auto; padding: 0 12px 18px; color: #5b6656; font-size: .85rem; }
   footer p { margin: 4px 0; }
   @media (max-width: 600px) {
@@ -511,6 +543,9 @@ header('Cache-Control: no-store');
 <body>
 <header><h1><a href="dobran_data.php">Dobrant score board</a></h1></header>
 <main>
+<?php if ($historyOff) { ?>
+<p class="off">The history of games is off: the score board cannot open its database, so only the latest upload is shown. The host can set DOBRANT_BOARD_DB to a file the web server may write.</p>
+<?php } ?>
 <?php if ($player !== '') { ?>
 <section id="player">
 <h2><?= h($player) ?></h2>

@@ -4,21 +4,27 @@
 
 namespace strategy {
 
+DecisionCost CostOf(const StateTable &table, const Decision &d)
+{
+    TurnTables t;
+    EvaluateTurn(table.data(), d.before.mask, std::min(d.before.upperRaw, UpperCap), t);
+    Action actions[MaxActions];
+    const int n = ListActions(table, t, d.before, actions);
+    DecisionCost c;
+    c.decision = d;
+    c.best = *std::max_element(actions, actions + n,
+                               [](const Action &a, const Action &b) { return a.value < b.value; });
+    c.bestValue = c.best.value;
+    c.chosenValue = ValueOf(table, t, d.before, d.taken);
+    return c;
+}
+
 SeatReview ReviewDecisions(const StateTable &table, const std::vector<Decision> &decisions, int keep)
 {
     SeatReview review;
     std::vector<DecisionCost> costs;
     for (const Decision &d : decisions) {
-        TurnTables t;
-        EvaluateTurn(table.data(), d.before.mask, std::min(d.before.upperRaw, UpperCap), t);
-        Action actions[MaxActions];
-        const int n = ListActions(table, t, d.before, actions);
-        DecisionCost c;
-        c.decision = d;
-        c.best = *std::max_element(actions, actions + n,
-                                   [](const Action &a, const Action &b) { return a.value < b.value; });
-        c.bestValue = c.best.value;
-        c.chosenValue = ValueOf(table, t, d.before, d.taken);
+        const DecisionCost c = CostOf(table, d);
         review.loss += c.cost();
         costs.push_back(c);
     }

@@ -29,6 +29,9 @@ struct SeatReview {
     std::vector<DecisionCost> costliest;
 };
 
+// One decision against the best one of its situation.
+DecisionCost CostOf(const StateTable &table, const Decision &d);
+
 SeatReview ReviewDecisions(const StateTable &table, const std::vector<Decision> &decisions, int keep = 3);
 
 } // namespace strategy

@@ -44,7 +44,8 @@ double SimulationResult::standardError() const
     return games ? standardDeviation() / std::sqrt(double(games)) : 0.0;
 }
 
-int PlayOneGame(const StateTable &table, Strength strength, std::int32_t &dice, std::int32_t &choices, bool *bonus)
+int PlayOneGame(const StateTable &table, Strength strength, std::int32_t &dice, std::int32_t &choices, bool *bonus,
+                int *categoryScores)
 {
     TurnTables t;
     TurnSituation s;
@@ -63,6 +64,8 @@ int PlayOneGame(const StateTable &table, Strength strength, std::int32_t &dice, 
                 else
                     lower += a.score;
                 s.mask |= 1 << a.category;
+                if (categoryScores)
+                    categoryScores[a.category] = a.score;
                 break;
             }
             for (int i = 0; i < 5; ++i)

@@ -18,8 +18,10 @@ struct SimulationResult {
     double standardError() const;
 };
 
-// One game from a generator state; returns the total and whether the bonus came.
-int PlayOneGame(const StateTable &table, Strength strength, std::int32_t &dice, std::int32_t &choices, bool *bonus);
+// One game from a generator state; returns the total and whether the bonus came,
+// and (when given) the score entered in each of the 13 categories.
+int PlayOneGame(const StateTable &table, Strength strength, std::int32_t &dice, std::int32_t &choices, bool *bonus,
+                int *categoryScores = nullptr);
 
 // Games are dealt in fixed blocks whose generators come from the seed, so the
 // figures are the same for any number of threads. progress gets games done.

@@ -7,7 +7,7 @@
 #include "players/SetupPanel.h"
 #include "rules/CellText.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -20,7 +20,7 @@
 #include "rules/GameState.h"
 #include "rules/SavedGame.h"
 #include "rules/SavedGameWriter.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QApplication>
 #include <QCheckBox>

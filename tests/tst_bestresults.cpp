@@ -3,7 +3,6 @@
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "results/BestResults.h"
-#include "rules/ScoreSheet.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,12 @@
 // The game model on its own: the turn, marks, entries, Undo, sums and the
 // ranking, driven through its commands with scripted dice and no widgets.
 #include "rules/DiceSource.h"
+#include "rules/CellText.h"
 #include "rules/Game.h"
+#include "rules/SheetModel.h"
 #include "rules/TurnPrompt.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -200,6 +203,44 @@ private slots:
         QCOMPARE(game->upperSum(0), 64);
         QCOMPARE(game->upperTotal(0), 99);
         QCOMPARE(game->grandTotal(0), 149);
+    }
+
+    void theSheetShowsTheGame()
+    {
+        // The sheet's texts are made from the game: names centred, empty cells three blanks, a seat's sums
+        // once it has entered, Undo emptying the cell while the sums stay shown.
+        auto game = scriptedGame({2, 3, 4, 5, 6}, 2);
+        SheetModel sheet(*game);
+        QAbstractItemModelTester tester(&sheet, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(sheet.columnCount(), 4);
+        QCOMPARE(sheet.rowCount(), 20);
+        QCOMPARE(sheet.text(2, 0), CentreText(QStringLiteral("H1")));
+        QCOMPARE(sheet.text(0, 12), QStringLiteral("   Full-House"));
+        QCOMPARE(sheet.text(1, 19), QStringLiteral("       Total"));
+        for (int row : {1, 7, 8, 16, 19})
+            QCOMPARE(sheet.text(2, row), EmptyCell);
+
+        QSignalSpy changed(&sheet, &QAbstractItemModel::dataChanged);
+        game->throwDice();
+        QCOMPARE(game->enter(0, 16), Game::EntryOutcome::Entered);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(sheet.text(2, 16), CentreText(QStringLiteral("20")));
+        const QList<std::pair<int, QString>> sums = {{7, CentreText("0")},  {8, QStringLiteral("63 points more!")},
+                                                     {9, CentreText("0")},  {17, CentreText("20")},
+                                                     {18, CentreText("0")}, {19, CentreText("20")}};
+        for (const auto &[row, text] : sums)
+            QCOMPARE(sheet.text(2, row), text);
+        QCOMPARE(sheet.text(3, 19), EmptyCell);
+
+        QVERIFY(game->undo());
+        QCOMPARE(sheet.text(2, 16), EmptyCell);
+        QCOMPARE(sheet.text(2, 19), CentreText("0"));
+        QCOMPARE(sheet.data(sheet.index(16, 2)).toString(), EmptyCell);
+        QCOMPARE(sheet.headerData(2, Qt::Horizontal).toString(), QStringLiteral("H1"));
+
+        game->start(seats(3), false);
+        QCOMPARE(sheet.columnCount(), 5);
+        QCOMPARE(sheet.text(2, 19), EmptyCell);
     }
 
     void aWholeGameEndsAndRanks()

@@ -66,6 +66,7 @@ const char *const InstalledFiles[] = {
     "lib/dobrant/dobrant_ftp.so",
     "lib/dobrant/dobrant_net.so",
     "lib/dobrant/dobrant_relay.so",
+    "lib/dobrant/dobrant_statswindow.so",
     "share/dobrant/images/1.bmp",
     "share/dobrant/images/6.bmp",
     "share/dobrant/images/question.bmp",
@@ -105,6 +106,9 @@ void checkStartsFrom(const QString &prefix, const QString &bindir = QStringLiter
     QVERIFY2(r.out.contains(QStringLiteral("module dobrant_net: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_net.so")),
              qPrintable(r.out));
     QVERIFY2(r.out.contains(QStringLiteral("module dobrant_relay: ") + canonical + QStringLiteral("/lib/dobrant/dobrant_relay.so")),
+             qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("module dobrant_statswindow: ") + canonical
+                            + QStringLiteral("/lib/dobrant/dobrant_statswindow.so")),
              qPrintable(r.out));
 }
 

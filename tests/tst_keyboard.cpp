@@ -288,7 +288,7 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     activate(form);
     SetupPanel *setUp = form->setupPanel;
     QList<QWidget *> round = tabRound();
-    QCOMPARE(round, QList<QWidget *>{setUp->startScreen->Button1});
+    QCOMPARE(round, (QList<QWidget *>{setUp->startScreen->Button1, setUp->startScreen->StatisticsButton}));
 
     QTest::keyClick(focused(), Qt::Key_Space); // Start
     round = tabRound();

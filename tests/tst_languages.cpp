@@ -19,6 +19,7 @@
 #include "results/ResultsWindow.h"
 #include "results/ReviewWindow.h"
 #include "results/UploadWindow.h"
+#include "rules/Game.h"
 #include "rules/SavedGame.h"
 #include "testbed/DiceTestWindow.h"
 
@@ -245,7 +246,10 @@ private slots:
             }
             QVERIFY(ShownTopLevel<ResultsWindow>());
             cuts << CutTexts(ShownTopLevel<ResultsWindow>(), QStringLiteral("results"));
-            std::unique_ptr<UploadWindow> upload(ShowUploadWindow(MainWindowLink{nullptr, fx.form->Sheet, {}}));
+            MainWindowLink link;
+            link.names << theGame().seat(0).name;
+            link.totals << theGame().grandTotal(0);
+            std::unique_ptr<UploadWindow> upload(ShowUploadWindow(link));
             QVERIFY(QTest::qWaitForWindowExposed(upload.get()));
             cuts << CutTexts(upload.get(), QStringLiteral("upload"));
             upload.reset();

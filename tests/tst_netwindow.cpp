@@ -62,7 +62,7 @@ class TestNetWindow : public QObject, public NetWindowPeers {
     GameSnapshot Snapshot() const
     {
         GameSnapshot s;
-        const ScoreSheet *sheet = fx->form->Sheet;
+        const SheetModel *sheet = fx->form->Sheet;
         for (int col = 0; col < sheet->columnCount(); ++col)
             for (int row = 0; row < sheet->rowCount(); ++row)
                 s.cells << sheet->text(col, row);

@@ -6,7 +6,7 @@
 #include "results/ResultsWindow.h"
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/Game.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
 #include "rules/Ranking.h"
@@ -24,7 +24,6 @@ namespace {
 // A finished game of n seats on a sheet, ranked, with a stand-in main window
 // whose Throw and Undo buttons the results window must leave disabled.
 struct Finished {
-    ScoreSheet sheet;
     QList<int> totals;
     QStringList names;
     QWidget mainWindow;
@@ -38,13 +37,9 @@ struct Finished {
         SetMessageHandler([this](const QString &t) { messages << t; });
         const int n = int(totals.size());
         gameState().PlayerCount = n;
-        sheet.resize(n + 2, ScoreSheet::Rows);
         QStringList names;
-        for (int s = 0; s < n; ++s) {
+        for (int s = 0; s < n; ++s)
             names << QStringLiteral("Seat %1").arg(s);
-            sheet.setText(s + 2, 0, CentreText(names.last()));
-            sheet.setText(s + 2, 19, CentreText(QString::number(totals[s])));
-        }
         gameState().ResultLines = ResultLinesOf(RankSeats(totals, names));
         this->totals = totals;
         this->names = names;
@@ -59,7 +54,7 @@ struct Finished {
     }
     MainWindowLink link()
     {
-        return {&mainWindow, &sheet, [this] {
+        return {&mainWindow, names, QVector<int>(totals.begin(), totals.end()), [this] {
                     throwButton->setEnabled(false);
                     undoButton->setEnabled(false);
                 }};
@@ -245,7 +240,10 @@ void TestResults::nameTypedWithASemicolon()
     QVERIFY(results);
     QCOMPARE(results->PrintResults_Grid->item(0, 1)->text(), QStringLiteral("Jo,Jo"));
     QCOMPARE(results->PrintResults_Grid->item(0, 2)->text(), RemoveBlanks(fx.cell(2, 19)));
-    std::unique_ptr<UploadWindow> upload(ShowUploadWindow(MainWindowLink{nullptr, fx.form->Sheet, {}}));
+    MainWindowLink link;
+    link.names << theGame().seat(0).name;
+    link.totals << theGame().grandTotal(0);
+    std::unique_ptr<UploadWindow> upload(ShowUploadWindow(link));
     QCOMPARE(upload->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
     delete results;
 }

@@ -9,7 +9,6 @@
 #include "results/ScoreBoardUpload.h"
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -142,6 +141,7 @@ private slots:
     void playerPageAndPaging();
     void databaseStaysPrivate();
     void boardOfOlderVersions();
+    void boardWithoutItsDatabase();
     void dataFileLines_data();
     void dataFileLines();
 
@@ -162,7 +162,7 @@ private:
     Server m_ftp, m_web;
     UrlRecorder m_urls;
     QStringList m_messages;
-    ScoreSheet m_sheet;
+    MainWindowLink m_link;
     QString m_picture;
     QNetworkAccessManager m_net;
     bool m_bothGamesUp = false;
@@ -266,8 +266,8 @@ UploadWindow *TestScoreBoard::prepare(const QStringList &seatNames, const QList<
                                 const QStringList &pictures)
 {
     const int n = int(seatNames.size());
-    FillFinishedSheet(m_sheet, seatNames, totals);
-    m_windows.emplace_back(ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}}));
+    m_link = FinishedGameLink(seatNames, totals);
+    m_windows.emplace_back(ShowUploadWindow(m_link));
     UploadWindow *w = m_windows.back().get();
     for (int s = 0; s < n; ++s) {
         w->UplRes_Grid->item(s, 2)->setText(comments[s]);
@@ -603,6 +603,46 @@ void TestScoreBoard::boardOfOlderVersions()
     QCOMPARE(view(), html); // the same content is the same game
     writeData("Tom;50;;");
     QCOMPARE(games(view()), (QStringList{QStringLiteral("Tom"), QStringLiteral("Sue Rex"), QStringLiteral("Oldie")}));
+}
+
+void TestScoreBoard::boardWithoutItsDatabase()
+{
+    // On a host where the database's folder does not exist the page still shows the latest upload, best first,
+    // and says in one line that the history is off, without showing any path of the server.
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("site"));
+    const QString board = site + QStringLiteral("/dobran");
+    QVERIFY(QDir().mkpath(board));
+    QVERIFY(QFile::copy(sourceFile(QStringLiteral("scoreboard/dobran_data.php")), board + QStringLiteral("/dobran_data.php")));
+    QFile data(board + QStringLiteral("/dobran_data_file.txt"));
+    QVERIFY(data.open(QIODevice::WriteOnly));
+    data.write("Rex;100;first;\r\nSue;200;second;\r\nbroken line\r\n");
+    data.close();
+
+    Server web;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString missing = dir.filePath(QStringLiteral("no-such-folder/scores.sqlite"));
+    env.insert(QStringLiteral("DOBRANT_BOARD_DB"), missing);
+    QVERIFY(web.start(QStringLiteral("php"),
+                      {QStringLiteral("-S"), QStringLiteral("127.0.0.1:$PORT"), QStringLiteral("-t"), site,
+                       sourceFile(QStringLiteral("scoreboard/local-router.php"))},
+                      env));
+    QUrl url(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"));
+    url.setPort(web.port);
+    std::unique_ptr<QNetworkReply> reply(m_net.get(QNetworkRequest(url)));
+    QSignalSpy done(reply.get(), &QNetworkReply::finished);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    const QString html = QString::fromUtf8(reply->readAll());
+    QCOMPARE(names(html, QStringLiteral("latest")), (QStringList{QStringLiteral("Sue"), QStringLiteral("Rex")}));
+    QCOMPARE(scores(html, QStringLiteral("latest")), (QStringList{QStringLiteral("200"), QStringLiteral("100")}));
+    QVERIFY(!html.contains(QStringLiteral("No results have been uploaded yet")));
+    QCOMPARE(html.count(QStringLiteral("The history of games is off")), 1);
+    QVERIFY(html.contains(QStringLiteral("1 malformed line in the latest upload was skipped.")));
+    QVERIFY(!html.contains(dir.path()));
+    QVERIFY(!html.contains(QStringLiteral("no-such-folder")));
+    QVERIFY(!html.contains(QStringLiteral("SQLSTATE")));
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void TestScoreBoard::dataFileLines_data()

@@ -7,7 +7,6 @@
 #include "results/ScoreBoardUpload.h"
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -213,7 +212,7 @@ private:
     UrlRecorder m_urls;
     QStringList m_messages;
     QList<UploadWindow *> m_windows;
-    ScoreSheet m_sheet;
+    MainWindowLink m_link;
     QString m_face, m_big, m_zoe; // pictures
 };
 
@@ -296,8 +295,8 @@ void TestUpload::clickUpload(UploadWindow *w)
 
 UploadWindow *TestUpload::newWindow(const QStringList &names, const QList<int> &totals)
 {
-    FillFinishedSheet(m_sheet, names, totals);
-    UploadWindow *w = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
+    m_link = FinishedGameLink(names, totals);
+    UploadWindow *w = ShowUploadWindow(m_link);
     m_windows << w;
     return w;
 }
@@ -452,7 +451,7 @@ void TestUpload::windowsAreIndependent()
 {
     // Two upload windows keep their own rows; closing one only hides it.
     UploadWindow *first = newWindow({QStringLiteral("A")}, {1});
-    UploadWindow *second = ShowUploadWindow(MainWindowLink{nullptr, &m_sheet, {}});
+    UploadWindow *second = ShowUploadWindow(m_link);
     m_windows << second;
     QVERIFY(first != second);
     first->IncludeBoxes[0]->setChecked(false);

@@ -6,7 +6,6 @@
 #include "results/ResultsWindow.h"
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
 
 #include <QApplication>
@@ -113,13 +112,10 @@ int checkOtherWindows()
     resetGameState();
     gameState().PlayerCount = 2;
     gameState().ResultLines = {QStringLiteral("1: ;Ana;30;"), QStringLiteral("2: ;Bo;20;")};
-    ScoreSheet sheet;
-    sheet.resize(4, ScoreSheet::Rows);
-    sheet.setText(2, 0, CentreText(QStringLiteral("Ana")));
-    sheet.setText(3, 0, CentreText(QStringLiteral("Bo")));
-    auto *results = new ResultsWindow(MainWindowLink{nullptr, &sheet, {}});
+    const MainWindowLink link{nullptr, {QStringLiteral("Ana"), QStringLiteral("Bo")}, {30, 20}, {}};
+    auto *results = new ResultsWindow(link);
     results->show();
-    UploadWindow *upload = ShowUploadWindow(MainWindowLink{nullptr, &sheet, {}});
+    UploadWindow *upload = ShowUploadWindow(link);
     auto *picture = new HiddenPictureWindow();
     picture->show();
     QTest::qWait(300);

@@ -9,7 +9,7 @@
 #include "players/SetupPanel.h"
 #include "players/StartScreen.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
+#include "rules/SheetModel.h"
 
 #include <QApplication>
 #include <QCheckBox>

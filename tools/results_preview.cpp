@@ -9,7 +9,6 @@
 #include "results/ResultsWindow.h"
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
-#include "rules/ScoreSheet.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
 
@@ -40,19 +39,15 @@ int main(int argc, char *argv[])
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &printer, "open");
 
     gameState().PlayerCount = seats;
-    ScoreSheet sheet;
-    sheet.resize(seats + 2, ScoreSheet::Rows);
     QVector<int> totals;
     QStringList names;
     for (int s = 0; s < seats; ++s) {
         names << (s % 2 ? QStringLiteral("Comp. %1").arg(s + 1) : QStringLiteral("Player %1").arg(s + 1));
         totals << 120 + (s * 37) % 180;
-        sheet.setText(s + 2, 0, CentreText(names.last()));
-        sheet.setText(s + 2, 19, CentreText(QString::number(totals.last())));
     }
     gameState().ResultLines = ResultLinesOf(RankSeats(totals, names));
     QWidget mainWindow;
-    MainWindowLink link{&mainWindow, &sheet, [] {}};
+    MainWindowLink link{&mainWindow, names, totals, [] {}};
 
     if (mode == QStringLiteral("upload")) {
         UploadWindow *w = ShowUploadWindow(link);

@@ -1,7 +1,6 @@
-#include "app/SheetLabels.h"
+#include "rules/SheetLabels.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 
 namespace {
 
@@ -29,6 +28,12 @@ const char *const LabelsCol1[21] = {
     QT_TRANSLATE_NOOP("ScoreSheet", "       Total"), nullptr, nullptr,
 };
 
+std::function<int(const QString &)> &textWidth()
+{
+    static std::function<int(const QString &)> width;
+    return width;
+}
+
 const char *sourceOf(int col, int row)
 {
     if (row < 1 || row > 21 || col < 0 || col > 1)
@@ -44,7 +49,12 @@ QString SheetLabelSource(int col, int row)
     return source ? QString::fromLatin1(source) : QString();
 }
 
-QString SheetLabel(int col, int row, const QFontMetrics *sheetFont)
+void SetSheetTextWidth(std::function<int(const QString &)> width)
+{
+    textWidth() = std::move(width);
+}
+
+QString SheetLabel(int col, int row)
 {
     const char *source = sourceOf(col, row);
     if (!source)
@@ -57,12 +67,11 @@ QString SheetLabel(int col, int row, const QFontMetrics *sheetFont)
     if (shown.startsWith(QLatin1Char(' ')))
         return shown;
     qsizetype pad = english.size() - shown.size();
-    if (sheetFont) {
+    if (const auto &width = textWidth()) {
         const QString text = english.trimmed();
-        const int blank = qMax(1, sheetFont->horizontalAdvance(QLatin1Char(' ')));
-        const int middle = sheetFont->horizontalAdvance(english.left(english.size() - text.size()))
-                           + sheetFont->horizontalAdvance(text) / 2;
-        pad = qRound(double(middle - sheetFont->horizontalAdvance(shown) / 2) / blank);
+        const int blank = qMax(1, width(QStringLiteral(" ")));
+        const int middle = width(english.left(english.size() - text.size())) + width(text) / 2;
+        pad = qRound(double(middle - width(shown) / 2) / blank);
     }
     return pad > 0 ? QString(pad, QLatin1Char(' ')) + shown : shown;
 }

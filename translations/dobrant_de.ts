@@ -165,6 +165,38 @@
         <source>The ten best totals.</source>
         <translation>Die zehn besten Endstände.</translation>
     </message>
+    <message>
+        <source>Everyone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer, Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer, Casual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results of these players yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatButton</name>
@@ -763,6 +795,13 @@ Tipp, Rückblick und die Computerplätze nutzen, in &lt;code&gt;~/.cache/Dobrant
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The finished game could not be added to the game history: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IcmpEcho</name>
     <message>
         <source>Cannot resolve the host name &quot;%1&quot;</source>
@@ -780,14 +819,6 @@ Tipp, Rückblick und die Computerplätze nutzen, in &lt;code&gt;~/.cache/Dobrant
 The dice are drawn plainly instead.</source>
         <translation>%1
 Die Würfel werden stattdessen schlicht gezeichnet.</translation>
-    </message>
-    <message>
-        <source>Please enter valid number of players!</source>
-        <translation>Bitte eine gültige Spielerzahl eingeben!</translation>
-    </message>
-    <message>
-        <source>Maximal number of players is 15!</source>
-        <translation>Höchstens 15 Spieler!</translation>
     </message>
     <message>
         <source>Throw</source>
@@ -1129,6 +1160,10 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     <message>
         <source>No Internet Connection Present!</source>
         <translation>Keine Internetverbindung vorhanden!</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1512,360 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
         <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
         <translation>ein Würfelspiel von Mira Dobrant &amp; Jonas Brant</translation>
     </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every finished game: your totals, charts, skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>The statistics part of Dobrant could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1 as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>over the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Show &amp;computer seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ategories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the game history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished games yet. Every finished game is kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Am besten</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost to own choices, per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck, per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal strategy&apos;s mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation>Locker</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, share of games (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Optimal strategy (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total (each bar: %1 points from its number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of games (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each total came, beside how often the optimal strategy scores it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of %1 over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Average of the last %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average per category of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The average score in each category, beside what the optimal strategy averages there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games with recorded choices to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost, average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck, average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games of %1 were written to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1682,6 +2071,52 @@ Der FTP-Server bietet kein TLS an, und FtpTls=require in der Einstellungsdatei %
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
         <translation>Die Ergebnisse wurden gesendet. Es ließ sich kein Webbrowser starten, um die Online-Bestenliste zu zeigen; sie ist unter %1</translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>unknown database error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>history::Database</name>
+    <message>
+        <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history was written by a newer Dobrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds something other than a Dobrant history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the damaged history %1 could not be set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a Dobrant history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history is not open</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerplätze</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeigen:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer, Optimal</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer, Locker</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesen Spielern gibt es noch keine Ergebnisse.</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ Tipp, Rückblick und die Computerplätze nutzen, in &lt;code&gt;~/.cache/Dobrant
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das beendete Spiel konnte nicht in den Spielverlauf aufgenommen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1163,7 +1163,7 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -1514,25 +1514,25 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes beendete Spiel: deine Endsummen, Diagramme, Können und Glück</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Statistikteil von Dobrant konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als Tabelle</translation>
     </message>
     <message>
         <source>computer</source>
@@ -1540,15 +1540,15 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>über das Netzwerk</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1556,55 +1556,55 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computerplätze zeigen</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahlen</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kennzahlen</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsummen</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endsummen</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsummen im Verlauf</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ategorien</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Können und Glück</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Können und &amp;Glück</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf wird gelesen …</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV &amp;exportieren …</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1612,39 +1612,39 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf ist nicht lesbar: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine beendeten Spiele. Jedes beendete Spiel wird hier aufbewahrt.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Spiel</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spiele</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielte Spiele</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Best</source>
@@ -1652,31 +1652,31 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonusquote</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Null in „%1“</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch eigene Entscheidungen verlorene Punkte je Spiel</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Glück je Spiel</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert der optimalen Strategie</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke</translation>
     </message>
     <message>
         <source>Casual</source>
@@ -1688,23 +1688,23 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzahl</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsummen von %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spiele zum Anzeigen.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Anteil der Spiele (%)</translation>
     </message>
     <message>
         <source>Player</source>
@@ -1712,43 +1712,43 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Strategie (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsumme (jeder Balken: %1 Punkte ab seiner Zahl)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Spiele (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkendiagramm der %2 Endsummen von %1 in Schritten von %3 Punkten; am häufigsten %4 bis %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben jedem Balken der Anteil der Spiele der optimalen Strategie (Mittelwert %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft jede Endsumme vorkam, neben der Häufigkeit bei optimaler Strategie.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft jede Endsumme vorkam. Die Endsummen der optimalen Strategie werden berechnet …</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsummen von %1 im Verlauf</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1756,19 +1756,19 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt der letzten %1 Spiele</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniendiagramm der Endsummen von %1 Spiel für Spiel, das älteste zuerst, von %2 bis %3, mit dem Durchschnitt der letzten %4 Spiele; der jüngste Durchschnitt ist %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Endsumme jedes Spiels und der Durchschnitt der letzten %1 Spiele, der die Entwicklung zeigt.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1776,47 +1776,47 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt der letzten %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt je Kategorie von %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale Strategie</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliche Punkte</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Balkendiagramm der durchschnittlichen Punkte von %1 in jeder der 13 Kategorien</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, neben denen der optimalen Strategie; am weitesten darunter: „%1“ (%2 gegen %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die durchschnittlichen Punkte in jeder Kategorie, neben dem Durchschnitt der optimalen Strategie dort.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Null (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spiele mit aufgezeichneten Entscheidungen zum Anzeigen.</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -1824,47 +1824,47 @@ in %1 (dazu RelayUser=, RelayPassword= und RelayCaFile=, wenn dein Broker sie ve
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Glück</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlorene Punkte, Durchschnitt der letzten %1 Spiele</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Glück, Durchschnitt der letzten %1 Spiele</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liniendiagramm der durch eigene Entscheidungen verlorenen Punkte und des Glücks von %1, Spiel für Spiel; im Durchschnitt %2 Punkte verloren und Glück %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Können: die Punkte, die deine eigenen Entscheidungen gegenüber dem besten Spiel verschenkt haben, über ein Spiel zusammengezählt; weniger ist besser.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glück: was die Würfel über den Durchschnitt des besten Spiels von %1 hinaus gaben, wenn die verschenkten Punkte mitgezählt sind (Endsumme - (%1 - verlorene Punkte)); über null waren die Würfel gnädig.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Durchschnitt verlor %1 durch eigene Entscheidungen %2 Punkte je Spiel, und die Würfel gaben %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiele von %1 wurden in %2 geschrieben.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik konnte nicht in %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2077,46 +2077,46 @@ Der FTP-Server bietet kein TLS an, und FtpTls=require in der Einstellungsdatei %
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Datenbankfehler</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>der SQLite-Treiber von Qt ist nicht installiert (Debian-Paket libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verlauf wurde von einem neueren Dobrant geschrieben</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält etwas anderes als einen Dobrant-Verlauf</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>der beschädigte Verlauf %1 konnte nicht beiseitegelegt werden</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielverlauf in %1 war beschädigt. Er wurde als %2 aufbewahrt und ein neuer Verlauf begonnen.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist kein Dobrant-Verlauf</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>der Verlauf ist nicht geöffnet</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include "results/BestResultsWindow.h"
 #include "results/ResultsWindow.h"
 #include "results/ReviewWindow.h"
+#include "results/StatisticsLauncher.h"
 #include "results/UploadWindow.h"
 #include "rules/Game.h"
 #include "rules/SavedGame.h"
@@ -201,8 +202,8 @@ private slots:
     void noTextIsCut()
     {
         // Title, set-up, network panel in each role, Internet Play, the game,
-        // results, upload, best results, help, review, chat and the dice test
-        // bed: every text fits its button, label, check box or radio button.
+        // results, upload, best results, help, statistics, review, chat and the
+        // dice test bed: every text fits its control.
         QFETCH(QString, language);
         QVERIFY(InstallTranslations(language));
         QStringList cuts;
@@ -262,6 +263,12 @@ private slots:
             ShowHelp(fx.form.get());
             QVERIFY(TopLevelNamed(QStringLiteral("HelpWindow")));
             cuts << CutTexts(TopLevelNamed(QStringLiteral("HelpWindow")), QStringLiteral("help"));
+            ShowStatistics(fx.form.get());
+            QWidget *statistics = StatisticsWindowIfOpen();
+            QVERIFY(statistics);
+            QTRY_VERIFY(statistics->isVisible());
+            cuts << CutTexts(statistics, QStringLiteral("statistics"));
+            statistics->close();
         }
         {
             ReviewWindow review;

@@ -21,7 +21,7 @@ PromptLine::PromptLine(MainWindow *form)
     Line->setObjectName(QStringLiteral("PromptLine"));
     Line->setTextFormat(Qt::PlainText);
     Line->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
-    Line->setAccessibleDescription(QStringLiteral("Whose turn it is and what they may do"));
+    Line->setAccessibleDescription(tr("Whose turn it is and what they may do"));
     Line->hide();
 
     // What the game did, from the game's own events.
@@ -74,7 +74,7 @@ QString PromptLine::Text() const
     if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible())
         return QString();
     if (m_choiceWanted)
-        return NewGameChoiceText;
+        return NewGameChoiceText();
     return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());
 }
 

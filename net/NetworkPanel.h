@@ -105,6 +105,8 @@ public:
 
     // The end of the line that tells of a peer leaving during a game.
     static const QString LeftTheGame;
+    // That line as this machine shows it: the wire carries it in English.
+    static QString LeftTheGameShown(const QString &line);
 
     // Most lines the chat memo keeps; the oldest go first.
     static constexpr int MaxMemoLines = 2000;

@@ -61,27 +61,27 @@ QString NetworkPanel::RelayErrorText(int code)
     const QString broker = Settings::RelayBroker();
     switch (code) {
     case RELAY_REFUSED:
-        return QStringLiteral("The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.")
+        return tr("The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.")
             .arg(broker, SettingsFile());
     case RELAY_CERTIFICATE:
-        return QStringLiteral("The certificate of the relay broker %1 could not be checked, so nothing was sent. "
+        return tr("The certificate of the relay broker %1 could not be checked, so nothing was sent. "
                               "If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.")
             .arg(broker, SettingsFile());
     case RELAY_LOST:
-        return QStringLiteral("The connection to the relay broker %1 was lost and could not be made again for two "
+        return tr("The connection to the relay broker %1 was lost and could not be made again for two "
                               "minutes. Check RelayBroker in %2 and the network, then start the game again.")
             .arg(broker, SettingsFile());
     case RELAY_NO_GAME:
-        return QStringLiteral("No game answers to this invite code. Check the code, and that the server has pressed "
+        return tr("No game answers to this invite code. Check the code, and that the server has pressed "
                               "Create with the same RelayBroker (in %1).")
             .arg(SettingsFile());
     case RELAY_BAD_ADDRESS:
-        return QStringLiteral("The relay broker address \"%1\" cannot be read. RelayBroker in %2 should look like "
+        return tr("The relay broker address \"%1\" cannot be read. RelayBroker in %2 should look like "
                               "mqtts://relay.example.org:8883.")
             .arg(broker, SettingsFile());
     case RELAY_UNREACHABLE:
     default:
-        return QStringLiteral("The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.")
+        return tr("The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.")
             .arg(broker, SettingsFile());
     }
 }
@@ -93,7 +93,7 @@ void NetworkPanel::ShowInternetPlay(bool on)
     LabelInviteCode->setVisible(on);
     EditInviteCode->setVisible(on);
     EditInviteCode->setReadOnly(server);
-    EditInviteCode->setPlaceholderText(server ? QStringLiteral("made by Create") : QStringLiteral("the server's code"));
+    EditInviteCode->setPlaceholderText(server ? tr("made by Create") : tr("the server's code"));
     CopyInviteCode->setVisible(on && server);
     CopyInviteCode->setEnabled(!EditInviteCode->text().isEmpty());
     // Address and port mean nothing to a relay: the code stands for both.
@@ -202,7 +202,7 @@ void NetworkPanel::StartRelay()
     }
     const QString code = InviteCode::Canonical(EditInviteCode->text());
     if (code.isEmpty()) {
-        ShowMessage(QStringLiteral("Please type the invite code that the server shows: 16 letters and digits, "
+        ShowMessage(tr("Please type the invite code that the server shows: 16 letters and digits, "
                                    "such as K7QM-2XPD-9RVA-H4TN."),
                     this);
         return;

@@ -179,9 +179,9 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
     // The server's line about a client that left: shown in the game, as this machine's own would be.
     if (!fromClient && record.SenderId() == 0 && record.CommandBytes().isEmpty() && record.Text().endsWith(LeftTheGame)
         && m_host && m_host->GameRunning()) {
-        m_host->PeerLeft(record.Text());
+        m_host->PeerLeft(LeftTheGameShown(record.Text()));
         if (!CheckEnableChat->isChecked())
-            AddMemoLine(record.Text());
+            AddMemoLine(LeftTheGameShown(record.Text()));
     }
 
     if (gs.NetworkGame == 1 && record.HasDice()) {
@@ -208,7 +208,7 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
         int humans = 0;
         int computers = 0;
         if (!DecodeCountAnswer(record.TextBytes(), &humans, &computers)) {
-            ShowMessage(CountAnswerRefusedText, this);
+            ShowMessage(CountAnswerRefusedText(), this);
             return;
         }
         ApplyPlayerCounts(humans, computers);
@@ -286,7 +286,7 @@ bool NetworkPanel::SendChatLine(const QString &text)
     // Receivers read these words as set-up, not chat: refuse rather than
     // make every client start a game or wipe its sheet.
     if (IsSetupWord(record.TextBytes())) {
-        ShowMessage(ChatWordRefusedText, this);
+        ShowMessage(ChatWordRefusedText(), this);
         return false;
     }
     if (gs.IsServer)

@@ -18,7 +18,7 @@ FtpSession *newSession()
     auto create = reinterpret_cast<Factory>(module.resolve("dobrant_create_ftp_session"));
     if (!create)
         throw std::runtime_error(
-            QStringLiteral("The FTP part of Dobrant could not be loaded: %1").arg(module.errorString()).toStdString());
+            QCoreApplication::translate("FtpClient", "The FTP part of Dobrant could not be loaded: %1").arg(module.errorString()).toStdString());
     return create();
 }
 

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-const QString StartScreenCredits = QStringLiteral("a dice game by Mira Dobrant & Jonas Brant");
-
 namespace {
 // The frame sits 3 pixels into the set-up frame, which covers the main
 // window's client area, so window places move up and left by 3.
@@ -45,7 +43,7 @@ StartScreen::StartScreen(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
-    Button1 = new QPushButton(QStringLiteral("Start"), this);
+    Button1 = new QPushButton(tr("Start"), this);
     Button1->setGeometry(inFrame(279, 393, 82, 23));
 
     SettingsButton = new QPushButton(tr("Settings"), this);
@@ -60,7 +58,7 @@ StartScreen::StartScreen(QWidget *parent)
     Label2->setAlignment(Qt::AlignCenter);
     SetFont(Label2, PixelSizeForCellHeight(150), true);
 
-    Label3 = new QLabel(StartScreenCredits, this);
+    Label3 = new QLabel(tr("a dice game by Mira Dobrant & Jonas Brant"), this);
     Label3->setGeometry(inFrame(-70, 271, 781, 30));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetFont(Label3, PixelSizeForCellHeight(25), false);
@@ -77,7 +75,7 @@ StartScreen::StartScreen(QWidget *parent)
 
 void StartScreen::BuildParts()
 {
-    Label1 = new BoldLabel(QStringLiteral("Enter New Name"), this);
+    Label1 = new BoldLabel(tr("Enter New Name"), this);
     Label1->setGeometry(inFrame(248, 258, 145, 33));
     Label1->setAlignment(Qt::AlignCenter);
     SetFont(Label1, 16, true);
@@ -87,7 +85,7 @@ void StartScreen::BuildParts()
     NewName->setGeometry(inFrame(268, 296, 121, 21));
     NewName->hide();
 
-    ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
+    ChangeNameOKButton = new QPushButton(tr("OK"), this);
     ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
     ChangeNameOKButton->hide();
     for (QWidget *part : std::initializer_list<QWidget *>{Label1, NewName, ChangeNameOKButton})

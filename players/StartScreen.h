@@ -56,5 +56,3 @@ private:
     QPoint m_offset;
 };
 
-// The credits line under the title.
-extern const QString StartScreenCredits;

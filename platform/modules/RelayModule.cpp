@@ -14,6 +14,7 @@
 #include "platform/modules/RelaySeal.h"
 #include "platform/modules/RelayStream.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -40,7 +41,10 @@ constexpr qint64 ChallengeLifeMs = 60000;
 // Most answers at the door a second: a flood of Hellos costs the server a
 // little sending, and a real joiner, who asks every second, still gets in.
 constexpr int DoorAnswersPerSecond = 200;
-const QString ReconnectingText = QStringLiteral("Reconnecting to the relay\u2026");
+QString ReconnectingText()
+{
+    return QCoreApplication::translate("RelayModule", "Reconnecting to the relay\u2026");
+}
 
 QByteArray Upstream(const Id &client) { return "/u/" + client.toHex(); }
 QByteArray Downstream(const Id &client) { return "/d/" + client.toHex(); }
@@ -142,7 +146,7 @@ public:
             m_connection->LinkDown();
             m_joinDeadline.stop();
             m_reconnecting = true;
-            m_events.SocketStatus(m_connection, ReconnectingText);
+            m_events.SocketStatus(m_connection, ReconnectingText());
         };
         m_link->OnFailed = [this](int error) { Failed(error); };
         m_link->OnLost = [this] { Failed(RELAY_LOST); };
@@ -329,7 +333,7 @@ public:
     bool Listen(int, QString *reason) override
     {
         if (!m_valid) {
-            *reason = QStringLiteral("The relay broker address cannot be read.");
+            *reason = QCoreApplication::translate("RelayModule", "The relay broker address cannot be read.");
             return false;
         }
         RelayLink::Config config = m_config;
@@ -349,7 +353,7 @@ public:
                 c->LinkDown();
             m_reconnecting = true;
             if (m_events)
-                m_events->SocketStatus(nullptr, ReconnectingText);
+                m_events->SocketStatus(nullptr, ReconnectingText());
         };
         m_link->OnFailed = [this](int error) { LinkEnded(eeConnect, error); };
         m_link->OnLost = [this] { LinkEnded(eeDisconnect, RELAY_LOST); };

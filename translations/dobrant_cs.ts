@@ -1431,6 +1431,14 @@ do %1 (s RelayUser=, RelayPassword= a RelayCaFile=, pokud je váš broker vyžad
         <source>Connect</source>
         <translation>Připojit</translation>
     </message>
+    <message>
+        <source>playMode</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Role</translation>
+    </message>
 </context>
 <context>
     <name>Sockets</name>
@@ -1465,6 +1473,10 @@ do %1 (s RelayUser=, RelayPassword= a RelayCaFile=, pokud je váš broker vyžad
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>kostková hra – Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1486,7 +1498,7 @@ do %1 (s RelayUser=, RelayPassword= a RelayCaFile=, pokud je váš broker vyžad
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation>%1: hod %2 ze 3. Klikněte na kostky, kterými hodit znovu, nebo na políčko pro zápis.</translation>
+        <translation>%1: hod %2 ze 3. Klikněte na kostky k novému hodu, nebo na políčko k zápisu.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>

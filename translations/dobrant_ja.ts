@@ -603,7 +603,7 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
         <translation>&lt;h3&gt;ゲームの終わり&lt;/h3&gt;
 &lt;p&gt;スコア表の最後のマスを埋める記入でゲームが終わります:「ゲーム
 終了!」のあと、結果ウィンドウがプレイヤーを合計の高い順に
-並べます。そこから &lt;i&gt;結果をアップロード&lt;/i&gt; で、スコアボードが設定されていれば
+並べます。そこから &lt;i&gt;アップロード&lt;/i&gt; で、スコアボードが設定されていれば
 結果を送れます (設定を参照)。各プレイヤーの結果はあなたの
 &lt;b&gt;ベスト記録&lt;/b&gt; にも入ります (スコア表の下のボタン、または Ctrl+B)。&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;新しいゲーム&lt;/i&gt; で再開します:「同じメンバー」ならすぐに、
@@ -627,16 +627,16 @@ keeps its own score sheet, with the scores entered on it. The chat runs beside t
 </source>
         <translation>&lt;h3&gt;ネットワーク対戦&lt;/h3&gt;
 &lt;ol&gt;
-&lt;li&gt;すべてのコンピューターで「スタート」を押し、&lt;b&gt;LANプレイ&lt;/b&gt; を選びます。&lt;/li&gt;
+&lt;li&gt;すべてのコンピューターで「スタート」を押し、&lt;b&gt;LAN対戦&lt;/b&gt; を選びます。&lt;/li&gt;
 &lt;li&gt;1 台で役割 &lt;b&gt;サーバー&lt;/b&gt; を選び、ポートを確認し (別のものを選ばなければ
 1024)、ネットワークパネルの &lt;b&gt;作成&lt;/b&gt; を押します。&lt;/li&gt;
-&lt;li&gt;他のコンピューターでは &lt;b&gt;クライアント&lt;/b&gt; (見るだけなら &lt;b&gt;観戦&lt;/b&gt;) を選び、サーバーの
+&lt;li&gt;他のコンピューターでは &lt;b&gt;参加&lt;/b&gt; (見るだけなら &lt;b&gt;観戦&lt;/b&gt;) を選び、サーバーの
 アドレスとポート、ニックネームを入力して &lt;b&gt;接続&lt;/b&gt; を押します。&lt;/li&gt;
 &lt;li&gt;全員が接続したら、サーバーがプレイヤー数を設定して
 &lt;b&gt;作成&lt;/b&gt; を押します。すべてのコンピューターに同じゲームが届きます。&lt;/li&gt;
 &lt;li&gt;どの投擲もすべてのコンピューターに表示されます。送られるのはサイコロだけで、各コンピューターは
 得点を記入した自分のスコア表を持ちます。チャットはゲームと並行して動き、サーバーの
-&lt;i&gt;チャットを有効化&lt;/i&gt; がクライアント間でメッセージを中継します。&lt;/li&gt;
+&lt;i&gt;チャットを有効化&lt;/i&gt; が参加者の間でメッセージを中継します。&lt;/li&gt;
 &lt;/ol&gt;
 </translation>
     </message>
@@ -1011,7 +1011,7 @@ The dice are drawn plainly instead.</source>
 RelayBroker=mqtts://relay.example.org:8883
 
 into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation>インターネットプレイには中継ブローカーが必要ですが、設定されていません。次のような行を
+        <translation>ネット対戦には中継ブローカーが必要ですが、設定されていません。次のような行を
 
 RelayBroker=mqtts://relay.example.org:8883
 
@@ -1107,7 +1107,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>結果をアップロード</translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1375,11 +1375,11 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>LAN Play</source>
-        <translation>LANプレイ</translation>
+        <translation>LAN対戦</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation>インターネットプレイ</translation>
+        <translation>ネット対戦</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1407,7 +1407,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Client</source>
-        <translation>クライアント</translation>
+        <translation>参加</translation>
     </message>
     <message>
         <source>Watch</source>
@@ -1429,6 +1429,14 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>Connect</source>
         <translation>接続</translation>
     </message>
+    <message>
+        <source>playMode</source>
+        <translation>接続方法</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>役割</translation>
+    </message>
 </context>
 <context>
     <name>Sockets</name>
@@ -1438,7 +1446,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation>Dobrant のインターネットプレイ部分を読み込めませんでした: %1</translation>
+        <translation>Dobrant のネット対戦部分を読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>Socket error %1 (kind %2)</source>
@@ -1462,6 +1470,10 @@ RelayBroker=mqtts://relay.example.org:8883
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>Mira Dobrant &amp; Jonas Brant によるサイコロゲーム</translation>
     </message>
 </context>
 <context>
@@ -1507,7 +1519,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>結果をアップロード</translation>
+        <translation>アップロード</translation>
     </message>
     <message>
         <source>Upload</source>

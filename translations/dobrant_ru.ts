@@ -531,7 +531,7 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 </source>
         <translation>&lt;h3&gt;Компьютерные игроки, подсказка и разбор&lt;/h3&gt;
 &lt;p&gt;За компьютерных игроков ходят вручную, как за остальных, если в настройке игры не отмечено &lt;b&gt;Компьютеры играют&lt;/b&gt;
-(только «На одном компьютере»: в сетевой игре у каждого компьютера своя
+(только «На одном ПК»: в сетевой игре у каждого компьютера своя
 таблица). Тогда они сами бросают, отмечают и записывают. Рядом с флажком выберите их
 &lt;b&gt;силу&lt;/b&gt; (&lt;i&gt;Оптимальный&lt;/i&gt; играет на наибольшую ожидаемую сумму, &lt;i&gt;Любительский&lt;/i&gt;
 выбирает случайно среди хороших ходов) и &lt;b&gt;темп&lt;/b&gt; (&lt;i&gt;Медленно&lt;/i&gt;, &lt;i&gt;Обычно&lt;/i&gt;,
@@ -603,7 +603,7 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
         <translation>&lt;h3&gt;Конец игры&lt;/h3&gt;
 &lt;p&gt;Запись, заполняющая последнюю клетку таблицы, заканчивает игру: «Игра
 окончена!», затем окно результатов располагает игроков по суммам, начиная
-с наибольшей. Оттуда кнопка &lt;i&gt;Отправить результаты&lt;/i&gt; может отправить результаты на табло рекордов,
+с наибольшей. Оттуда кнопка &lt;i&gt;Отправить&lt;/i&gt; может отправить результаты на табло рекордов,
 если оно настроено (см. Настройки). Результат каждого игрока также попадает в ваши
 &lt;b&gt;Рекорды&lt;/b&gt; (кнопка под таблицей или Ctrl+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;Новая игра&lt;/i&gt; начинает заново: с «Те же игроки» сразу, с
@@ -1107,7 +1107,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Отправить результаты</translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1278,7 +1278,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source> Big Straigth</source>
-        <translation>Большой стрит</translation>
+        <translation>Бол. стрит</translation>
     </message>
     <message>
         <source>      Dobrant</source>
@@ -1373,7 +1373,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Local Play</source>
-        <translation>На одном компьютере</translation>
+        <translation>На одном ПК</translation>
     </message>
     <message>
         <source>LAN Play</source>
@@ -1431,6 +1431,14 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>Connect</source>
         <translation>Подключиться</translation>
     </message>
+    <message>
+        <source>playMode</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Роль</translation>
+    </message>
 </context>
 <context>
     <name>Sockets</name>
@@ -1465,6 +1473,10 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>игра в кости — Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1486,7 +1498,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation>%1: бросок %2 из 3. Щёлкните кубики, чтобы бросить их снова, или клетку, чтобы записать очки.</translation>
+        <translation>%1: бросок %2 из 3. Щёлкните кубики для переброса или клетку для записи.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
@@ -1509,7 +1521,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Отправить результаты</translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Upload</source>

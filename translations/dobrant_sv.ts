@@ -603,7 +603,7 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
         <translation>&lt;h3&gt;Spelets slut&lt;/h3&gt;
 &lt;p&gt;Den inmatning som fyller protokollets sista ruta avslutar spelet: &amp;rdquo;Spelet är
 slut!&amp;rdquo;, sedan rangordnar resultatfönstret spelarna efter deras totaler, högsta
-först. Därifrån kan &lt;i&gt;Ladda upp resultat&lt;/i&gt; skicka resultaten till resultattavlan
+först. Därifrån kan &lt;i&gt;Ladda upp&lt;/i&gt; skicka resultaten till resultattavlan
 om en sådan är inställd (se Inställningar). Varje spelares resultat hamnar också i din
 &lt;b&gt;Topplista&lt;/b&gt; (knappen under protokollet, eller Ctrl+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;Nytt spel&lt;/i&gt; börjar om: med &amp;rdquo;Samma spelare&amp;rdquo; direkt, med
@@ -1107,7 +1107,7 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Ladda upp resultat</translation>
+        <translation>Ladda upp</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1430,6 +1430,14 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
         <source>Connect</source>
         <translation>Anslut</translation>
     </message>
+    <message>
+        <source>playMode</source>
+        <translation>Anslutning</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Roll</translation>
+    </message>
 </context>
 <context>
     <name>Sockets</name>
@@ -1464,6 +1472,10 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>ett tärningsspel av Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1485,7 +1497,7 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation>%1: kast %2 av 3. Klicka på tärningarna för att kasta igen, eller på en ruta för att föra in poäng.</translation>
+        <translation>%1: kast %2 av 3. Klicka på tärningar för omkast eller på en ruta för poäng.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
@@ -1508,7 +1520,7 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Ladda upp resultat</translation>
+        <translation>Ladda upp</translation>
     </message>
     <message>
         <source>Upload</source>

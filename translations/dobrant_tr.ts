@@ -1429,6 +1429,14 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>Connect</source>
         <translation>Bağlan</translation>
     </message>
+    <message>
+        <source>playMode</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Rol</translation>
+    </message>
 </context>
 <context>
     <name>Sockets</name>
@@ -1463,6 +1471,10 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>Mira Dobrant &amp; Jonas Brant'tan bir zar oyunu</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1484,7 +1496,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation>%1: atış %2/3. Yeniden atmak için zarlara ya da puan yazmak için bir hücreye tıklayın.</translation>
+        <translation>%1: atış %2/3. Yeniden atılacak zarlara ya da bir hücreye tıklayın.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>

@@ -531,7 +531,7 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 </source>
         <translation>&lt;h3&gt;Комп'ютерні гравці, підказка й розбір&lt;/h3&gt;
 &lt;p&gt;За комп'ютерних гравців ходять вручну, як і за інших, якщо в налаштуванні гри не позначено &lt;b&gt;Комп'ютери грають&lt;/b&gt;
-(лише «На одному комп'ютері»: у мережевій грі кожен комп'ютер веде свою
+(лише «На одному ПК»: у мережевій грі кожен комп'ютер веде свою
 таблицю). Тоді вони самі кидають, позначають і записують. Поруч із прапорцем виберіть їхню
 &lt;b&gt;силу&lt;/b&gt; (&lt;i&gt;Оптимальний&lt;/i&gt; грає на найбільшу очікувану суму, &lt;i&gt;Аматорський&lt;/i&gt;
 випадково вибирає серед добрих ходів) і &lt;b&gt;темп&lt;/b&gt; (&lt;i&gt;Повільно&lt;/i&gt;, &lt;i&gt;Звичайно&lt;/i&gt;,
@@ -586,7 +586,7 @@ the seven lower rows, and &lt;i&gt;Total&lt;/i&gt; both together.&lt;/p&gt;
         <translation>&lt;h3&gt;Бонус і суми&lt;/h3&gt;
 &lt;p&gt;Шість верхніх рядків складаються в &lt;i&gt;Результат&lt;/i&gt;. Якщо він сягає &lt;b&gt;63&lt;/b&gt; або більше
 (наприклад, по три кожного числа), &lt;i&gt;Плюс 35&lt;/i&gt; додає бонус &lt;b&gt;35&lt;/b&gt;.
-&lt;i&gt;Підсумок верху&lt;/i&gt; — верхня частина з бонусом, &lt;i&gt;Підсумок низу&lt;/i&gt; — сума
+&lt;i&gt;Сума верху&lt;/i&gt; — верхня частина з бонусом, &lt;i&gt;Сума низу&lt;/i&gt; — сума
 семи нижніх рядків, &lt;i&gt;Разом&lt;/i&gt; — обидві разом.&lt;/p&gt;
 </translation>
     </message>
@@ -603,7 +603,7 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
         <translation>&lt;h3&gt;Кінець гри&lt;/h3&gt;
 &lt;p&gt;Запис, що заповнює останню клітинку таблиці, закінчує гру: «Гру
 закінчено!», потім вікно результатів розставляє гравців за сумами, починаючи
-з найбільшої. Звідти кнопка &lt;i&gt;Надіслати результати&lt;/i&gt; може надіслати результати на табло рекордів,
+з найбільшої. Звідти кнопка &lt;i&gt;Надіслати&lt;/i&gt; може надіслати результати на табло рекордів,
 якщо його налаштовано (див. Налаштування). Результат кожного гравця також потрапляє до ваших
 &lt;b&gt;Рекордів&lt;/b&gt; (кнопка під таблицею або Ctrl+B).&lt;/p&gt;
 &lt;p&gt;&lt;i&gt;Нова гра&lt;/i&gt; починає знову: з «Ті самі гравці» одразу, з
@@ -1107,7 +1107,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Надіслати результати</translation>
+        <translation>Надіслати</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1258,7 +1258,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>    ResultTop</source>
-        <translation>Підсумок верху</translation>
+        <translation>Сума верху</translation>
     </message>
     <message>
         <source>   3 the Same</source>
@@ -1322,7 +1322,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>   ResultTop</source>
-        <translation>Підсумок верху</translation>
+        <translation>Сума верху</translation>
     </message>
     <message>
         <source>          All</source>
@@ -1350,7 +1350,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>   ResultDown</source>
-        <translation>Підсумок низу</translation>
+        <translation>Сума низу</translation>
     </message>
     <message>
         <source>       Total</source>
@@ -1373,7 +1373,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Local Play</source>
-        <translation>На одному комп'ютері</translation>
+        <translation>На одному ПК</translation>
     </message>
     <message>
         <source>LAN Play</source>
@@ -1431,6 +1431,14 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>Connect</source>
         <translation>Під'єднатися</translation>
     </message>
+    <message>
+        <source>playMode</source>
+        <translation>З'єднання</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Роль</translation>
+    </message>
 </context>
 <context>
     <name>Sockets</name>
@@ -1465,6 +1473,10 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>гра в кості — Mira Dobrant &amp; Jonas Brant</translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1486,7 +1498,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation>%1: кидок %2 з 3. Клацніть кубики, щоб кинути їх знову, або клітинку, щоб записати очки.</translation>
+        <translation>%1: кидок %2 з 3. Клацніть кубики для перекидання або клітинку для запису.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
@@ -1509,7 +1521,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Upload Results</source>
-        <translation>Надіслати результати</translation>
+        <translation>Надіслати</translation>
     </message>
     <message>
         <source>Upload</source>

@@ -1429,6 +1429,14 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>Connect</source>
         <translation>连接</translation>
     </message>
+    <message>
+        <source>playMode</source>
+        <translation>连接方式</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>角色</translation>
+    </message>
 </context>
 <context>
     <name>Sockets</name>
@@ -1462,6 +1470,10 @@ RelayBroker=mqtts://relay.example.org:8883
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>骰子游戏，作者：Mira Dobrant &amp; Jonas Brant</translation>
     </message>
 </context>
 <context>

@@ -1391,7 +1391,7 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
     <message>
         <source>Computers</source>
-        <translation>コンピューター</translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Names</source>

@@ -5,195 +5,195 @@
     <name>Accessibility</name>
     <message>
         <source>Die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostka %1: nehozena</translation>
     </message>
     <message>
         <source>Die %1: %2, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostka %1: %2, označena</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostka %1: %2</translation>
     </message>
     <message>
         <source>Marked dice are thrown again; press %1 to mark or unmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Označené kostky se hodí znovu; stiskněte %1 pro označení nebo zrušení označení</translation>
     </message>
     <message>
         <source>Throw meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazatel hodů</translation>
     </message>
     <message>
         <source>100 for each throw of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>100 za každý hod v tahu</translation>
     </message>
     <message>
         <source>Throw the dice; hold Space to keep shaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodit kostkami; podržením mezerníku se kostky dál třesou</translation>
     </message>
     <message>
         <source>New Game with</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráči nové hry</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Names of the humans</source>
-        <translation type="unfinished"></translation>
+        <translation>Jména lidí</translation>
     </message>
     <message>
         <source>Names of the computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Jména počítačů</translation>
     </message>
     <message>
         <source>F2 or Enter renames the player</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 nebo Enter přejmenuje hráče</translation>
     </message>
     <message>
         <source>Score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka bodů</translation>
     </message>
     <message>
         <source>Arrow keys move, Enter or Space enters the score of the dice in the current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Šipky přesouvají, Enter nebo mezerník zapíše body kostek do aktuálního políčka</translation>
     </message>
 </context>
 <context>
     <name>BestResults</name>
     <message>
         <source>The best results are in use by another Dobrant (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy právě používá jiný Dobrant (%1).</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: there is no permission to write in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zámku %1 nelze vytvořit: chybí oprávnění k zápisu do %2.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: the disk holding %2 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zámku %1 nelze vytvořit: disk s %2 je plný.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made in %2 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zámku %1 nelze vytvořit v %2 (není plný disk?).</translation>
     </message>
     <message>
         <source>The best results in %1 cannot be read, and the file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy v %1 nelze přečíst a soubor se nepodařilo odložit stranou.</translation>
     </message>
     <message>
         <source>The best results in %1 could not be read. The file was kept as %2 and a new list was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy v %1 nešlo přečíst. Soubor byl ponechán jako %2 a byl založen nový seznam.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku %1 nelze vytvořit.</translation>
     </message>
     <message>
         <source>The new results were not added, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové výsledky nebyly přidány, aby se nic neztratilo.</translation>
     </message>
     <message>
         <source>%1 could not be written whole; is the disk full?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nešlo zapsat celý; není plný disk?</translation>
     </message>
     <message>
         <source>Your best results could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše rekordy nešlo uložit: %1</translation>
     </message>
 </context>
 <context>
     <name>BestResultsWindow</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy</translation>
     </message>
     <message>
         <source>Best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulka rekordů</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč</translation>
     </message>
     <message>
         <source>Seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráčů</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>počítač</translation>
     </message>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>člověk</translation>
     </message>
     <message>
         <source>new, from the last game</source>
-        <translation type="unfinished"></translation>
+        <translation>nový, z poslední hry</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné dohrané hry. Každá dohraná hra sem přidá výsledek každého hráče.</translation>
     </message>
     <message>
         <source>The ten best totals. Highlighted: results of the game just played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deset nejlepších součtů. Zvýrazněno: výsledky právě dohrané hry.</translation>
     </message>
     <message>
         <source>The ten best totals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deset nejlepších součtů.</translation>
     </message>
 </context>
 <context>
     <name>ChatButton</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Chat with the other machines of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat s ostatními počítači hry</translation>
     </message>
     <message>
         <source>Chat (99+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat (99+)</translation>
     </message>
     <message>
         <source>Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat (%1)</translation>
     </message>
 </context>
 <context>
     <name>ChatWindow</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
 </context>
 <context>
@@ -212,240 +212,254 @@ session (X11 or Wayland).
 How to play: press F1 in the game, or see dobrant(6).
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: dobrant [--help | --version | --check-install | --dice-test]
+Kostková hra se společnou tabulkou bodů pro jednoho až patnáct hráčů na jednom
+počítači nebo v místní síti. Otevírá okno, a proto potřebuje grafické
+sezení (X11 nebo Wayland).
+
+  -h, --help         vypíše tuto nápovědu a skončí
+  -v, --version      vypíše verzi a skončí
+  --check-install    vypíše, kde hra našla své obrázky a moduly
+  --dice-test        otevře zkušebnu kostek: hodí mnoha kostkami, zobrazí graf a uloží je
+
+Jak hrát: ve hře stiskněte F1, nebo viz dobrant(6).
+Strategický rádce pro příkazový řádek: dobrant-advisor(6).
+</translation>
     </message>
     <message>
         <source>dobrant %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant %1
+</translation>
     </message>
     <message>
         <source>dobrant: no display: the game needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant: chybí displej: hra potřebuje grafické sezení (není nastaveno DISPLAY ani WAYLAND_DISPLAY)
+</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeatOptions</name>
     <message>
         <source>In network games every machine keeps its own sheet, so computer seats are played by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>V síťové hře má každý počítač svou vlastní tabulku, takže za počítačové hráče se hraje ručně.</translation>
     </message>
     <message>
         <source>Computers play</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítače hrají</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimální</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohodový</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla počítačů</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normálně</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Okamžitě</translation>
     </message>
     <message>
         <source>Computer pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo počítačů</translation>
     </message>
     <message>
         <source>How fast computer seats play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak rychle hrají počítačoví hráči</translation>
     </message>
 </context>
 <context>
     <name>DesktopFeatures</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekordy</translation>
     </message>
     <message>
         <source>How to play (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát (F1)</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát</translation>
     </message>
 </context>
 <context>
     <name>DiceCsv</name>
     <message>
         <source>line 1: expected the header &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek 1: očekávána hlavička „%1“</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>řádek %1: „%2“ není hodnota kostky od 1 do 6</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor je prázdný</translation>
     </message>
 </context>
 <context>
     <name>DiceTestWindow</name>
     <message>
         <source>Dobrant dice test bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušebna kostek Dobrant</translation>
     </message>
     <message>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Počet:</translation>
     </message>
     <message>
         <source>Count of dice to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet kostek k hodu</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hodit</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uložit jako CSV...</translation>
     </message>
     <message>
         <source>Values drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozené hodnoty</translation>
     </message>
     <message>
         <source>Press Draw to draw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte Hodit a kostky se hodí.</translation>
     </message>
     <message>
         <source>%1 draws. Chi-square %2 with %3 degrees of freedom, p-value %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodů: %1. Chí-kvadrát %2 s %3 stupni volnosti, p-hodnota %4: %5.</translation>
     </message>
     <message>
         <source>unlikely for fair dice</source>
-        <translation type="unfinished"></translation>
+        <translation>u poctivých kostek nepravděpodobné</translation>
     </message>
     <message>
         <source>as fair dice would give</source>
-        <translation type="unfinished"></translation>
+        <translation>jak by daly poctivé kostky</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty oddělené čárkami (*.csv)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze uložit: %2</translation>
     </message>
     <message>
         <source>Saved %1 values to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %2 uloženo hodnot: %1</translation>
     </message>
 </context>
 <context>
     <name>FaceChart</name>
     <message>
         <source>Face counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Četnosti stěn</translation>
     </message>
     <message>
         <source>No draws yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné hody</translation>
     </message>
     <message>
         <source>Face %1: %2, </source>
-        <translation type="unfinished"></translation>
+        <translation>Stěna %1: %2, </translation>
     </message>
     <message>
         <source>expected %1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>očekáváno %1 na každou</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Stěna</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>- - expected %1 per face</source>
-        <translation type="unfinished"></translation>
+        <translation>- - očekáváno %1 na stěnu</translation>
     </message>
 </context>
 <context>
     <name>FaceListModel</name>
     <message>
         <source>Draw %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hod %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FtpClient</name>
     <message>
         <source>The FTP part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP část Dobrantu nešlo načíst: %1</translation>
     </message>
 </context>
 <context>
     <name>FtpModule</name>
     <message>
         <source>Cannot log in to the FTP server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>K FTP serveru %1 se nelze přihlásit</translation>
     </message>
     <message>
         <source>No file to send was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl zadán soubor k odeslání</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze přečíst: není to obyčejný soubor</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze přečíst: %2</translation>
     </message>
     <message>
         <source>Cannot store %1 on the FTP server %2 as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Na FTP server %2 nelze uložit %1 jako %3</translation>
     </message>
 </context>
 <context>
     <name>GameKeeper</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Go on with the game that was left unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat v nedohrané hře</translation>
     </message>
     <message>
         <source>The game could not be saved for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hru nešlo uložit na později: %1</translation>
     </message>
     <message>
         <source>The saved game could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženou hru nešlo odstranit: %1</translation>
     </message>
     <message>
         <source>Start a new game? The unfinished game will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít novou hru? Nedohraná hra bude ztracena.</translation>
     </message>
 </context>
 <context>
@@ -457,7 +471,12 @@ times, then enter the score of the dice in one empty row of your column of the
 score sheet. The game ends when every player has filled all thirteen rows; the
 highest total wins.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Jak hrát Dobrant&lt;/h2&gt;
+&lt;p&gt;Jeden až patnáct hráčů se střídá v tazích. V každém tahu hoďte pěti kostkami až třikrát
+a pak zapište body kostek do jednoho prázdného řádku svého sloupce
+tabulky bodů. Hra končí, když každý hráč vyplní všech třináct řádků;
+vyhrává nejvyšší součet.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;A turn&lt;/h3&gt;
@@ -475,7 +494,21 @@ Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tah&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Stiskněte &lt;b&gt;Hodit&lt;/b&gt; (nebo na tlačítku mezerník či Enter). Dokud ho držíte, kostky se třesou.&lt;/li&gt;
+&lt;li&gt;Po prvním nebo druhém hodu klikněte na kostky, kterými chcete &lt;b&gt;hodit znovu&lt;/b&gt;
+(nebo stiskněte 1&amp;ndash;5). Značka na kostce znamená „touto hodit znovu“: další hod
+hodí jen označenými kostkami. Bez značky se hází všemi pěti.&lt;/li&gt;
+&lt;li&gt;Klikněte na prázdné políčko ve svém sloupci (nebo se tam přesuňte šipkami a stiskněte
+Enter či mezerník) a body se zapíšou. Řádek, jehož pravidlo kostky nesplňují, dostane 0.&lt;/li&gt;
+&lt;li&gt;Ukazatel pod kostkami ukazuje hody tahu. Po třetím hodu
+vám Hodit už jen připomene, že máte zapsat body.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Zpět&lt;/b&gt; vezme zpět zápis, který jste právě udělali; tah je opět váš se stejnými kostkami.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Bubliny tabulky ukazují, kolik by aktuální kostky daly v řádku pod ukazatelem myši.
+Řádek dole v okně vždy říká, kdo je na tahu a co smí udělat.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Computer seats, Hint and Review&lt;/h3&gt;
@@ -496,7 +529,24 @@ hide it.&lt;/p&gt;
 choices lost against the best play and their three costliest decisions. Close it with
 its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Počítačoví hráči, Rada a Rozbor&lt;/h3&gt;
+&lt;p&gt;Za počítačové hráče se hraje ručně jako za ostatní, pokud v nastavení hry není zaškrtnuto &lt;b&gt;Počítače hrají&lt;/b&gt;
+(jen Na jednom počítači: v síťové hře má každý počítač svou vlastní
+tabulku). Pak hází, označují a zapisují sami. Vedle zaškrtávacího políčka zvolte jejich
+&lt;b&gt;sílu&lt;/b&gt; (&lt;i&gt;Optimální&lt;/i&gt; hraje na nejvyšší očekávaný součet, &lt;i&gt;Pohodový&lt;/i&gt;
+vybírá náhodně mezi dobrými tahy) a &lt;b&gt;tempo&lt;/b&gt; (&lt;i&gt;Pomalu&lt;/i&gt;, &lt;i&gt;Normálně&lt;/i&gt;,
+&lt;i&gt;Rychle&lt;/i&gt; nebo &lt;i&gt;Okamžitě&lt;/i&gt;). Zatímco hraje počítačový hráč, Hodit, kostky, tabulka
+a Zpět nereagují na stisky. Volba se pamatuje.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Rada&lt;/b&gt; (nebo &lt;b&gt;H&lt;/b&gt;) po hodu: nejlepší tah slovy, kostky pojmenované podle
+pořadí shora a toho, co ukazují („Hodit znovu kostkami 4 a 5 (2 a
+1)“: stiskem 4 a 5 je označíte), a řádky podle popisků samotné tabulky;
+očekávané konečné součty tří nejlepších tahů; a obrys kolem kostek, kterými hodit znovu,
+nebo kolem políčka, které zvolit. Poznámka se objeví vedle kostek; dalším stiskem Rady nebo H
+ji skryjete.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Rozbor&lt;/b&gt; se objeví po skončení hry: pro každého lidského hráče body, které jeho
+volby ztratily proti nejlepší hře, a jeho tři nejdražší rozhodnutí. Zavřete ho
+tlačítkem &lt;i&gt;Zavřít&lt;/i&gt; nebo klávesou Esc.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
@@ -512,7 +562,19 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;Chance&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Třináct řádků&lt;/h3&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Řádek&lt;/th&gt;&lt;th align="left"&gt;Kdy platí&lt;/th&gt;&lt;th align="left"&gt;Body&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Jedničky &amp;hellip; Šestky&lt;/td&gt;&lt;td&gt;vždy&lt;/td&gt;&lt;td&gt;součet kostek s tímto číslem&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;3 stejné&lt;/td&gt;&lt;td&gt;aspoň tři stejné kostky&lt;/td&gt;&lt;td&gt;součet všech pěti kostek&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 stejné&lt;/td&gt;&lt;td&gt;aspoň čtyři stejné kostky&lt;/td&gt;&lt;td&gt;součet všech pěti kostek&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Full house&lt;/td&gt;&lt;td&gt;tři stejné a dvojice jiného čísla&lt;/td&gt;&lt;td&gt;25&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Malá postupka&lt;/td&gt;&lt;td&gt;čtyři čísla za sebou (1-2-3-4, 2-3-4-5 nebo 3-4-5-6)&lt;/td&gt;&lt;td&gt;30&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Velká postupka&lt;/td&gt;&lt;td&gt;pět za sebou (1-2-3-4-5 nebo 2-3-4-5-6)&lt;/td&gt;&lt;td&gt;40&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Dobrant&lt;/td&gt;&lt;td&gt;všech pět kostek stejných&lt;/td&gt;&lt;td&gt;50&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Šance&lt;/td&gt;&lt;td&gt;vždy&lt;/td&gt;&lt;td&gt;součet všech pěti kostek&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Bonus and totals&lt;/h3&gt;
@@ -521,7 +583,12 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;i&gt;ResultTop&lt;/i&gt; is the upper part with its bonus, &lt;i&gt;ResultDown&lt;/i&gt; the sum of
 the seven lower rows, and &lt;i&gt;Total&lt;/i&gt; both together.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bonus a součty&lt;/h3&gt;
+&lt;p&gt;Šest horních řádků se sčítá do &lt;i&gt;Výsledku&lt;/i&gt;. Když dosáhne &lt;b&gt;63&lt;/b&gt; nebo více
+(například tři od každého čísla), &lt;i&gt;Plus 35&lt;/i&gt; přidá bonus &lt;b&gt;35&lt;/b&gt;.
+&lt;i&gt;Horní součet&lt;/i&gt; je horní část s bonusem, &lt;i&gt;Dolní součet&lt;/i&gt; součet
+sedmi dolních řádků a &lt;i&gt;Celkem&lt;/i&gt; obojí dohromady.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The end of the game&lt;/h3&gt;
@@ -533,7 +600,15 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Konec hry&lt;/h3&gt;
+&lt;p&gt;Zápis, který vyplní poslední políčko tabulky, hru ukončí: „Hra
+skončila!“, pak okno výsledků seřadí hráče podle součtů, od nejvyššího.
+Odtud může &lt;i&gt;Odeslat výsledky&lt;/i&gt; poslat výsledky na výsledkovou tabuli,
+pokud je nastavena (viz Nastavení). Výsledek každého hráče se také zapíše do vašich
+&lt;b&gt;Rekordů&lt;/b&gt; (tlačítko pod tabulkou nebo Ctrl+B).&lt;/p&gt;
+&lt;p&gt;&lt;i&gt;Nová hra&lt;/i&gt; začne znovu: se „Stejní hráči“ hned, s
+„Noví hráči“ přes nastavení hry.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Playing over a network&lt;/h3&gt;
@@ -550,7 +625,20 @@ keeps its own score sheet, with the scores entered on it. The chat runs beside t
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Hra po síti&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Na každém počítači: Start a pak zvolte &lt;b&gt;V místní síti&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Na jednom počítači zvolte roli &lt;b&gt;Server&lt;/b&gt;, zkontrolujte port (1024, pokud
+nezvolíte jiný) a na síťovém panelu stiskněte &lt;b&gt;Vytvořit&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Na ostatních zvolte &lt;b&gt;Klient&lt;/b&gt; (nebo &lt;b&gt;Divák&lt;/b&gt; jen pro přihlížení), zadejte adresu
+a port serveru a přezdívku a stiskněte &lt;b&gt;Připojit&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Když jsou všichni připojeni, server nastaví počty hráčů a stiskne
+&lt;b&gt;Vytvořit&lt;/b&gt;; každý počítač dostane stejnou hru.&lt;/li&gt;
+&lt;li&gt;Každý hod se zobrazí na všech počítačích. Posílají se jen kostky: každý počítač
+si vede vlastní tabulku bodů se zapsanými body. Vedle hry běží chat; serverové
+&lt;i&gt;Povolit chat&lt;/i&gt; předává zprávy mezi klienty.&lt;/li&gt;
+&lt;/ol&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -572,7 +660,25 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Klávesy&lt;/h3&gt;
+&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;přesun mezi ovládacími prvky zleva doprava a shora dolů&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mezerník&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;na Hodit: hod (podržením mezerníku se kostky třesou); na tlačítku: stiskne ho
+(i Enter na numerické klávesnici)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;označí nebo odznačí kostku 1 až 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Šipky&lt;/b&gt;&lt;/td&gt;&lt;td&gt;v tabulce bodů: přesun aktuálního políčka&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Mezerník&lt;/b&gt;&lt;/td&gt;&lt;td&gt;v tabulce bodů: zapíše body do aktuálního políčka&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;na jméně hráče v nastavení hry: přejmenovat (staré jméno je
+vybrané, takže psaní ho nahradí); Enter potvrdí, Esc zruší&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rada: nejlepší tah pro tento hod&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zpět&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nová hra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rekordy&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tato nápověda&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zavře okno výsledků, odesílání, rozboru, nápovědy nebo rekordů;
+zruší přejmenování&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -599,48 +705,71 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Nastavení&lt;/h3&gt;
+&lt;p&gt;Hra čte nastavení ze souboru &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), souboru INI, který si píšete
+sami; hra ho nikdy nemění. Nechte ho čitelný jen pro sebe: může obsahovat heslo.&lt;/p&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Klíč&lt;/th&gt;&lt;th align="left"&gt;Význam&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;server výsledkové tabule; prázdné: žádné odesílání&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;její FTP port, 21, pokud není nastaven&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;FTP účet pro odesílání&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;počítač, kterého se před odesláním ptá, zda je dostupný internet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;obrázek GIF pro malé překvapení&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Příklad:&lt;/p&gt;
+&lt;pre&gt;[General]
+ScoreBoardHost=scores.example.org
+FtpUserName=dobrant
+FtpPassword=secret&lt;/pre&gt;
+&lt;p&gt;Vaše rekordy jsou uloženy v &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), volba počítačových hráčů v
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; a tabulka hodnot strategie, kterou
+používají Rada, Rozbor a počítačoví hráči, v &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(vytváří se na pozadí při začátku hry, poprvé asi za dvě sekundy).&lt;/p&gt;
+&lt;p&gt;Na příkazovém řádku &lt;code&gt;dobrant --help&lt;/code&gt; vypíše volby programu a
+&lt;code&gt;dobrant-advisor&lt;/code&gt; odpovídá na otázky o nejlepší hře (viz jejich manuálové stránky).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát</translation>
     </message>
 </context>
 <context>
     <name>HiddenPictureWindow</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze otevřít. %2</translation>
     </message>
 </context>
 <context>
     <name>HintButton</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Rada</translation>
     </message>
     <message>
         <source>The best move for this throw (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší tah pro tento hod (H)</translation>
     </message>
     <message>
         <source>Expected final total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Očekávaný konečný součet:</translation>
     </message>
     <message>
         <source>Working out the best move...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledám nejlepší tah...</translation>
     </message>
 </context>
 <context>
     <name>IcmpEcho</name>
     <message>
         <source>Cannot resolve the host name &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno počítače „%1“ nelze přeložit na adresu</translation>
     </message>
     <message>
         <source>Unexpected answer to the echo request</source>
-        <translation type="unfinished"></translation>
+        <translation>Nečekaná odpověď na požadavek echo</translation>
     </message>
 </context>
 <context>
@@ -648,232 +777,233 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <message>
         <source>%1
 The dice are drawn plainly instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Kostky se místo toho kreslí jednoduše.</translation>
     </message>
     <message>
         <source>Please enter valid number of players!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte platný počet hráčů!</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší počet hráčů je 15!</translation>
     </message>
     <message>
         <source>Throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodit</translation>
     </message>
     <message>
         <source>dice by Mira Dobrant &amp; Jonas Brant</source>
-        <translation type="unfinished"></translation>
+        <translation>kostky: Mira Dobrant &amp; Jonas Brant</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>MuteON</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez zvuku</translation>
     </message>
     <message>
         <source>Same players</source>
-        <translation type="unfinished"></translation>
+        <translation>Stejní hráči</translation>
     </message>
     <message>
         <source>New players</source>
-        <translation type="unfinished"></translation>
+        <translation>Noví hráči</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová hra</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>Sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet: %1</translation>
     </message>
     <message>
         <source>That&apos;s it! You have to enter the result somewhere!</source>
-        <translation type="unfinished"></translation>
+        <translation>A dost! Teď musíte výsledek někam zapsat!</translation>
     </message>
     <message>
         <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
-        <translation type="unfinished"></translation>
+        <translation>Copak jste nečetli první zprávu?! VÝSLEDEK MUSÍTE NĚKAM ZAPSAT!</translation>
     </message>
     <message>
         <source>Don&apos;t play with me or I will kill the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehrajte si se mnou, nebo hru zabiju!</translation>
     </message>
     <message>
         <source>I will realy do it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Já to fakt udělám!</translation>
     </message>
     <message>
         <source>OK! You are either stupid or dumm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak jo! Buď jste hloupí, nebo natvrdlí!</translation>
     </message>
     <message>
         <source>Oooo! I got it! You can&apos;t read!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Óóó! Už to mám! Vy neumíte číst!!!</translation>
     </message>
     <message>
         <source>The Game Is Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra skončila!</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nečekaná chyba</translation>
     </message>
 </context>
 <context>
     <name>MoveText</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Enter %1 in &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat %1 do „%2“</translation>
     </message>
     <message>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodit znovu všemi pěti</translation>
     </message>
     <message>
         <source>Throw again die %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodit znovu kostkou %1 (%2)</translation>
     </message>
     <message>
         <source>Throw again dice %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodit znovu kostkami %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NetworkPanel</name>
     <message>
         <source>Please enter a port number from 1 to 65535!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte číslo portu od 1 do 65535!</translation>
     </message>
     <message>
         <source>Create Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit server</translation>
     </message>
     <message>
         <source>Close connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít spojení</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Enable Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit chat</translation>
     </message>
     <message>
         <source>Invite code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód pozvánky:</translation>
     </message>
     <message>
         <source>Invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód pozvánky</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Copies the invite code for your friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkopíruje kód pozvánky pro vaše přátele</translation>
     </message>
     <message>
         <source>Closed %1:%2: it does not read what is sent to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení %1:%2 zavřeno: nečte, co se mu posílá</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno: %1</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč %1</translation>
     </message>
     <message>
         <source>%1 left the game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opouští hru</translation>
     </message>
     <message>
         <source>Time Out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel čas!</translation>
     </message>
     <message>
         <source>The Server don&apos;t respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpovídá!</translation>
     </message>
     <message>
         <source>No such Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Takový server neexistuje!</translation>
     </message>
     <message>
         <source>General TCP error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná chyba TCP!</translation>
     </message>
     <message>
         <source>TCP send error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odesílání TCP!</translation>
     </message>
     <message>
         <source>TCP receive error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba příjmu TCP!</translation>
     </message>
     <message>
         <source>TCP connect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba připojení TCP!</translation>
     </message>
     <message>
         <source>TCP disconnect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba odpojení TCP!</translation>
     </message>
     <message>
         <source>TCP accept error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba přijetí spojení TCP!</translation>
     </message>
     <message>
         <source>Unknown TCP error (code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámá chyba TCP (kód = %1)</translation>
     </message>
     <message>
         <source>Internet Play needs a relay broker, and none is set. Put a line such as
@@ -881,353 +1011,357 @@ The dice are drawn plainly instead.</source>
 RelayBroker=mqtts://relay.example.org:8883
 
 into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra přes internet potřebuje předávací broker a žádný není nastaven. Vložte řádek jako
+
+RelayBroker=mqtts://relay.example.org:8883
+
+do %1 (s RelayUser=, RelayPassword= a RelayCaFile=, pokud je váš broker vyžaduje) a pak stiskněte tlačítko znovu.</translation>
     </message>
     <message>
         <source>The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předávací broker %1 odmítl přihlášení. Zkontrolujte RelayUser a RelayPassword v %2.</translation>
     </message>
     <message>
         <source>The certificate of the relay broker %1 could not be checked, so nothing was sent. If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát předávacího brokeru %1 nešlo ověřit, takže nic nebylo odesláno. Pokud má broker vlastní certifikát, nastavte na něj RelayCaFile v %2.</translation>
     </message>
     <message>
         <source>The connection to the relay broker %1 was lost and could not be made again for two minutes. Check RelayBroker in %2 and the network, then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení s předávacím brokerem %1 se přerušilo a dvě minuty ho nešlo obnovit. Zkontrolujte RelayBroker v %2 a síť a pak hru spusťte znovu.</translation>
     </message>
     <message>
         <source>No game answers to this invite code. Check the code, and that the server has pressed Create with the same RelayBroker (in %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tento kód pozvánky neodpovídá žádná hra. Zkontrolujte kód a to, že server stiskl Vytvořit se stejným RelayBroker (v %1).</translation>
     </message>
     <message>
         <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresu předávacího brokeru „%1“ nelze přečíst. RelayBroker v %2 má vypadat jako mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Předávací broker %1 je nedosažitelný. Zkontrolujte RelayBroker v %2 a síť.</translation>
     </message>
     <message>
         <source>made by Create</source>
-        <translation type="unfinished"></translation>
+        <translation>vznikne po Vytvořit</translation>
     </message>
     <message>
         <source>the server&apos;s code</source>
-        <translation type="unfinished"></translation>
+        <translation>kód serveru</translation>
     </message>
     <message>
         <source>The settings file %1 holds the relay password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení %1 obsahuje heslo pro předávání a mohou ho číst jiní uživatelé. Udělejte ho soukromým, například: chmod 600 %1</translation>
     </message>
     <message>
         <source>Please type the invite code that the server shows: 16 letters and digits, such as K7QM-2XPD-9RVA-H4TN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte kód pozvánky, který ukazuje server: 16 písmen a číslic, například K7QM-2XPD-9RVA-H4TN.</translation>
     </message>
     <message>
         <source>The numbers of players from the server could not be read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Počty hráčů ze serveru nešlo přečíst!</translation>
     </message>
     <message>
         <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento řádek chatu nelze odeslat: „ask:“, „HowManyPlayers“ a řádky začínající „ThePlayersAre:“ jsou slova samotné hry!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor „%1“ nelze otevřít. Soubor nebo složka neexistuje.</translation>
     </message>
     <message>
         <source>Cannot read picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek „%1“ nelze přečíst.</translation>
     </message>
 </context>
 <context>
     <name>PromptLine</name>
     <message>
         <source>Whose turn it is and what they may do</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdo je na tahu a co smí udělat</translation>
     </message>
     <message>
         <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novou hru začnete volbou „Stejní hráči“ nebo „Noví hráči“ a stiskem Nová hra.</translation>
     </message>
 </context>
 <context>
     <name>RelayModule</name>
     <message>
         <source>Reconnecting to the relay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu se připojuji k předávání…</translation>
     </message>
     <message>
         <source>The relay broker address cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresu předávacího brokeru nelze přečíst.</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat výsledky</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>No Internet Connection Present!</source>
-        <translation type="unfinished"></translation>
+        <translation>Není připojení k internetu!</translation>
     </message>
 </context>
 <context>
     <name>ReviewButton</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbor</translation>
     </message>
     <message>
         <source>What each player&apos;s choices cost against optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolik stály volby každého hráče proti optimální hře</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Body, které volby každého hráče ztratily proti optimální hře (očekávaně), a jeho nejdražší rozhodnutí:</translation>
     </message>
     <message>
         <source>Working out the best moves...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledám nejlepší tahy...</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>  (throw %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (hod %1)</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozbor</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Body, které volby každého hráče ztratily proti optimální hře (očekávaně), a jeho nejdražší rozhodnutí:</translation>
     </message>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztracené body</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostky</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahráno</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejlepší</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Every choice was the best one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá volba byla ta nejlepší.</translation>
     </message>
 </context>
 <context>
     <name>SavedGame</name>
     <message>
         <source>The saved game %1 cannot be used (%2) and could not be set aside: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženou hru %1 nelze použít (%2) a nešlo ji odložit stranou: %3.</translation>
     </message>
     <message>
         <source>The saved game %1 could not be used (%2). It was set aside as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženou hru %1 nešlo použít (%2). Byla odložena jako %3.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženou hru %1 nelze přečíst: %2.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoardUpload</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek „%1“ nelze přečíst: %2</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaveno</translation>
     </message>
     <message>
         <source>Cannot create the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní datový soubor nelze vytvořit: %1</translation>
     </message>
     <message>
         <source>Cannot write the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Do místního datového souboru nelze zapisovat: %1</translation>
     </message>
     <message>
         <source>the picture %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>obrázek %1 hráče %2</translation>
     </message>
     <message>
         <source>this upload&apos;s copy of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kopii výsledků tohoto odeslání (%1)</translation>
     </message>
     <message>
         <source>the results file dobran_data_file.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor výsledků dobran_data_file.txt</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>       Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>       Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>    ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní součet</translation>
     </message>
     <message>
         <source>   3 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>3 stejné</translation>
     </message>
     <message>
         <source>   4 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>4 stejné</translation>
     </message>
     <message>
         <source>   Full-House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full house</translation>
     </message>
     <message>
         <source> Small Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Malá postupka</translation>
     </message>
     <message>
         <source> Big Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Velká postupka</translation>
     </message>
     <message>
         <source>      Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant</translation>
     </message>
     <message>
         <source>      Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Šance</translation>
     </message>
     <message>
         <source>    Only one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedničky</translation>
     </message>
     <message>
         <source>    Only two!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvojky</translation>
     </message>
     <message>
         <source>   Only three!</source>
-        <translation type="unfinished"></translation>
+        <translation>Trojky</translation>
     </message>
     <message>
         <source>    Only four!</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtyřky</translation>
     </message>
     <message>
         <source>    Only five!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pětky</translation>
     </message>
     <message>
         <source>    Only six!</source>
-        <translation type="unfinished"></translation>
+        <translation>Šestky</translation>
     </message>
     <message>
         <source>      Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek</translation>
     </message>
     <message>
         <source>      Plus 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus 35</translation>
     </message>
     <message>
         <source>   ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní součet</translation>
     </message>
     <message>
         <source>          All</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet všech</translation>
     </message>
     <message>
         <source>    25 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 bodů</translation>
     </message>
     <message>
         <source>    30 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 bodů</translation>
     </message>
     <message>
         <source>    40 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 bodů</translation>
     </message>
     <message>
         <source>    50 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 bodů</translation>
     </message>
     <message>
         <source>         All</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet všech</translation>
     </message>
     <message>
         <source>   ResultDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní součet</translation>
     </message>
     <message>
         <source>       Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message numerus="yes">
         <source>%n points more!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ještě %n bod!</numerusform>
+            <numerusform>Ještě %n body!</numerusform>
+            <numerusform>Ještě %n bodů!</numerusform>
         </translation>
     </message>
 </context>
@@ -1235,305 +1369,319 @@ into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks 
     <name>SetupPanel</name>
     <message>
         <source>Play Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Způsob hry</translation>
     </message>
     <message>
         <source>Local Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Na jednom počítači</translation>
     </message>
     <message>
         <source>LAN Play</source>
-        <translation type="unfinished"></translation>
+        <translation>V místní síti</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Přes internet</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráči</translation>
     </message>
     <message>
         <source>Humans</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidé</translation>
     </message>
     <message>
         <source>Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítače</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Jména</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Divák</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší počet hráčů je 15!</translation>
     </message>
     <message>
         <source> Computers </source>
-        <translation type="unfinished"></translation>
+        <translation> Počítače </translation>
     </message>
     <message>
         <source>   Humans  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Lidé    </translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Připojení</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Role</translation>
     </message>
 </context>
 <context>
     <name>Sockets</name>
     <message>
         <source>The network part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťovou část Dobrantu nešlo načíst: %1</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Část Dobrantu pro hru přes internet nešlo načíst: %1</translation>
     </message>
     <message>
         <source>Socket error %1 (kind %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba soketu %1 (druh %2)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Na portu %1 nelze naslouchat: %2</translation>
     </message>
 </context>
 <context>
     <name>StartScreen</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Enter New Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte nové jméno</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>kostková hra – Mira Dobrant &amp; Jonas Brant</translation>
     </message>
 </context>
 <context>
     <name>TurnPrompt</name>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Konec hry</translation>
     </message>
     <message>
         <source>%1 is playing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hraje %1…</translation>
     </message>
     <message>
         <source>%1: enter your score again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zapište body znovu</translation>
     </message>
     <message>
         <source>%1: throw 1 of 3. Press Throw to throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hod 1 ze 3. Stiskněte Hodit a hoďte kostkami.</translation>
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hod %2 ze 3. Klikněte na kostky k novému hodu, nebo na políčko k zápisu.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: hod 3 ze 3. Klikněte na políčko pro zápis.</translation>
     </message>
 </context>
 <context>
     <name>UploadWindow</name>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> kB/s</translation>
     </message>
     <message>
         <source>Completed in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončeno za: </translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat výsledky</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Results to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky k odeslání</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Body</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentář</translation>
     </message>
     <message>
         <source>Picture for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek pro %1</translation>
     </message>
     <message>
         <source>Upload %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat %1</translation>
     </message>
     <message>
         <source>Picture path for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta k obrázku pro %1</translation>
     </message>
     <message>
         <source>The File is too big! Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je příliš velký! Zvolte prosím jiný.</translation>
     </message>
     <message>
         <source>it has the name of the score board&apos;s own file</source>
-        <translation type="unfinished"></translation>
+        <translation>má jméno vlastního souboru výsledkové tabule</translation>
     </message>
     <message>
         <source>only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent</source>
-        <translation type="unfinished"></translation>
+        <translation>odesílají se jen obrázky s koncovkou .jpg, .jpeg, .gif, .png nebo .bmp</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruším...</translation>
     </message>
     <message>
         <source>The score board is not configured. Set ScoreBoardHost (and FtpUserName, FtpPassword) in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledková tabule není nastavena. Nastavte ScoreBoardHost (a FtpUserName, FtpPassword) v souboru nastavení %1.</translation>
     </message>
     <message>
         <source>The settings file %1 holds the FTP password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení %1 obsahuje heslo k FTP a mohou ho číst jiní uživatelé. Udělejte ho soukromým, například: chmod 600 %1</translation>
     </message>
     <message>
         <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>FtpTls v souboru nastavení %1 musí být off, try nebo require, ne „%2“.</translation>
     </message>
     <message>
         <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>FtpMode v souboru nastavení %1 musí být passive nebo active, ne „%2“.</translation>
     </message>
     <message>
         <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ScoreBoardPage v souboru nastavení %1 musí být úplná adresa http:// nebo https://, ne „%2“.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nečekaná chyba</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušeno</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaveno</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>The upload took longer than %1 and was stopped. The score board keeps its earlier results unless everything had arrived; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání trvalo déle než %1 a bylo zastaveno. Výsledková tabule si ponechá dřívější výsledky, pokud nedorazilo vše; zkuste to později.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání selhalo. %1
+TLS certifikát výsledkové tabule není důvěryhodný, takže nic nebylo odesláno. Chcete-li mu důvěřovat, nastavte FtpCaFile na soubor jeho certifikátu v souboru nastavení %2; FtpTls=off tam posílá bez šifrování.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The FTP server does not offer TLS, and FtpTls=require in the settings file %2 allows no upload without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání selhalo. %1
+FTP server nenabízí TLS a FtpTls=require v souboru nastavení %2 bez něj nepovolí žádné odeslání.</translation>
     </message>
     <message>
         <source>The upload failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání selhalo. %1</translation>
     </message>
     <message>
         <source>No picture file is given for %1. Choose a picture or untick its picture box. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro %1 není zadán soubor obrázku. Zvolte obrázek nebo zrušte zaškrtnutí jeho políčka. Nic nebylo odesláno.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek „%1“ pro %2 nelze odeslat: %3. Nic nebylo odesláno.</translation>
     </message>
     <message>
         <source>its file name holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>jméno souboru obsahuje řídicí znak</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>takový soubor neexistuje</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>není to obyčejný soubor</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze ho přečíst (%1)</translation>
     </message>
     <message>
         <source>Download speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost stahování: </translation>
     </message>
     <message>
         <source>Upload speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost odesílání: </translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahuji...</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílám...</translation>
     </message>
     <message>
         <source>Comlpeted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončeno</translation>
     </message>
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky byly odeslány. Nepodařilo se spustit webový prohlížeč pro zobrazení výsledkové tabule; je na adrese %1</translation>
     </message>
 </context>
 </TS>

@@ -5,195 +5,195 @@
     <name>Accessibility</name>
     <message>
         <source>Die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубик %1: не брошен</translation>
     </message>
     <message>
         <source>Die %1: %2, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубик %1: %2, отмечен</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубик %1: %2</translation>
     </message>
     <message>
         <source>Marked dice are thrown again; press %1 to mark or unmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмеченные кубики будут брошены снова; нажмите %1, чтобы отметить или снять отметку</translation>
     </message>
     <message>
         <source>Throw meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Счётчик бросков</translation>
     </message>
     <message>
         <source>100 for each throw of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>100 за каждый бросок хода</translation>
     </message>
     <message>
         <source>Throw the dice; hold Space to keep shaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросить кубики; удерживайте пробел, чтобы продолжать трясти</translation>
     </message>
     <message>
         <source>New Game with</source>
-        <translation type="unfinished"></translation>
+        <translation>Состав новой игры</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Names of the humans</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена людей</translation>
     </message>
     <message>
         <source>Names of the computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена компьютеров</translation>
     </message>
     <message>
         <source>F2 or Enter renames the player</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 или Enter — переименовать игрока</translation>
     </message>
     <message>
         <source>Score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица очков</translation>
     </message>
     <message>
         <source>Arrow keys move, Enter or Space enters the score of the dice in the current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки — перемещение, Enter или пробел — записать очки кубиков в текущую клетку</translation>
     </message>
 </context>
 <context>
     <name>BestResults</name>
     <message>
         <source>The best results are in use by another Dobrant (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды сейчас использует другая копия Dobrant (%1).</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: there is no permission to write in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл блокировки %1: нет прав на запись в %2.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: the disk holding %2 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл блокировки %1: диск с %2 заполнен.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made in %2 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл блокировки %1 в %2 (диск заполнен?).</translation>
     </message>
     <message>
         <source>The best results in %1 cannot be read, and the file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды в %1 не читаются, и файл не удалось отложить в сторону.</translation>
     </message>
     <message>
         <source>The best results in %1 could not be read. The file was kept as %2 and a new list was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать рекорды в %1. Файл сохранён как %2, начат новый список.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1.</translation>
     </message>
     <message>
         <source>The new results were not added, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые результаты не добавлены, чтобы ничего не потерять.</translation>
     </message>
     <message>
         <source>%1 could not be written whole; is the disk full?</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1 целиком; диск заполнен?</translation>
     </message>
     <message>
         <source>Your best results could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить ваши рекорды: %1</translation>
     </message>
 </context>
 <context>
     <name>BestResultsWindow</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица рекордов</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>Seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Игроков</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>компьютер</translation>
     </message>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>человек</translation>
     </message>
     <message>
         <source>new, from the last game</source>
-        <translation type="unfinished"></translation>
+        <translation>новый, из последней игры</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Законченных игр пока нет. Каждая законченная игра добавляет сюда результат каждого игрока.</translation>
     </message>
     <message>
         <source>The ten best totals. Highlighted: results of the game just played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Десять лучших сумм. Выделены результаты только что сыгранной игры.</translation>
     </message>
     <message>
         <source>The ten best totals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Десять лучших сумм.</translation>
     </message>
 </context>
 <context>
     <name>ChatButton</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Chat with the other machines of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат с другими компьютерами этой игры</translation>
     </message>
     <message>
         <source>Chat (99+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат (99+)</translation>
     </message>
     <message>
         <source>Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат (%1)</translation>
     </message>
 </context>
 <context>
     <name>ChatWindow</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Чат</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
 </context>
 <context>
@@ -212,240 +212,254 @@ session (X11 or Wayland).
 How to play: press F1 in the game, or see dobrant(6).
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: dobrant [--help | --version | --check-install | --dice-test]
+Игра в кости с общей таблицей очков для одного–пятнадцати игроков на одном
+компьютере или по локальной сети. Открывает окно, поэтому нужен графический
+сеанс (X11 или Wayland).
+
+  -h, --help         показать эту справку и выйти
+  -v, --version      показать версию и выйти
+  --check-install    показать, где игра нашла свои картинки и модули
+  --dice-test        открыть стенд проверки кубиков: бросить много кубиков, построить график и сохранить
+
+Как играть: нажмите F1 в игре или см. dobrant(6).
+Советчик по стратегии в командной строке: dobrant-advisor(6).
+</translation>
     </message>
     <message>
         <source>dobrant %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant %1
+</translation>
     </message>
     <message>
         <source>dobrant: no display: the game needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant: нет дисплея: игре нужен графический сеанс (не задана ни DISPLAY, ни WAYLAND_DISPLAY)
+</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeatOptions</name>
     <message>
         <source>In network games every machine keeps its own sheet, so computer seats are played by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>В сетевой игре у каждого компьютера своя таблица, поэтому за компьютерных игроков ходят вручную.</translation>
     </message>
     <message>
         <source>Computers play</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютеры играют</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Любительский</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила компьютеров</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Мгновенно</translation>
     </message>
     <message>
         <source>Computer pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп компьютеров</translation>
     </message>
     <message>
         <source>How fast computer seats play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как быстро ходят компьютерные игроки</translation>
     </message>
 </context>
 <context>
     <name>DesktopFeatures</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>How to play (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть (F1)</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
 </context>
 <context>
     <name>DiceCsv</name>
     <message>
         <source>line 1: expected the header &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>строка 1: ожидался заголовок «%1»</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: «%2» — не грань от 1 до 6</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>файл пуст</translation>
     </message>
 </context>
 <context>
     <name>DiceTestWindow</name>
     <message>
         <source>Dobrant dice test bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Стенд проверки кубиков Dobrant</translation>
     </message>
     <message>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Количество:</translation>
     </message>
     <message>
         <source>Count of dice to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько кубиков бросить</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Бросить</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить как CSV...</translation>
     </message>
     <message>
         <source>Values drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Выпавшие значения</translation>
     </message>
     <message>
         <source>Press Draw to draw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Бросить», чтобы бросить кубики.</translation>
     </message>
     <message>
         <source>%1 draws. Chi-square %2 with %3 degrees of freedom, p-value %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросков: %1. Хи-квадрат %2 при %3 степенях свободы, p-значение %4: %5.</translation>
     </message>
     <message>
         <source>unlikely for fair dice</source>
-        <translation type="unfinished"></translation>
+        <translation>маловероятно для честных кубиков</translation>
     </message>
     <message>
         <source>as fair dice would give</source>
-        <translation type="unfinished"></translation>
+        <translation>как и у честных кубиков</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения, разделённые запятыми (*.csv)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
     <message>
         <source>Saved %1 values to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено значений: %1, в %2</translation>
     </message>
 </context>
 <context>
     <name>FaceChart</name>
     <message>
         <source>Face counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Частоты граней</translation>
     </message>
     <message>
         <source>No draws yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросков пока нет</translation>
     </message>
     <message>
         <source>Face %1: %2, </source>
-        <translation type="unfinished"></translation>
+        <translation>Грань %1: %2, </translation>
     </message>
     <message>
         <source>expected %1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается по %1</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Грань</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество</translation>
     </message>
     <message>
         <source>- - expected %1 per face</source>
-        <translation type="unfinished"></translation>
+        <translation>- - ожидается %1 на грань</translation>
     </message>
 </context>
 <context>
     <name>FaceListModel</name>
     <message>
         <source>Draw %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросок %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FtpClient</name>
     <message>
         <source>The FTP part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить FTP-модуль Dobrant: %1</translation>
     </message>
 </context>
 <context>
     <name>FtpModule</name>
     <message>
         <source>Cannot log in to the FTP server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось войти на FTP-сервер %1</translation>
     </message>
     <message>
         <source>No file to send was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан файл для отправки</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл «%1»: это не обычный файл</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot store %1 on the FTP server %2 as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1 на FTP-сервере %2 как %3</translation>
     </message>
 </context>
 <context>
     <name>GameKeeper</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Go on with the game that was left unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить незаконченную игру</translation>
     </message>
     <message>
         <source>The game could not be saved for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить игру на потом: %1</translation>
     </message>
     <message>
         <source>The saved game could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить сохранённую игру: %1</translation>
     </message>
     <message>
         <source>Start a new game? The unfinished game will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать новую игру? Незаконченная игра будет потеряна.</translation>
     </message>
 </context>
 <context>
@@ -457,7 +471,12 @@ times, then enter the score of the dice in one empty row of your column of the
 score sheet. The game ends when every player has filled all thirteen rows; the
 highest total wins.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Как играть в Dobrant&lt;/h2&gt;
+&lt;p&gt;От одного до пятнадцати игроков ходят по очереди. За ход можно бросить пять кубиков до трёх
+раз, а затем записать очки кубиков в одну пустую строку своего столбца
+таблицы очков. Игра заканчивается, когда каждый игрок заполнил все тринадцать строк;
+побеждает наибольшая сумма.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;A turn&lt;/h3&gt;
@@ -475,7 +494,21 @@ Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ход&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Нажмите &lt;b&gt;Бросить&lt;/b&gt; (или пробел либо Enter на этой кнопке). Пока кнопка нажата, кубики трясутся.&lt;/li&gt;
+&lt;li&gt;После первого или второго броска щёлкните кубики, которые хотите &lt;b&gt;бросить снова&lt;/b&gt;
+(или нажмите 1&amp;ndash;5). Отметка на кубике означает «бросить этот кубик снова»: следующий бросок
+бросает только отмеченные кубики. Если отметок нет, бросаются все пять.&lt;/li&gt;
+&lt;li&gt;Щёлкните пустую клетку в своём столбце (или перейдите туда стрелками и нажмите
+Enter или пробел), чтобы записать очки. Строка, условие которой кубики не выполняют, получает 0.&lt;/li&gt;
+&lt;li&gt;Счётчик под кубиками показывает броски этого хода. После третьего броска
+кнопка «Бросить» лишь напоминает, что нужно записать очки.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Отмена&lt;/b&gt; отменяет только что сделанную запись; ход снова ваш, с теми же кубиками.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Подсказки таблицы показывают, сколько дали бы текущие кубики в строке под указателем.
+Строка внизу окна всегда говорит, чей сейчас ход и что можно сделать.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Computer seats, Hint and Review&lt;/h3&gt;
@@ -496,7 +529,24 @@ hide it.&lt;/p&gt;
 choices lost against the best play and their three costliest decisions. Close it with
 its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Компьютерные игроки, подсказка и разбор&lt;/h3&gt;
+&lt;p&gt;За компьютерных игроков ходят вручную, как за остальных, если в настройке игры не отмечено &lt;b&gt;Компьютеры играют&lt;/b&gt;
+(только «На одном ПК»: в сетевой игре у каждого компьютера своя
+таблица). Тогда они сами бросают, отмечают и записывают. Рядом с флажком выберите их
+&lt;b&gt;силу&lt;/b&gt; (&lt;i&gt;Оптимальный&lt;/i&gt; играет на наибольшую ожидаемую сумму, &lt;i&gt;Любительский&lt;/i&gt;
+выбирает случайно среди хороших ходов) и &lt;b&gt;темп&lt;/b&gt; (&lt;i&gt;Медленно&lt;/i&gt;, &lt;i&gt;Обычно&lt;/i&gt;,
+&lt;i&gt;Быстро&lt;/i&gt; или &lt;i&gt;Мгновенно&lt;/i&gt;). Пока ходит компьютерный игрок, «Бросить», кубики, таблица
+и «Отмена» не реагируют на нажатия. Выбор запоминается.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Подсказка&lt;/b&gt; (или &lt;b&gt;H&lt;/b&gt;) после броска: лучший ход словами, где кубики названы по
+месту сверху и по тому, что на них выпало («Бросить снова кубики 4 и 5 (2 и
+1)»: нажмите 4 и 5, чтобы отметить их), а строки — по надписям самой таблицы;
+ожидаемые итоговые суммы трёх лучших ходов; и рамка вокруг кубиков, которые нужно бросить снова,
+или вокруг клетки, которую нужно выбрать. Заметка появляется рядом с кубиками; нажмите «Подсказка» или H ещё раз, чтобы
+скрыть её.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Разбор&lt;/b&gt; появляется, когда игра окончена: для каждого игрока-человека — сколько очков его
+решения потеряли по сравнению с лучшей игрой, и три самых дорогих решения. Закройте его
+кнопкой &lt;i&gt;Закрыть&lt;/i&gt; или клавишей Esc.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
@@ -512,7 +562,19 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;Chance&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Тринадцать строк&lt;/h3&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Строка&lt;/th&gt;&lt;th align="left"&gt;Когда засчитывается&lt;/th&gt;&lt;th align="left"&gt;Очки&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Единицы &amp;hellip; Шестёрки&lt;/td&gt;&lt;td&gt;всегда&lt;/td&gt;&lt;td&gt;сумма кубиков с этим числом&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;3 одинаковых&lt;/td&gt;&lt;td&gt;не менее трёх одинаковых кубиков&lt;/td&gt;&lt;td&gt;сумма всех пяти кубиков&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;4 одинаковых&lt;/td&gt;&lt;td&gt;не менее четырёх одинаковых кубиков&lt;/td&gt;&lt;td&gt;сумма всех пяти кубиков&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Фулл-хаус&lt;/td&gt;&lt;td&gt;три одинаковых и пара другого числа&lt;/td&gt;&lt;td&gt;25&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Малый стрит&lt;/td&gt;&lt;td&gt;четыре числа подряд (1-2-3-4, 2-3-4-5 или 3-4-5-6)&lt;/td&gt;&lt;td&gt;30&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Большой стрит&lt;/td&gt;&lt;td&gt;пять подряд (1-2-3-4-5 или 2-3-4-5-6)&lt;/td&gt;&lt;td&gt;40&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Dobrant&lt;/td&gt;&lt;td&gt;все пять кубиков одинаковые&lt;/td&gt;&lt;td&gt;50&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Шанс&lt;/td&gt;&lt;td&gt;всегда&lt;/td&gt;&lt;td&gt;сумма всех пяти кубиков&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Bonus and totals&lt;/h3&gt;
@@ -521,7 +583,12 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;i&gt;ResultTop&lt;/i&gt; is the upper part with its bonus, &lt;i&gt;ResultDown&lt;/i&gt; the sum of
 the seven lower rows, and &lt;i&gt;Total&lt;/i&gt; both together.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Бонус и суммы&lt;/h3&gt;
+&lt;p&gt;Шесть верхних строк складываются в &lt;i&gt;Результат&lt;/i&gt;. Если он достигает &lt;b&gt;63&lt;/b&gt; или больше
+(например, по три каждого числа), &lt;i&gt;Плюс 35&lt;/i&gt; добавляет бонус &lt;b&gt;35&lt;/b&gt;.
+&lt;i&gt;Итог верха&lt;/i&gt; — верхняя часть с бонусом, &lt;i&gt;Итог низа&lt;/i&gt; — сумма
+семи нижних строк, &lt;i&gt;Всего&lt;/i&gt; — обе вместе.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The end of the game&lt;/h3&gt;
@@ -533,7 +600,15 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Конец игры&lt;/h3&gt;
+&lt;p&gt;Запись, заполняющая последнюю клетку таблицы, заканчивает игру: «Игра
+окончена!», затем окно результатов располагает игроков по суммам, начиная
+с наибольшей. Оттуда кнопка &lt;i&gt;Отправить&lt;/i&gt; может отправить результаты на табло рекордов,
+если оно настроено (см. Настройки). Результат каждого игрока также попадает в ваши
+&lt;b&gt;Рекорды&lt;/b&gt; (кнопка под таблицей или Ctrl+B).&lt;/p&gt;
+&lt;p&gt;&lt;i&gt;Новая игра&lt;/i&gt; начинает заново: с «Те же игроки» сразу, с
+«Новые игроки» — через настройку игры.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Playing over a network&lt;/h3&gt;
@@ -550,7 +625,20 @@ keeps its own score sheet, with the scores entered on it. The chat runs beside t
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Игра по сети&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;На каждом компьютере: «Старт», затем выберите &lt;b&gt;По локальной сети&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;На одном компьютере выберите роль &lt;b&gt;Сервер&lt;/b&gt;, проверьте порт (1024, если вы не
+выберете другой) и нажмите &lt;b&gt;Создать&lt;/b&gt; на сетевой панели.&lt;/li&gt;
+&lt;li&gt;На остальных выберите &lt;b&gt;Клиент&lt;/b&gt; (или &lt;b&gt;Зритель&lt;/b&gt;, чтобы только смотреть), введите адрес
+и порт сервера и ник, затем нажмите &lt;b&gt;Подключиться&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Когда все подключены, сервер задаёт число игроков и нажимает
+&lt;b&gt;Создать&lt;/b&gt;; каждый компьютер получает одну и ту же игру.&lt;/li&gt;
+&lt;li&gt;Каждый бросок виден на всех компьютерах. Передаются только кубики: каждый компьютер
+ведёт свою таблицу очков, в которую записываются очки. Чат идёт рядом с игрой; флажок сервера
+&lt;i&gt;Включить чат&lt;/i&gt; передаёт сообщения между клиентами.&lt;/li&gt;
+&lt;/ol&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -572,7 +660,25 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Клавиши&lt;/h3&gt;
+&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;переход между элементами слева направо и сверху вниз&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Пробел&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на «Бросить»: бросок (удерживайте пробел, чтобы трясти); на кнопке: нажать её
+(Enter цифровой клавиатуры тоже)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;отметить кубик 1–5 или снять отметку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Стрелки&lt;/b&gt;&lt;/td&gt;&lt;td&gt;в таблице очков: перемещение текущей клетки&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Пробел&lt;/b&gt;&lt;/td&gt;&lt;td&gt;в таблице очков: записать очки в текущую клетку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на имени игрока в настройке игры: переименовать (старое имя
+выделено, так что ввод заменяет его); Enter подтверждает, Esc отменяет&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Подсказка: лучший ход для этого броска&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Отмена&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Новая игра&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Рекорды&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;эта справка&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;закрыть окно результатов, отправки, разбора, справки или рекордов;
+отменить переименование&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -599,48 +705,71 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;Игра читает настройки из &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;) — INI-файла, который вы пишете
+сами; игра его никогда не меняет. Сделайте его доступным для чтения только вам: в нём может быть пароль.&lt;/p&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Ключ&lt;/th&gt;&lt;th align="left"&gt;Значение&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;сервер табло рекордов; пусто — без отправки&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;его FTP-порт, 21, если не задан&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;учётная запись FTP для отправки&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;узел, у которого перед отправкой проверяется наличие Интернета&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;картинка GIF для маленького сюрприза&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Пример:&lt;/p&gt;
+&lt;pre&gt;[General]
+ScoreBoardHost=scores.example.org
+FtpUserName=dobrant
+FtpPassword=secret&lt;/pre&gt;
+&lt;p&gt;Ваши рекорды хранятся в &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), выбор для компьютерных игроков — в
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, а таблица ценности стратегии, которой
+пользуются подсказка, разбор и компьютерные игроки, — в &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(она строится в фоне при начале игры, в первый раз примерно за две секунды).&lt;/p&gt;
+&lt;p&gt;В командной строке &lt;code&gt;dobrant --help&lt;/code&gt; перечисляет параметры программы, а
+&lt;code&gt;dobrant-advisor&lt;/code&gt; отвечает на вопросы о лучшей игре (см. их справочные страницы).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
 </context>
 <context>
     <name>HiddenPictureWindow</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл «%1». %2</translation>
     </message>
 </context>
 <context>
     <name>HintButton</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка</translation>
     </message>
     <message>
         <source>The best move for this throw (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший ход для этого броска (H)</translation>
     </message>
     <message>
         <source>Expected final total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемая итоговая сумма:</translation>
     </message>
     <message>
         <source>Working out the best move...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск лучшего хода...</translation>
     </message>
 </context>
 <context>
     <name>IcmpEcho</name>
     <message>
         <source>Cannot resolve the host name &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось найти адрес узла «%1»</translation>
     </message>
     <message>
         <source>Unexpected answer to the echo request</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный ответ на эхо-запрос</translation>
     </message>
 </context>
 <context>
@@ -648,232 +777,233 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <message>
         <source>%1
 The dice are drawn plainly instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Вместо этого кубики рисуются упрощённо.</translation>
     </message>
     <message>
         <source>Please enter valid number of players!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите правильное число игроков!</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число игроков — 15!</translation>
     </message>
     <message>
         <source>Throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросить</translation>
     </message>
     <message>
         <source>dice by Mira Dobrant &amp; Jonas Brant</source>
-        <translation type="unfinished"></translation>
+        <translation>кубики: Mira Dobrant &amp; Jonas Brant</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>MuteON</source>
-        <translation type="unfinished"></translation>
+        <translation>Без звука</translation>
     </message>
     <message>
         <source>Same players</source>
-        <translation type="unfinished"></translation>
+        <translation>Те же игроки</translation>
     </message>
     <message>
         <source>New players</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые игроки</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключиться</translation>
     </message>
     <message>
         <source>Sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма: %1</translation>
     </message>
     <message>
         <source>That&apos;s it! You have to enter the result somewhere!</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё! Теперь нужно куда-нибудь записать результат!</translation>
     </message>
     <message>
         <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ты что, не читал первое сообщение?! НУЖНО КУДА-НИБУДЬ ЗАПИСАТЬ РЕЗУЛЬТАТ!</translation>
     </message>
     <message>
         <source>Don&apos;t play with me or I will kill the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не играй со мной, а то я закрою игру!</translation>
     </message>
     <message>
         <source>I will realy do it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Я правда это сделаю!</translation>
     </message>
     <message>
         <source>OK! You are either stupid or dumm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ну всё! Ты либо глупый, либо бестолковый!</translation>
     </message>
     <message>
         <source>Oooo! I got it! You can&apos;t read!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ооо! Понял! Ты не умеешь читать!!!</translation>
     </message>
     <message>
         <source>The Game Is Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена!</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденная ошибка</translation>
     </message>
 </context>
 <context>
     <name>MoveText</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Enter %1 in &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать %1 в «%2»</translation>
     </message>
     <message>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросить все пять снова</translation>
     </message>
     <message>
         <source>Throw again die %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросить снова кубик %1 (%2)</translation>
     </message>
     <message>
         <source>Throw again dice %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Бросить снова кубики %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NetworkPanel</name>
     <message>
         <source>Please enter a port number from 1 to 65535!</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номер порта от 1 до 65535!</translation>
     </message>
     <message>
         <source>Create Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать сервер</translation>
     </message>
     <message>
         <source>Close connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть соединения</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Enable Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить чат</translation>
     </message>
     <message>
         <source>Invite code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Код приглашения:</translation>
     </message>
     <message>
         <source>Invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код приглашения</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copies the invite code for your friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирует код приглашения для ваших друзей</translation>
     </message>
     <message>
         <source>Closed %1:%2: it does not read what is sent to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение %1:%2 закрыто: оно не читает то, что ему отправляют</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключиться</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключиться</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключено: %1</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок %1</translation>
     </message>
     <message>
         <source>%1 left the game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 покидает игру</translation>
     </message>
     <message>
         <source>Time Out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Время ожидания истекло!</translation>
     </message>
     <message>
         <source>The Server don&apos;t respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не отвечает!</translation>
     </message>
     <message>
         <source>No such Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Такого сервера нет!</translation>
     </message>
     <message>
         <source>General TCP error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая ошибка TCP!</translation>
     </message>
     <message>
         <source>TCP send error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отправки TCP!</translation>
     </message>
     <message>
         <source>TCP receive error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка приёма TCP!</translation>
     </message>
     <message>
         <source>TCP connect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка подключения TCP!</translation>
     </message>
     <message>
         <source>TCP disconnect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка отключения TCP!</translation>
     </message>
     <message>
         <source>TCP accept error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка приёма подключения TCP!</translation>
     </message>
     <message>
         <source>Unknown TCP error (code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка TCP (код = %1)</translation>
     </message>
     <message>
         <source>Internet Play needs a relay broker, and none is set. Put a line such as
@@ -881,353 +1011,357 @@ The dice are drawn plainly instead.</source>
 RelayBroker=mqtts://relay.example.org:8883
 
 into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для игры через Интернет нужен брокер-ретранслятор, а он не задан. Добавьте строку вида
+
+RelayBroker=mqtts://relay.example.org:8883
+
+в %1 (а также RelayUser=, RelayPassword= и RelayCaFile=, если их требует ваш брокер), затем снова нажмите кнопку.</translation>
     </message>
     <message>
         <source>The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер-ретранслятор %1 отклонил вход. Проверьте RelayUser и RelayPassword в %2.</translation>
     </message>
     <message>
         <source>The certificate of the relay broker %1 could not be checked, so nothing was sent. If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить сертификат брокера-ретранслятора %1, поэтому ничего не отправлено. Если у брокера собственный сертификат, укажите этот сертификат в RelayCaFile в %2.</translation>
     </message>
     <message>
         <source>The connection to the relay broker %1 was lost and could not be made again for two minutes. Check RelayBroker in %2 and the network, then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение с брокером-ретранслятором %1 потеряно, и восстановить его за две минуты не удалось. Проверьте RelayBroker в %2 и сеть, затем начните игру заново.</translation>
     </message>
     <message>
         <source>No game answers to this invite code. Check the code, and that the server has pressed Create with the same RelayBroker (in %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна игра не отвечает на этот код приглашения. Проверьте код, а также что сервер нажал «Создать» с тем же RelayBroker (в %1).</translation>
     </message>
     <message>
         <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся разобрать адрес брокера-ретранслятора «%1». RelayBroker в %2 должен выглядеть так: mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер-ретранслятор %1 недоступен. Проверьте RelayBroker в %2 и сеть.</translation>
     </message>
     <message>
         <source>made by Create</source>
-        <translation type="unfinished"></translation>
+        <translation>появится после «Создать»</translation>
     </message>
     <message>
         <source>the server&apos;s code</source>
-        <translation type="unfinished"></translation>
+        <translation>код сервера</translation>
     </message>
     <message>
         <source>The settings file %1 holds the relay password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 содержит пароль ретранслятора и доступен для чтения другим пользователям. Закройте к нему доступ, например так: chmod 600 %1</translation>
     </message>
     <message>
         <source>Please type the invite code that the server shows: 16 letters and digits, such as K7QM-2XPD-9RVA-H4TN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите код приглашения, который показывает сервер: 16 букв и цифр, например K7QM-2XPD-9RVA-H4TN.</translation>
     </message>
     <message>
         <source>The numbers of players from the server could not be read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать число игроков, полученное от сервера!</translation>
     </message>
     <message>
         <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Это сообщение чата нельзя отправить: «ask:», «HowManyPlayers» и строки, начинающиеся с «ThePlayersAre:», — служебные слова самой игры!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл «%1». Нет такого файла или каталога.</translation>
     </message>
     <message>
         <source>Cannot read picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать картинку «%1».</translation>
     </message>
 </context>
 <context>
     <name>PromptLine</name>
     <message>
         <source>Whose turn it is and what they may do</source>
-        <translation type="unfinished"></translation>
+        <translation>Чей ход и что можно сделать</translation>
     </message>
     <message>
         <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы начать новую игру, выберите «Те же игроки» или «Новые игроки», затем нажмите «Новая игра».</translation>
     </message>
 </context>
 <context>
     <name>RelayModule</name>
     <message>
         <source>Reconnecting to the relay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторное подключение к ретранслятору…</translation>
     </message>
     <message>
         <source>The relay broker address cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся разобрать адрес брокера-ретранслятора.</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>No Internet Connection Present!</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подключения к Интернету!</translation>
     </message>
 </context>
 <context>
     <name>ReviewButton</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Разбор</translation>
     </message>
     <message>
         <source>What each player&apos;s choices cost against optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько стоили решения каждого игрока по сравнению с оптимальной игрой</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько очков потеряли решения каждого игрока по сравнению с оптимальной игрой (ожидаемо) и самые дорогие его решения:</translation>
     </message>
     <message>
         <source>Working out the best moves...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск лучших ходов...</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>  (throw %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (бросок %1)</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Разбор</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько очков потеряли решения каждого игрока по сравнению с оптимальной игрой (ожидаемо) и самые дорогие его решения:</translation>
     </message>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеряно очков</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Кубики</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделано</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучший ход</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Every choice was the best one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый выбор был лучшим.</translation>
     </message>
 </context>
 <context>
     <name>SavedGame</name>
     <message>
         <source>The saved game %1 cannot be used (%2) and could not be set aside: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённую игру %1 нельзя использовать (%2), и её не удалось отложить в сторону: %3.</translation>
     </message>
     <message>
         <source>The saved game %1 could not be used (%2). It was set aside as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённую игру %1 не удалось использовать (%2). Она отложена как %3.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать сохранённую игру %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoardUpload</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать картинку «%1»: %2</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message>
         <source>Cannot create the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать локальный файл данных: %1</translation>
     </message>
     <message>
         <source>Cannot write the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать локальный файл данных: %1</translation>
     </message>
     <message>
         <source>the picture %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>картинку %1 игрока %2</translation>
     </message>
     <message>
         <source>this upload&apos;s copy of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>копию результатов этой отправки (%1)</translation>
     </message>
     <message>
         <source>the results file dobran_data_file.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>файл результатов dobran_data_file.txt</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>       Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>       Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Бонус</translation>
     </message>
     <message>
         <source>    ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог верха</translation>
     </message>
     <message>
         <source>   3 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>3 одинаковых</translation>
     </message>
     <message>
         <source>   4 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>4 одинаковых</translation>
     </message>
     <message>
         <source>   Full-House</source>
-        <translation type="unfinished"></translation>
+        <translation>Фулл-хаус</translation>
     </message>
     <message>
         <source> Small Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Малый стрит</translation>
     </message>
     <message>
         <source> Big Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Бол. стрит</translation>
     </message>
     <message>
         <source>      Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant</translation>
     </message>
     <message>
         <source>      Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Шанс</translation>
     </message>
     <message>
         <source>    Only one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы</translation>
     </message>
     <message>
         <source>    Only two!</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойки</translation>
     </message>
     <message>
         <source>   Only three!</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройки</translation>
     </message>
     <message>
         <source>    Only four!</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвёрки</translation>
     </message>
     <message>
         <source>    Only five!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятёрки</translation>
     </message>
     <message>
         <source>    Only six!</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестёрки</translation>
     </message>
     <message>
         <source>      Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>      Plus 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Плюс 35</translation>
     </message>
     <message>
         <source>   ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог верха</translation>
     </message>
     <message>
         <source>          All</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма всех</translation>
     </message>
     <message>
         <source>    25 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 очков</translation>
     </message>
     <message>
         <source>    30 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 очков</translation>
     </message>
     <message>
         <source>    40 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 очков</translation>
     </message>
     <message>
         <source>    50 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 очков</translation>
     </message>
     <message>
         <source>         All</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма всех</translation>
     </message>
     <message>
         <source>   ResultDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Итог низа</translation>
     </message>
     <message>
         <source>       Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Всего</translation>
     </message>
     <message numerus="yes">
         <source>%n points more!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ещё %n очко!</numerusform>
+            <numerusform>Ещё %n очка!</numerusform>
+            <numerusform>Ещё %n очков!</numerusform>
         </translation>
     </message>
 </context>
@@ -1235,305 +1369,319 @@ into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks 
     <name>SetupPanel</name>
     <message>
         <source>Play Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим игры</translation>
     </message>
     <message>
         <source>Local Play</source>
-        <translation type="unfinished"></translation>
+        <translation>На одном ПК</translation>
     </message>
     <message>
         <source>LAN Play</source>
-        <translation type="unfinished"></translation>
+        <translation>По локальной сети</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Через Интернет</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Игроки</translation>
     </message>
     <message>
         <source>Humans</source>
-        <translation type="unfinished"></translation>
+        <translation>Люди</translation>
     </message>
     <message>
         <source>Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютеры</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Имена</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Клиент</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Зритель</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число игроков — 15!</translation>
     </message>
     <message>
         <source> Computers </source>
-        <translation type="unfinished"></translation>
+        <translation> Компьютеры </translation>
     </message>
     <message>
         <source>   Humans  </source>
-        <translation type="unfinished"></translation>
+        <translation>   Люди    </translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключиться</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Роль</translation>
     </message>
 </context>
 <context>
     <name>Sockets</name>
     <message>
         <source>The network part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить сетевой модуль Dobrant: %1</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модуль игры через Интернет Dobrant: %1</translation>
     </message>
     <message>
         <source>Socket error %1 (kind %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сокета %1 (вид %2)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось слушать порт %1: %2</translation>
     </message>
 </context>
 <context>
     <name>StartScreen</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
     <message>
         <source>Enter New Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новое имя</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>игра в кости — Mira Dobrant &amp; Jonas Brant</translation>
     </message>
 </context>
 <context>
     <name>TurnPrompt</name>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра окончена</translation>
     </message>
     <message>
         <source>%1 is playing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ходит…</translation>
     </message>
     <message>
         <source>%1: enter your score again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: запишите очки ещё раз</translation>
     </message>
     <message>
         <source>%1: throw 1 of 3. Press Throw to throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: бросок 1 из 3. Нажмите «Бросить», чтобы бросить кубики.</translation>
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: бросок %2 из 3. Щёлкните кубики для переброса или клетку для записи.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: бросок 3 из 3. Щёлкните клетку, чтобы записать очки.</translation>
     </message>
 </context>
 <context>
     <name>UploadWindow</name>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> КБ/с</translation>
     </message>
     <message>
         <source>Completed in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено за: </translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Results to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты для отправки</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Picture for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка для %1</translation>
     </message>
     <message>
         <source>Upload %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить %1</translation>
     </message>
     <message>
         <source>Picture path for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к картинке для %1</translation>
     </message>
     <message>
         <source>The File is too big! Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком большой! Выберите другой.</translation>
     </message>
     <message>
         <source>it has the name of the score board&apos;s own file</source>
-        <translation type="unfinished"></translation>
+        <translation>у него имя собственного файла табло рекордов</translation>
     </message>
     <message>
         <source>only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent</source>
-        <translation type="unfinished"></translation>
+        <translation>отправляются только картинки с окончанием .jpg, .jpeg, .gif, .png или .bmp</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена...</translation>
     </message>
     <message>
         <source>The score board is not configured. Set ScoreBoardHost (and FtpUserName, FtpPassword) in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Табло рекордов не настроено. Задайте ScoreBoardHost (и FtpUserName, FtpPassword) в файле настроек %1.</translation>
     </message>
     <message>
         <source>The settings file %1 holds the FTP password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 содержит пароль FTP и доступен для чтения другим пользователям. Закройте к нему доступ, например так: chmod 600 %1</translation>
     </message>
     <message>
         <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>FtpTls в файле настроек %1 должен быть off, try или require, а не «%2».</translation>
     </message>
     <message>
         <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>FtpMode в файле настроек %1 должен быть passive или active, а не «%2».</translation>
     </message>
     <message>
         <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ScoreBoardPage в файле настроек %1 должен быть полным адресом http:// или https://, а не «%2».</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденная ошибка</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>The upload took longer than %1 and was stopped. The score board keeps its earlier results unless everything had arrived; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка длилась дольше %1 и была остановлена. Табло рекордов сохраняет прежние результаты, если не всё успело дойти; повторите попытку позже.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка не удалась. %1
+TLS-сертификату табло рекордов нет доверия, поэтому ничего не отправлено. Чтобы доверять ему, укажите файл его сертификата в FtpCaFile в файле настроек %2; FtpTls=off там отправляет без шифрования.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The FTP server does not offer TLS, and FtpTls=require in the settings file %2 allows no upload without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка не удалась. %1
+FTP-сервер не поддерживает TLS, а FtpTls=require в файле настроек %2 не разрешает отправку без него.</translation>
     </message>
     <message>
         <source>The upload failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка не удалась. %1</translation>
     </message>
     <message>
         <source>No picture file is given for %1. Choose a picture or untick its picture box. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указан файл картинки для %1. Выберите картинку или снимите её флажок. Ничего не отправлено.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинку «%1» для %2 нельзя отправить: %3. Ничего не отправлено.</translation>
     </message>
     <message>
         <source>its file name holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>в имени файла есть управляющий символ</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>такого файла нет</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>его нельзя прочитать (%1)</translation>
     </message>
     <message>
         <source>Download speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость скачивания: </translation>
     </message>
     <message>
         <source>Upload speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость отправки: </translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачивание...</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка...</translation>
     </message>
     <message>
         <source>Comlpeted</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты отправлены. Не удалось запустить веб-браузер, чтобы показать табло рекордов; оно находится по адресу %1</translation>
     </message>
 </context>
 </TS>

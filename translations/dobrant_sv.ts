@@ -5,195 +5,195 @@
     <name>Accessibility</name>
     <message>
         <source>Die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>Tärning %1: inte kastad</translation>
     </message>
     <message>
         <source>Die %1: %2, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Tärning %1: %2, markerad</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tärning %1: %2</translation>
     </message>
     <message>
         <source>Marked dice are thrown again; press %1 to mark or unmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Markerade tärningar kastas igen; tryck %1 för att markera eller avmarkera</translation>
     </message>
     <message>
         <source>Throw meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastmätare</translation>
     </message>
     <message>
         <source>100 for each throw of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>100 för varje kast i omgången</translation>
     </message>
     <message>
         <source>Throw the dice; hold Space to keep shaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasta tärningarna; håll ned blanksteg för att fortsätta skaka</translation>
     </message>
     <message>
         <source>New Game with</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt spel med</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Names of the humans</source>
-        <translation type="unfinished"></translation>
+        <translation>Människornas namn</translation>
     </message>
     <message>
         <source>Names of the computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorernas namn</translation>
     </message>
     <message>
         <source>F2 or Enter renames the player</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 eller Enter byter namn på spelaren</translation>
     </message>
     <message>
         <source>Score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Arrow keys move, Enter or Space enters the score of the dice in the current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Piltangenterna flyttar, Enter eller blanksteg för in tärningarnas poäng i aktuell ruta</translation>
     </message>
 </context>
 <context>
     <name>BestResults</name>
     <message>
         <source>The best results are in use by another Dobrant (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Topplistan används av en annan Dobrant (%1).</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: there is no permission to write in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Låsfilen %1 kunde inte skapas: behörighet saknas att skriva i %2.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: the disk holding %2 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Låsfilen %1 kunde inte skapas: disken med %2 är full.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made in %2 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Låsfilen %1 kunde inte skapas i %2 (är disken full?).</translation>
     </message>
     <message>
         <source>The best results in %1 cannot be read, and the file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topplistan i %1 kan inte läsas, och filen kunde inte läggas undan.</translation>
     </message>
     <message>
         <source>The best results in %1 could not be read. The file was kept as %2 and a new list was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Topplistan i %1 kunde inte läsas. Filen sparades som %2 och en ny lista påbörjades.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kunde inte skapas.</translation>
     </message>
     <message>
         <source>The new results were not added, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nya resultaten lades inte till, så att inget går förlorat.</translation>
     </message>
     <message>
         <source>%1 could not be written whole; is the disk full?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte skrivas helt; är disken full?</translation>
     </message>
     <message>
         <source>Your best results could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Din topplista kunde inte sparas: %1</translation>
     </message>
 </context>
 <context>
     <name>BestResultsWindow</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Topplista</translation>
     </message>
     <message>
         <source>Best results</source>
-        <translation type="unfinished"></translation>
+        <translation>Topplista</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelare</translation>
     </message>
     <message>
         <source>Seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Platser</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>dator</translation>
     </message>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>människa</translation>
     </message>
     <message>
         <source>new, from the last game</source>
-        <translation type="unfinished"></translation>
+        <translation>ny, från senaste spelet</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga avslutade spel ännu. Varje avslutat spel lägger till varje spelares resultat här.</translation>
     </message>
     <message>
         <source>The ten best totals. Highlighted: results of the game just played.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tio bästa totalerna. Markerade: resultat från spelet som just spelades.</translation>
     </message>
     <message>
         <source>The ten best totals.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tio bästa totalerna.</translation>
     </message>
 </context>
 <context>
     <name>ChatButton</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatt</translation>
     </message>
     <message>
         <source>Chat with the other machines of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatta med spelets andra datorer</translation>
     </message>
     <message>
         <source>Chat (99+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatt (99+)</translation>
     </message>
     <message>
         <source>Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatt (%1)</translation>
     </message>
 </context>
 <context>
     <name>ChatWindow</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chatt</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
 </context>
 <context>
@@ -212,240 +212,254 @@ session (X11 or Wayland).
 How to play: press F1 in the game, or see dobrant(6).
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Användning: dobrant [--help | --version | --check-install | --dice-test]
+Ett tärningsspel med gemensamt protokoll för en till femton spelare, på en
+dator eller över ett lokalt nätverk. Det öppnar ett fönster: det kräver en grafisk
+session (X11 eller Wayland).
+
+  -h, --help         visa denna hjälp och avsluta
+  -v, --version      visa versionen och avsluta
+  --check-install    visa var spelet hittade sina bilder och moduler
+  --dice-test        öppna tärningsprovbänken: kasta många tärningar, rita diagram och spara dem
+
+Så spelar du: tryck F1 i spelet, eller se dobrant(6).
+Strategirådgivaren på kommandoraden: dobrant-advisor(6).
+</translation>
     </message>
     <message>
         <source>dobrant %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant %1
+</translation>
     </message>
     <message>
         <source>dobrant: no display: the game needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant: ingen skärm: spelet kräver en grafisk session (varken DISPLAY eller WAYLAND_DISPLAY är satt)
+</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeatOptions</name>
     <message>
         <source>In network games every machine keeps its own sheet, so computer seats are played by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>I nätverksspel har varje dator sitt eget protokoll, så datorplatser spelas för hand.</translation>
     </message>
     <message>
         <source>Computers play</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorer spelar</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslappnad</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorstyrka</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Långsam</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Snabb</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <source>Computer pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Datortempo</translation>
     </message>
     <message>
         <source>How fast computer seats play</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur snabbt datorplatser spelar</translation>
     </message>
 </context>
 <context>
     <name>DesktopFeatures</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Topplista</translation>
     </message>
     <message>
         <source>How to play (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Så spelar du (F1)</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Så spelar du</translation>
     </message>
 </context>
 <context>
     <name>DiceCsv</name>
     <message>
         <source>line 1: expected the header &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>rad 1: rubriken "%1" väntades</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>rad %1: "%2" är ingen tärningssida från 1 till 6</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>filen är tom</translation>
     </message>
 </context>
 <context>
     <name>DiceTestWindow</name>
     <message>
         <source>Dobrant dice test bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrants tärningsprovbänk</translation>
     </message>
     <message>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Antal:</translation>
     </message>
     <message>
         <source>Count of dice to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal tärningar att kasta</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kasta</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara som CSV...</translation>
     </message>
     <message>
         <source>Values drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastade värden</translation>
     </message>
     <message>
         <source>Press Draw to draw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på Kasta för att kasta tärningarna.</translation>
     </message>
     <message>
         <source>%1 draws. Chi-square %2 with %3 degrees of freedom, p-value %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kast. Chi-två %2 med %3 frihetsgrader, p-värde %4: %5.</translation>
     </message>
     <message>
         <source>unlikely for fair dice</source>
-        <translation type="unfinished"></translation>
+        <translation>osannolikt för ärliga tärningar</translation>
     </message>
     <message>
         <source>as fair dice would give</source>
-        <translation type="unfinished"></translation>
+        <translation>som ärliga tärningar skulle ge</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommaavgränsade värden (*.csv)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunde inte spara %1: %2</translation>
     </message>
     <message>
         <source>Saved %1 values to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparade %1 värden i %2</translation>
     </message>
 </context>
 <context>
     <name>FaceChart</name>
     <message>
         <source>Face counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal per sida</translation>
     </message>
     <message>
         <source>No draws yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga kast ännu</translation>
     </message>
     <message>
         <source>Face %1: %2, </source>
-        <translation type="unfinished"></translation>
+        <translation>Sida %1: %2, </translation>
     </message>
     <message>
         <source>expected %1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>väntat %1 var</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Sida</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>- - expected %1 per face</source>
-        <translation type="unfinished"></translation>
+        <translation>- - väntat %1 per sida</translation>
     </message>
 </context>
 <context>
     <name>FaceListModel</name>
     <message>
         <source>Draw %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kast %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FtpClient</name>
     <message>
         <source>The FTP part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrants FTP-del kunde inte läsas in: %1</translation>
     </message>
 </context>
 <context>
     <name>FtpModule</name>
     <message>
         <source>Cannot log in to the FTP server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte logga in på FTP-servern %1</translation>
     </message>
     <message>
         <source>No file to send was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen fil att skicka angavs</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa filen "%1": det är ingen vanlig fil</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa filen "%1": %2</translation>
     </message>
     <message>
         <source>Cannot store %1 on the FTP server %2 as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte spara %1 på FTP-servern %2 som %3</translation>
     </message>
 </context>
 <context>
     <name>GameKeeper</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <source>Go on with the game that was left unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt spelet som lämnades oavslutat</translation>
     </message>
     <message>
         <source>The game could not be saved for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelet kunde inte sparas till senare: %1</translation>
     </message>
     <message>
         <source>The saved game could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det sparade spelet kunde inte tas bort: %1</translation>
     </message>
     <message>
         <source>Start a new game? The unfinished game will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta ett nytt spel? Det oavslutade spelet går förlorat.</translation>
     </message>
 </context>
 <context>
@@ -457,7 +471,12 @@ times, then enter the score of the dice in one empty row of your column of the
 score sheet. The game ends when every player has filled all thirteen rows; the
 highest total wins.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Så spelar du Dobrant&lt;/h2&gt;
+&lt;p&gt;En till femton spelare turas om. I varje omgång kastar du de fem tärningarna upp till tre
+gånger och för sedan in tärningarnas poäng på en tom rad i din kolumn i
+protokollet. Spelet slutar när alla spelare har fyllt alla tretton rader;
+högsta totalen vinner.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;A turn&lt;/h3&gt;
@@ -475,7 +494,21 @@ Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;En omgång&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Tryck på &lt;b&gt;Kasta&lt;/b&gt; (eller blanksteg eller Enter på den). Håller du den nedtryckt fortsätter tärningarna att skaka.&lt;/li&gt;
+&lt;li&gt;Efter första eller andra kastet klickar du på de tärningar du vill &lt;b&gt;kasta igen&lt;/b&gt;
+(eller trycker 1&amp;ndash;5). En markering på en tärning betyder &amp;rdquo;kasta den här igen&amp;rdquo;: nästa kast
+kastar bara de markerade tärningarna. Utan markering kastas alla fem.&lt;/li&gt;
+&lt;li&gt;Klicka på en tom ruta i din kolumn (eller flytta dit med piltangenterna och tryck
+Enter eller blanksteg) för att föra in poängen. En rad vars regel tärningarna inte uppfyller ger 0.&lt;/li&gt;
+&lt;li&gt;Mätaren under tärningarna visar omgångens kast. Efter tredje kastet
+påminner Kasta bara om att du ska föra in poäng.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ångra&lt;/b&gt; tar tillbaka det du just förde in; omgången är din igen med samma tärningar.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Protokollets verktygstips visar vad de aktuella tärningarna skulle ge på raden under pekaren.
+Raden längst ned i fönstret säger alltid vems tur det är och vad hen får göra.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Computer seats, Hint and Review&lt;/h3&gt;
@@ -496,7 +529,24 @@ hide it.&lt;/p&gt;
 choices lost against the best play and their three costliest decisions. Close it with
 its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Datorplatser, Tips och Analys&lt;/h3&gt;
+&lt;p&gt;Datorplatser spelas för hand som de andra om inte &lt;b&gt;Datorer spelar&lt;/b&gt; är
+ikryssat i inställningen (bara Lokalt spel: i nätverksspel har varje dator sitt eget
+protokoll). Då kastar, markerar och för de in själva. Bredvid rutan väljer du deras
+&lt;b&gt;styrka&lt;/b&gt; (&lt;i&gt;Optimal&lt;/i&gt; spelar för högsta väntade total, &lt;i&gt;Avslappnad&lt;/i&gt;
+väljer slumpvis bland de bra dragen) och deras &lt;b&gt;tempo&lt;/b&gt; (&lt;i&gt;Långsam&lt;/i&gt;, &lt;i&gt;Normal&lt;/i&gt;,
+&lt;i&gt;Snabb&lt;/i&gt; eller &lt;i&gt;Direkt&lt;/i&gt;). Medan en datorplats spelar tar Kasta, tärningarna, protokollet
+och Ångra inte emot dina tryck. Valet sparas.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Tips&lt;/b&gt; (eller &lt;b&gt;H&lt;/b&gt;), efter ett kast: bästa draget i ord, med tärningarna namngivna efter
+sin plats uppifrån och vad de visar (&amp;rdquo;Kasta igen tärningarna 4 och 5 (2:an och
+1:an)&amp;rdquo;: tryck 4 och 5 för att markera dem) och raderna med protokollets egna etiketter; de
+väntade sluttotalerna för de tre bästa dragen; och en ram runt tärningarna som ska kastas igen
+eller runt rutan som ska väljas. Anteckningen visas bredvid tärningarna; tryck på Tips eller H igen för att
+dölja den.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Analys&lt;/b&gt; visas när ett spel är slut: för varje mänsklig spelare, poängen som hens
+val förlorade mot bästa spel och hens tre dyraste beslut. Stäng den med
+knappen &lt;i&gt;Stäng&lt;/i&gt; eller Escape.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
@@ -512,7 +562,19 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;Chance&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;De tretton raderna&lt;/h3&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Rad&lt;/th&gt;&lt;th align="left"&gt;När den räknas&lt;/th&gt;&lt;th align="left"&gt;Poäng&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ettor &amp;hellip; Sexor&lt;/td&gt;&lt;td&gt;alltid&lt;/td&gt;&lt;td&gt;summan av tärningarna som visar det talet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Tretal&lt;/td&gt;&lt;td&gt;minst tre lika tärningar&lt;/td&gt;&lt;td&gt;summan av alla fem tärningar&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Fyrtal&lt;/td&gt;&lt;td&gt;minst fyra lika tärningar&lt;/td&gt;&lt;td&gt;summan av alla fem tärningar&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Kåk&lt;/td&gt;&lt;td&gt;tre lika och ett par av ett annat tal&lt;/td&gt;&lt;td&gt;25&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Liten stege&lt;/td&gt;&lt;td&gt;fyra tal i följd (1-2-3-4, 2-3-4-5 eller 3-4-5-6)&lt;/td&gt;&lt;td&gt;30&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Stor stege&lt;/td&gt;&lt;td&gt;fem i följd (1-2-3-4-5 eller 2-3-4-5-6)&lt;/td&gt;&lt;td&gt;40&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Dobrant&lt;/td&gt;&lt;td&gt;alla fem tärningar lika&lt;/td&gt;&lt;td&gt;50&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Chans&lt;/td&gt;&lt;td&gt;alltid&lt;/td&gt;&lt;td&gt;summan av alla fem tärningar&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Bonus and totals&lt;/h3&gt;
@@ -521,7 +583,12 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;i&gt;ResultTop&lt;/i&gt; is the upper part with its bonus, &lt;i&gt;ResultDown&lt;/i&gt; the sum of
 the seven lower rows, and &lt;i&gt;Total&lt;/i&gt; both together.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bonus och summor&lt;/h3&gt;
+&lt;p&gt;De sex övre raderna summeras i &lt;i&gt;Summa&lt;/i&gt;. När den når &lt;b&gt;63&lt;/b&gt; eller mer
+(till exempel tre av varje tal) ger &lt;i&gt;Plus 35&lt;/i&gt; en bonus på &lt;b&gt;35&lt;/b&gt;.
+&lt;i&gt;Övre summa&lt;/i&gt; är övre delen med bonus, &lt;i&gt;Nedre summa&lt;/i&gt; summan av
+de sju nedre raderna och &lt;i&gt;Totalt&lt;/i&gt; båda tillsammans.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The end of the game&lt;/h3&gt;
@@ -533,7 +600,15 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Spelets slut&lt;/h3&gt;
+&lt;p&gt;Den inmatning som fyller protokollets sista ruta avslutar spelet: &amp;rdquo;Spelet är
+slut!&amp;rdquo;, sedan rangordnar resultatfönstret spelarna efter deras totaler, högsta
+först. Därifrån kan &lt;i&gt;Ladda upp&lt;/i&gt; skicka resultaten till resultattavlan
+om en sådan är inställd (se Inställningar). Varje spelares resultat hamnar också i din
+&lt;b&gt;Topplista&lt;/b&gt; (knappen under protokollet, eller Ctrl+B).&lt;/p&gt;
+&lt;p&gt;&lt;i&gt;Nytt spel&lt;/i&gt; börjar om: med &amp;rdquo;Samma spelare&amp;rdquo; direkt, med
+&amp;rdquo;Nya spelare&amp;rdquo; via inställningen.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Playing over a network&lt;/h3&gt;
@@ -550,7 +625,20 @@ keeps its own score sheet, with the scores entered on it. The chat runs beside t
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Spela över nätverk&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;På varje dator: Starta och välj sedan &lt;b&gt;Nätverksspel (LAN)&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Välj rollen &lt;b&gt;Server&lt;/b&gt; på en dator, kontrollera porten (1024 om du inte
+väljer en annan) och tryck på &lt;b&gt;Skapa&lt;/b&gt; på nätverkspanelen.&lt;/li&gt;
+&lt;li&gt;Välj &lt;b&gt;Klient&lt;/b&gt; på de andra (eller &lt;b&gt;Åskådare&lt;/b&gt; för att titta på), skriv serverns
+adress och port och ett smeknamn, och tryck på &lt;b&gt;Anslut&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;När alla är anslutna anger servern antalet spelare och trycker på
+&lt;b&gt;Skapa&lt;/b&gt;; alla datorer får samma spel.&lt;/li&gt;
+&lt;li&gt;Varje kast visas på alla datorer. Bara tärningarna skickas: varje dator
+har sitt eget protokoll, med poängen införda i det. Chatten pågår bredvid spelet; serverns
+&lt;i&gt;Aktivera chatt&lt;/i&gt; skickar rader vidare mellan klienterna.&lt;/li&gt;
+&lt;/ol&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -572,7 +660,25 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tangenter&lt;/h3&gt;
+&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Skift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;flytta mellan kontrollerna, från vänster till höger och uppifrån och ned&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Blanksteg&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;på Kasta: kasta (håll ned blanksteg för att fortsätta skaka); på en knapp: tryck på den
+(även Enter på det numeriska tangentbordet)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;markera eller avmarkera tärning 1 till 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Piltangenter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;i protokollet: flytta aktuell ruta&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Blanksteg&lt;/b&gt;&lt;/td&gt;&lt;td&gt;i protokollet: för in poängen i aktuell ruta&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;på en spelares namn i inställningen: byt namn (det gamla namnet är
+markerat, så det du skriver ersätter det); Enter bekräftar, Escape avbryter&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tips: bästa draget för det här kastet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ångra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nytt spel&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Topplista&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;den här hjälpen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stäng resultat-, uppladdnings-, analys-, hjälp- eller topplistefönstret;
+avbryt ett namnbyte&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -599,48 +705,71 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Inställningar&lt;/h3&gt;
+&lt;p&gt;Spelet läser sina inställningar från &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), en INI-fil som du skriver
+själv; spelet ändrar den aldrig. Låt bara dig själv kunna läsa den: den kan innehålla ett lösenord.&lt;/p&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Nyckel&lt;/th&gt;&lt;th align="left"&gt;Betydelse&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;resultattavlans server; tom: ingen uppladdning&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;dess FTP-port, 21 om inget annat anges&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;FTP-kontot för uppladdningen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;värden som före en uppladdning tillfrågas om internet finns&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;en GIF-bild för en liten överraskning&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Exempel:&lt;/p&gt;
+&lt;pre&gt;[General]
+ScoreBoardHost=scores.example.org
+FtpUserName=dobrant
+FtpPassword=secret&lt;/pre&gt;
+&lt;p&gt;Din topplista sparas i &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), datorplatsernas val i
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; och strategins värdetabell, som
+Tips, Analys och datorplatserna använder, i &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(skapas i bakgrunden när ett spel startar, första gången på ungefär två sekunder).&lt;/p&gt;
+&lt;p&gt;På kommandoraden listar &lt;code&gt;dobrant --help&lt;/code&gt; programmets flaggor och
+&lt;code&gt;dobrant-advisor&lt;/code&gt; svarar på frågor om bästa spel (se deras manualsidor).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Så spelar du</translation>
     </message>
 </context>
 <context>
     <name>HiddenPictureWindow</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte öppna filen "%1". %2</translation>
     </message>
 </context>
 <context>
     <name>HintButton</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>The best move for this throw (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa draget för det här kastet (H)</translation>
     </message>
     <message>
         <source>Expected final total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntad sluttotal:</translation>
     </message>
     <message>
         <source>Working out the best move...</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknar ut bästa draget...</translation>
     </message>
 </context>
 <context>
     <name>IcmpEcho</name>
     <message>
         <source>Cannot resolve the host name &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte slå upp värdnamnet "%1"</translation>
     </message>
     <message>
         <source>Unexpected answer to the echo request</source>
-        <translation type="unfinished"></translation>
+        <translation>Oväntat svar på ekobegäran</translation>
     </message>
 </context>
 <context>
@@ -648,232 +777,233 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <message>
         <source>%1
 The dice are drawn plainly instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Tärningarna ritas enkelt i stället.</translation>
     </message>
     <message>
         <source>Please enter valid number of players!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett giltigt antal spelare!</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta antal spelare är 15!</translation>
     </message>
     <message>
         <source>Throw</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasta</translation>
     </message>
     <message>
         <source>dice by Mira Dobrant &amp; Jonas Brant</source>
-        <translation type="unfinished"></translation>
+        <translation>tärningar av Mira Dobrant &amp; Jonas Brant</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <source>MuteON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud av</translation>
     </message>
     <message>
         <source>Same players</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma spelare</translation>
     </message>
     <message>
         <source>New players</source>
-        <translation type="unfinished"></translation>
+        <translation>Nya spelare</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt spel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
     <message>
         <source>Sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa: %1</translation>
     </message>
     <message>
         <source>That&apos;s it! You have to enter the result somewhere!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu räcker det! Du måste föra in resultatet någonstans!</translation>
     </message>
     <message>
         <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
-        <translation type="unfinished"></translation>
+        <translation>Läste du inte första meddelandet?! DU MÅSTE FÖRA IN RESULTATET NÅGONSTANS!</translation>
     </message>
     <message>
         <source>Don&apos;t play with me or I will kill the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lek inte med mig, annars stänger jag av spelet!</translation>
     </message>
     <message>
         <source>I will realy do it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jag gör det verkligen!</translation>
     </message>
     <message>
         <source>OK! You are either stupid or dumm!</source>
-        <translation type="unfinished"></translation>
+        <translation>OK! Antingen är du dum eller korkad!</translation>
     </message>
     <message>
         <source>Oooo! I got it! You can&apos;t read!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Åååh! Nu fattar jag! Du kan inte läsa!!!</translation>
     </message>
     <message>
         <source>The Game Is Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelet är slut!</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Oväntat fel</translation>
     </message>
 </context>
 <context>
     <name>MoveText</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 och %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Enter %1 in &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>För in %1 på "%2"</translation>
     </message>
     <message>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:an</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasta alla fem igen</translation>
     </message>
     <message>
         <source>Throw again die %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasta igen tärning %1 (%2)</translation>
     </message>
     <message>
         <source>Throw again dice %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasta igen tärningarna %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>NetworkPanel</name>
     <message>
         <source>Please enter a port number from 1 to 65535!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett portnummer från 1 till 65535!</translation>
     </message>
     <message>
         <source>Create Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa server</translation>
     </message>
     <message>
         <source>Close connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng anslutningar</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
     <message>
         <source>Enable Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera chatt</translation>
     </message>
     <message>
         <source>Invite code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbjudningskod:</translation>
     </message>
     <message>
         <source>Invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbjudningskod</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Copies the invite code for your friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar inbjudningskoden till dina vänner</translation>
     </message>
     <message>
         <source>Closed %1:%2: it does not read what is sent to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Stängde %1:%2: den läser inte det som skickas till den</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppla från</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluten: %1</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelare %1</translation>
     </message>
     <message>
         <source>%1 left the game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lämnade spelet</translation>
     </message>
     <message>
         <source>Time Out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgränsen nådd!</translation>
     </message>
     <message>
         <source>The Server don&apos;t respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern svarar inte!</translation>
     </message>
     <message>
         <source>No such Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen sådan server!</translation>
     </message>
     <message>
         <source>General TCP error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt TCP-fel!</translation>
     </message>
     <message>
         <source>TCP send error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-fel vid sändning!</translation>
     </message>
     <message>
         <source>TCP receive error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-fel vid mottagning!</translation>
     </message>
     <message>
         <source>TCP connect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-fel vid anslutning!</translation>
     </message>
     <message>
         <source>TCP disconnect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-fel vid frånkoppling!</translation>
     </message>
     <message>
         <source>TCP accept error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP-fel vid godkännande av anslutning!</translation>
     </message>
     <message>
         <source>Unknown TCP error (code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt TCP-fel (kod = %1)</translation>
     </message>
     <message>
         <source>Internet Play needs a relay broker, and none is set. Put a line such as
@@ -881,352 +1011,356 @@ The dice are drawn plainly instead.</source>
 RelayBroker=mqtts://relay.example.org:8883
 
 into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetspel kräver en reläbroker, och ingen är angiven. Lägg in en rad som
+
+RelayBroker=mqtts://relay.example.org:8883
+
+i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem), och tryck sedan på knappen igen.</translation>
     </message>
     <message>
         <source>The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reläbrokern %1 avvisade inloggningen. Kontrollera RelayUser och RelayPassword i %2.</translation>
     </message>
     <message>
         <source>The certificate of the relay broker %1 could not be checked, so nothing was sent. If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reläbrokerns certifikat för %1 kunde inte kontrolleras, så inget skickades. Om brokern har ett eget certifikat, ange det certifikatet i RelayCaFile i %2.</translation>
     </message>
     <message>
         <source>The connection to the relay broker %1 was lost and could not be made again for two minutes. Check RelayBroker in %2 and the network, then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningen till reläbrokern %1 bröts och kunde inte återupprättas på två minuter. Kontrollera RelayBroker i %2 och nätverket, och starta sedan spelet igen.</translation>
     </message>
     <message>
         <source>No game answers to this invite code. Check the code, and that the server has pressed Create with the same RelayBroker (in %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget spel svarar på den här inbjudningskoden. Kontrollera koden, och att servern har tryckt på Skapa med samma RelayBroker (i %1).</translation>
     </message>
     <message>
         <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reläbrokerns adress "%1" kan inte läsas. RelayBroker i %2 ska se ut som mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reläbrokern %1 kunde inte nås. Kontrollera RelayBroker i %2 och nätverket.</translation>
     </message>
     <message>
         <source>made by Create</source>
-        <translation type="unfinished"></translation>
+        <translation>skapas av Skapa</translation>
     </message>
     <message>
         <source>the server&apos;s code</source>
-        <translation type="unfinished"></translation>
+        <translation>serverns kod</translation>
     </message>
     <message>
         <source>The settings file %1 holds the relay password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen %1 innehåller relälösenordet och kan läsas av andra användare. Gör den privat, till exempel med: chmod 600 %1</translation>
     </message>
     <message>
         <source>Please type the invite code that the server shows: 16 letters and digits, such as K7QM-2XPD-9RVA-H4TN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv inbjudningskoden som servern visar: 16 bokstäver och siffror, till exempel K7QM-2XPD-9RVA-H4TN.</translation>
     </message>
     <message>
         <source>The numbers of players from the server could not be read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Antalet spelare från servern kunde inte läsas!</translation>
     </message>
     <message>
         <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här chattraden kan inte skickas: "ask:", "HowManyPlayers" och rader som börjar med "ThePlayersAre:" är spelets egna ord!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte öppna filen "%1". Filen eller katalogen finns inte.</translation>
     </message>
     <message>
         <source>Cannot read picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa bilden "%1".</translation>
     </message>
 </context>
 <context>
     <name>PromptLine</name>
     <message>
         <source>Whose turn it is and what they may do</source>
-        <translation type="unfinished"></translation>
+        <translation>Vems tur det är och vad hen får göra</translation>
     </message>
     <message>
         <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta ett nytt spel genom att välja "Samma spelare" eller "Nya spelare" och sedan trycka på Nytt spel.</translation>
     </message>
 </context>
 <context>
     <name>RelayModule</name>
     <message>
         <source>Reconnecting to the relay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Återansluter till reläet…</translation>
     </message>
     <message>
         <source>The relay broker address cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reläbrokerns adress kan inte läsas.</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat</translation>
     </message>
     <message>
         <source>No Internet Connection Present!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen internetanslutning finns!</translation>
     </message>
 </context>
 <context>
     <name>ReviewButton</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Analys</translation>
     </message>
     <message>
         <source>What each player&apos;s choices cost against optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad varje spelares val kostade mot optimalt spel</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poäng som varje plats val förlorade mot optimalt spel (väntevärde), och dess dyraste beslut:</translation>
     </message>
     <message>
         <source>Working out the best moves...</source>
-        <translation type="unfinished"></translation>
+        <translation>Räknar ut bästa dragen...</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>  (throw %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (kast %1)</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Analys</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poäng som varje plats val förlorade mot optimalt spel (väntevärde), och dess dyraste beslut:</translation>
     </message>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlorade poäng</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Tärningar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Gjort</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Bäst</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostnad</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>Every choice was the best one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje val var det bästa.</translation>
     </message>
 </context>
 <context>
     <name>SavedGame</name>
     <message>
         <source>The saved game %1 cannot be used (%2) and could not be set aside: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det sparade spelet %1 kan inte användas (%2) och kunde inte läggas undan: %3.</translation>
     </message>
     <message>
         <source>The saved game %1 could not be used (%2). It was set aside as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det sparade spelet %1 kunde inte användas (%2). Det lades undan som %3.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det sparade spelet %1 kan inte läsas: %2.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoardUpload</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte läsa bilden "%1": %2</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppad</translation>
     </message>
     <message>
         <source>Cannot create the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skapa den lokala datafilen: %1</translation>
     </message>
     <message>
         <source>Cannot write the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva den lokala datafilen: %1</translation>
     </message>
     <message>
         <source>the picture %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bilden %1 för %2</translation>
     </message>
     <message>
         <source>this upload&apos;s copy of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>den här uppladdningens kopia av resultaten (%1)</translation>
     </message>
     <message>
         <source>the results file dobran_data_file.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>resultatfilen dobran_data_file.txt</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>       Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>       Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>    ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Övre summa</translation>
     </message>
     <message>
         <source>   3 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Tretal</translation>
     </message>
     <message>
         <source>   4 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyrtal</translation>
     </message>
     <message>
         <source>   Full-House</source>
-        <translation type="unfinished"></translation>
+        <translation>Kåk</translation>
     </message>
     <message>
         <source> Small Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Liten stege</translation>
     </message>
     <message>
         <source> Big Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stor stege</translation>
     </message>
     <message>
         <source>      Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant</translation>
     </message>
     <message>
         <source>      Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chans</translation>
     </message>
     <message>
         <source>    Only one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ettor</translation>
     </message>
     <message>
         <source>    Only two!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvåor</translation>
     </message>
     <message>
         <source>   Only three!</source>
-        <translation type="unfinished"></translation>
+        <translation>Treor</translation>
     </message>
     <message>
         <source>    Only four!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fyror</translation>
     </message>
     <message>
         <source>    Only five!</source>
-        <translation type="unfinished"></translation>
+        <translation>Femmor</translation>
     </message>
     <message>
         <source>    Only six!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexor</translation>
     </message>
     <message>
         <source>      Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa</translation>
     </message>
     <message>
         <source>      Plus 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus 35</translation>
     </message>
     <message>
         <source>   ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Övre summa</translation>
     </message>
     <message>
         <source>          All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla tärningar</translation>
     </message>
     <message>
         <source>    25 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 poäng</translation>
     </message>
     <message>
         <source>    30 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 poäng</translation>
     </message>
     <message>
         <source>    40 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 poäng</translation>
     </message>
     <message>
         <source>    50 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 poäng</translation>
     </message>
     <message>
         <source>         All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla tärningar</translation>
     </message>
     <message>
         <source>   ResultDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedre summa</translation>
     </message>
     <message>
         <source>       Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalt</translation>
     </message>
     <message numerus="yes">
         <source>%n points more!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n poäng till!</numerusform>
+            <numerusform>%n poäng till!</numerusform>
         </translation>
     </message>
 </context>
@@ -1234,305 +1368,319 @@ into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks 
     <name>SetupPanel</name>
     <message>
         <source>Play Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelsätt</translation>
     </message>
     <message>
         <source>Local Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalt spel</translation>
     </message>
     <message>
         <source>LAN Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverksspel (LAN)</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetspel</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelare</translation>
     </message>
     <message>
         <source>Humans</source>
-        <translation type="unfinished"></translation>
+        <translation>Människor</translation>
     </message>
     <message>
         <source>Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorer</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Åskådare</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>Högsta antal spelare är 15!</translation>
     </message>
     <message>
         <source> Computers </source>
-        <translation type="unfinished"></translation>
+        <translation> Datorer </translation>
     </message>
     <message>
         <source>   Humans  </source>
-        <translation type="unfinished"></translation>
+        <translation> Människor </translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Anslutning</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Roll</translation>
     </message>
 </context>
 <context>
     <name>Sockets</name>
     <message>
         <source>The network part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrants nätverksdel kunde inte läsas in: %1</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrants del för internetspel kunde inte läsas in: %1</translation>
     </message>
     <message>
         <source>Socket error %1 (kind %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Socketfel %1 (typ %2)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte lyssna på port %1: %2</translation>
     </message>
 </context>
 <context>
     <name>StartScreen</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta</translation>
     </message>
     <message>
         <source>Enter New Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv nytt namn</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>ett tärningsspel av Mira Dobrant &amp; Jonas Brant</translation>
     </message>
 </context>
 <context>
     <name>TurnPrompt</name>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelet är slut</translation>
     </message>
     <message>
         <source>%1 is playing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spelar…</translation>
     </message>
     <message>
         <source>%1: enter your score again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: för in din poäng igen</translation>
     </message>
     <message>
         <source>%1: throw 1 of 3. Press Throw to throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kast 1 av 3. Tryck på Kasta för att kasta tärningarna.</translation>
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kast %2 av 3. Klicka på tärningar för omkast eller på en ruta för poäng.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kast 3 av 3. Klicka på en ruta för att föra in poäng.</translation>
     </message>
 </context>
 <context>
     <name>UploadWindow</name>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/s</translation>
     </message>
     <message>
         <source>Completed in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klart på: </translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp</translation>
     </message>
     <message>
         <source>Results to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat att ladda upp</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Poäng</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Picture for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild för %1</translation>
     </message>
     <message>
         <source>Upload %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp %1</translation>
     </message>
     <message>
         <source>Picture path for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökväg till bild för %1</translation>
     </message>
     <message>
         <source>The File is too big! Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är för stor! Välj en annan.</translation>
     </message>
     <message>
         <source>it has the name of the score board&apos;s own file</source>
-        <translation type="unfinished"></translation>
+        <translation>den har samma namn som resultattavlans egen fil</translation>
     </message>
     <message>
         <source>only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent</source>
-        <translation type="unfinished"></translation>
+        <translation>bara bilder som slutar på .jpg, .jpeg, .gif, .png eller .bmp skickas</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryter...</translation>
     </message>
     <message>
         <source>The score board is not configured. Set ScoreBoardHost (and FtpUserName, FtpPassword) in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultattavlan är inte konfigurerad. Ange ScoreBoardHost (och FtpUserName, FtpPassword) i inställningsfilen %1.</translation>
     </message>
     <message>
         <source>The settings file %1 holds the FTP password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen %1 innehåller FTP-lösenordet och kan läsas av andra användare. Gör den privat, till exempel med: chmod 600 %1</translation>
     </message>
     <message>
         <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>FtpTls i inställningsfilen %1 måste vara off, try eller require, inte "%2".</translation>
     </message>
     <message>
         <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>FtpMode i inställningsfilen %1 måste vara passive eller active, inte "%2".</translation>
     </message>
     <message>
         <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ScoreBoardPage i inställningsfilen %1 måste vara en fullständig http://- eller https://-adress, inte "%2".</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Oväntat fel</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbruten</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppad</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minuter</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sekunder</translation>
     </message>
     <message>
         <source>The upload took longer than %1 and was stopped. The score board keeps its earlier results unless everything had arrived; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningen tog längre tid än %1 och stoppades. Resultattavlan behåller sina tidigare resultat om inte allt hade kommit fram; försök igen senare.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningen misslyckades. %1
+Resultattavlans TLS-certifikat är inte betrott, så inget skickades. För att lita på det, ange dess certifikatfil i FtpCaFile i inställningsfilen %2; FtpTls=off där skickar utan kryptering.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The FTP server does not offer TLS, and FtpTls=require in the settings file %2 allows no upload without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningen misslyckades. %1
+FTP-servern erbjuder inte TLS, och FtpTls=require i inställningsfilen %2 tillåter ingen uppladdning utan det.</translation>
     </message>
     <message>
         <source>The upload failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningen misslyckades. %1</translation>
     </message>
     <message>
         <source>No picture file is given for %1. Choose a picture or untick its picture box. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bildfil är angiven för %1. Välj en bild eller kryssa ur dess bildruta. Inget skickades.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden "%1" för %2 kan inte skickas: %3. Inget skickades.</translation>
     </message>
     <message>
         <source>its file name holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>filnamnet innehåller ett styrtecken</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>filen finns inte</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>det är ingen vanlig fil</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>den kan inte läsas (%1)</translation>
     </message>
     <message>
         <source>Download speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nedladdningshastighet: </translation>
     </message>
     <message>
         <source>Upload speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningshastighet: </translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned...</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar upp...</translation>
     </message>
     <message>
         <source>Comlpeted</source>
-        <translation type="unfinished"></translation>
+        <translation>Klart</translation>
     </message>
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaten skickades. Ingen webbläsare kunde startas för att visa resultattavlan; den finns på %1</translation>
     </message>
 </context>
 </TS>

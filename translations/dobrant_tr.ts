@@ -5,195 +5,195 @@
     <name>Accessibility</name>
     <message>
         <source>Die %1: not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zar %1: atılmadı</translation>
     </message>
     <message>
         <source>Die %1: %2, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>Zar %1: %2, işaretli</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zar %1: %2</translation>
     </message>
     <message>
         <source>Marked dice are thrown again; press %1 to mark or unmark</source>
-        <translation type="unfinished"></translation>
+        <translation>İşaretli zarlar yeniden atılır; işaretlemek ya da işareti kaldırmak için %1 tuşuna basın</translation>
     </message>
     <message>
         <source>Throw meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Atış göstergesi</translation>
     </message>
     <message>
         <source>100 for each throw of the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turdaki her atış için 100</translation>
     </message>
     <message>
         <source>Throw the dice; hold Space to keep shaking</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarları at; sallamaya devam etmek için Boşluk tuşunu basılı tutun</translation>
     </message>
     <message>
         <source>New Game with</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni oyunun oyuncuları</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Names of the humans</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsanların adları</translation>
     </message>
     <message>
         <source>Names of the computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarların adları</translation>
     </message>
     <message>
         <source>F2 or Enter renames the player</source>
-        <translation type="unfinished"></translation>
+        <translation>F2 ya da Enter oyuncunun adını değiştirir</translation>
     </message>
     <message>
         <source>Score sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan tablosu</translation>
     </message>
     <message>
         <source>Arrow keys move, Enter or Space enters the score of the dice in the current cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok tuşları hareket ettirir, Enter ya da Boşluk zarların puanını geçerli hücreye yazar</translation>
     </message>
 </context>
 <context>
     <name>BestResults</name>
     <message>
         <source>The best results are in use by another Dobrant (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi sonuçlar başka bir Dobrant tarafından kullanılıyor (%1).</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: there is no permission to write in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit dosyası %1 oluşturulamadı: şu konuma yazma izni yok: %2.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made: the disk holding %2 is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit dosyası %1 oluşturulamadı: %2 konumunun bulunduğu disk dolu.</translation>
     </message>
     <message>
         <source>The lock file %1 could not be made in %2 (is the disk full?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilit dosyası %1, %2 içinde oluşturulamadı (disk dolu mu?).</translation>
     </message>
     <message>
         <source>The best results in %1 cannot be read, and the file could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki en iyi sonuçlar okunamıyor ve dosya kenara alınamadı.</translation>
     </message>
     <message>
         <source>The best results in %1 could not be read. The file was kept as %2 and a new list was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki en iyi sonuçlar okunamadı. Dosya %2 olarak saklandı ve yeni bir liste başlatıldı.</translation>
     </message>
     <message>
         <source>The folder %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>The new results were not added, so that nothing is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey kaybolmasın diye yeni sonuçlar eklenmedi.</translation>
     </message>
     <message>
         <source>%1 could not be written whole; is the disk full?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tam olarak yazılamadı; disk dolu mu?</translation>
     </message>
     <message>
         <source>Your best results could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi sonuçlarınız kaydedilemedi: %1</translation>
     </message>
 </context>
 <context>
     <name>BestResultsWindow</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorlar</translation>
     </message>
     <message>
         <source>Best results</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi sonuçlar</translation>
     </message>
     <message>
         <source>Rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncu</translation>
     </message>
     <message>
         <source>Seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncu sayısı</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgisayar</translation>
     </message>
     <message>
         <source>human</source>
-        <translation type="unfinished"></translation>
+        <translation>insan</translation>
     </message>
     <message>
         <source>new, from the last game</source>
-        <translation type="unfinished"></translation>
+        <translation>yeni, son oyundan</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game adds each player&apos;s result here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz bitmiş oyun yok. Biten her oyun, her oyuncunun sonucunu buraya ekler.</translation>
     </message>
     <message>
         <source>The ten best totals. Highlighted: results of the game just played.</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi on toplam. Vurgulananlar: az önce oynanan oyunun sonuçları.</translation>
     </message>
     <message>
         <source>The ten best totals.</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi on toplam.</translation>
     </message>
 </context>
 <context>
     <name>ChatButton</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbet</translation>
     </message>
     <message>
         <source>Chat with the other machines of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyundaki diğer bilgisayarlarla sohbet et</translation>
     </message>
     <message>
         <source>Chat (99+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbet (99+)</translation>
     </message>
     <message>
         <source>Chat (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbet (%1)</translation>
     </message>
 </context>
 <context>
     <name>ChatWindow</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbet</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
 </context>
 <context>
@@ -212,240 +212,254 @@ session (X11 or Wayland).
 How to play: press F1 in the game, or see dobrant(6).
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: dobrant [--help | --version | --check-install | --dice-test]
+Bir ile on beş oyuncu için ortak puan tablolu bir zar oyunu; tek bir
+bilgisayarda ya da yerel ağ üzerinden oynanır. Bir pencere açar: grafik bir
+oturum gerekir (X11 ya da Wayland).
+
+  -h, --help         bu yardımı yazdır ve çık
+  -v, --version      sürümü yazdır ve çık
+  --check-install    oyunun resimlerini ve modüllerini nerede bulduğunu yazdır
+  --dice-test        zar deneme tezgâhını aç: çok sayıda zar at, grafiğini çiz ve kaydet
+
+Nasıl oynanır: oyunda F1 tuşuna basın ya da bkz. dobrant(6).
+Komut satırındaki strateji danışmanı: dobrant-advisor(6).
+</translation>
     </message>
     <message>
         <source>dobrant %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant %1
+</translation>
     </message>
     <message>
         <source>dobrant: no display: the game needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>dobrant: ekran yok: oyun grafik bir oturum gerektirir (ne DISPLAY ne de WAYLAND_DISPLAY ayarlı)
+</translation>
     </message>
 </context>
 <context>
     <name>ComputerSeatOptions</name>
     <message>
         <source>In network games every machine keeps its own sheet, so computer seats are played by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ oyunlarında her makine kendi tablosunu tutar, bu yüzden bilgisayar oyuncuları elle oynanır.</translation>
     </message>
     <message>
         <source>Computers play</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarlar oynar</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahat</translation>
     </message>
     <message>
         <source>Computer strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar gücü</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Yavaş</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished"></translation>
+        <translation>Anında</translation>
     </message>
     <message>
         <source>Computer pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar hızı</translation>
     </message>
     <message>
         <source>How fast computer seats play</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar oyuncularının ne kadar hızlı oynadığı</translation>
     </message>
 </context>
 <context>
     <name>DesktopFeatures</name>
     <message>
         <source>Best Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekorlar</translation>
     </message>
     <message>
         <source>How to play (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl oynanır (F1)</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl oynanır</translation>
     </message>
 </context>
 <context>
     <name>DiceCsv</name>
     <message>
         <source>line 1: expected the header &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>satır 1: "%1" başlığı bekleniyordu</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
-        <translation type="unfinished"></translation>
+        <translation>satır %1: "%2", 1 ile 6 arasında bir zar yüzü değil</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya boş</translation>
     </message>
 </context>
 <context>
     <name>DiceTestWindow</name>
     <message>
         <source>Dobrant dice test bed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant zar deneme tezgâhı</translation>
     </message>
     <message>
         <source>&amp;Count:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sayı:</translation>
     </message>
     <message>
         <source>Count of dice to draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Atılacak zar sayısı</translation>
     </message>
     <message>
         <source>&amp;Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;At</translation>
     </message>
     <message>
         <source>&amp;Save as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV olarak &amp;kaydet...</translation>
     </message>
     <message>
         <source>Values drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>Atılan değerler</translation>
     </message>
     <message>
         <source>Press Draw to draw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarları atmak için At düğmesine basın.</translation>
     </message>
     <message>
         <source>%1 draws. Chi-square %2 with %3 degrees of freedom, p-value %4: %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atış. Ki-kare %2, serbestlik derecesi %3, p-değeri %4: %5.</translation>
     </message>
     <message>
         <source>unlikely for fair dice</source>
-        <translation type="unfinished"></translation>
+        <translation>hilesiz zarlar için olası değil</translation>
     </message>
     <message>
         <source>as fair dice would give</source>
-        <translation type="unfinished"></translation>
+        <translation>hilesiz zarların vereceği gibi</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Virgülle ayrılmış değerler (*.csv)</translation>
     </message>
     <message>
         <source>Could not save %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilemedi: %1: %2</translation>
     </message>
     <message>
         <source>Saved %1 values to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 değer kaydedildi: %2</translation>
     </message>
 </context>
 <context>
     <name>FaceChart</name>
     <message>
         <source>Face counts</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz sayıları</translation>
     </message>
     <message>
         <source>No draws yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz atış yok</translation>
     </message>
     <message>
         <source>Face %1: %2, </source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz %1: %2, </translation>
     </message>
     <message>
         <source>expected %1 each</source>
-        <translation type="unfinished"></translation>
+        <translation>her biri için beklenen %1</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayı</translation>
     </message>
     <message>
         <source>- - expected %1 per face</source>
-        <translation type="unfinished"></translation>
+        <translation>- - yüz başına beklenen %1</translation>
     </message>
 </context>
 <context>
     <name>FaceListModel</name>
     <message>
         <source>Draw %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Atış %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FtpClient</name>
     <message>
         <source>The FTP part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant'ın FTP bölümü yüklenemedi: %1</translation>
     </message>
 </context>
 <context>
     <name>FtpModule</name>
     <message>
         <source>Cannot log in to the FTP server %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP sunucusuna giriş yapılamıyor: %1</translation>
     </message>
     <message>
         <source>No file to send was given</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderilecek dosya verilmedi</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" dosyası okunamıyor: normal bir dosya değil</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" dosyası okunamıyor: %2</translation>
     </message>
     <message>
         <source>Cannot store %1 on the FTP server %2 as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, FTP sunucusu %2 üzerinde %3 olarak saklanamıyor</translation>
     </message>
 </context>
 <context>
     <name>GameKeeper</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Devam et</translation>
     </message>
     <message>
         <source>Go on with the game that was left unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarım kalan oyuna devam et</translation>
     </message>
     <message>
         <source>The game could not be saved for later: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun sonrası için kaydedilemedi: %1</translation>
     </message>
     <message>
         <source>The saved game could not be removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı oyun silinemedi: %1</translation>
     </message>
     <message>
         <source>Start a new game? The unfinished game will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni oyun başlatılsın mı? Bitmemiş oyun kaybolacak.</translation>
     </message>
 </context>
 <context>
@@ -457,7 +471,12 @@ times, then enter the score of the dice in one empty row of your column of the
 score sheet. The game ends when every player has filled all thirteen rows; the
 highest total wins.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;Dobrant nasıl oynanır&lt;/h2&gt;
+&lt;p&gt;Bir ile on beş oyuncu sırayla oynar. Her turda beş zarı en fazla üç
+kez atın, ardından zarların puanını puan tablosundaki sütununuzun boş bir
+satırına yazın. Her oyuncu on üç satırın hepsini doldurduğunda oyun biter;
+en yüksek toplam kazanır.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;A turn&lt;/h3&gt;
@@ -475,7 +494,21 @@ Throw only reminds you to enter a score.&lt;/li&gt;
 &lt;p&gt;The sheet&apos;s tooltips show what the current dice would score in the row under the pointer.
 The line at the bottom of the window always says whose turn it is and what they may do.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bir tur&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;At&lt;/b&gt; düğmesine basın (ya da üzerindeyken Boşluk veya Enter). Basılı tutmak zarları sallamaya devam eder.&lt;/li&gt;
+&lt;li&gt;Birinci ya da ikinci atıştan sonra &lt;b&gt;yeniden atmak&lt;/b&gt; istediğiniz zarlara tıklayın
+(ya da 1&amp;ndash;5 tuşlarına basın). Bir zardaki işaret &amp;ldquo;bunu yeniden at&amp;rdquo; demektir: sonraki atış
+yalnızca işaretli zarları atar. İşaret yoksa beşi de atılır.&lt;/li&gt;
+&lt;li&gt;Puanı yazmak için sütununuzdaki boş bir hücreye tıklayın (ya da ok tuşlarıyla oraya gidip
+Enter veya Boşluk tuşuna basın). Kuralını zarların karşılamadığı bir satır 0 alır.&lt;/li&gt;
+&lt;li&gt;Zarların altındaki gösterge turun atışlarını gösterir. Üçüncü atıştan sonra
+At yalnızca bir puan yazmanızı hatırlatır.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Geri al&lt;/b&gt; az önce yaptığınız yazmayı geri alır; sıra aynı zarlarla yeniden sizdedir.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Tablonun ipuçları, işaretçinin altındaki satırda geçerli zarların kaç puan getireceğini gösterir.
+Pencerenin altındaki satır her zaman sıranın kimde olduğunu ve ne yapabileceğini söyler.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Computer seats, Hint and Review&lt;/h3&gt;
@@ -496,7 +529,24 @@ hide it.&lt;/p&gt;
 choices lost against the best play and their three costliest decisions. Close it with
 its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bilgisayar oyuncuları, İpucu ve Analiz&lt;/h3&gt;
+&lt;p&gt;Kurulumda &lt;b&gt;Bilgisayarlar oynar&lt;/b&gt; işaretlenmedikçe bilgisayar oyuncuları da diğerleri gibi
+elle oynanır (yalnızca Yerel oyun: ağ oyununda her bilgisayar kendi tablosunu
+tutar). İşaretliyse kendi başlarına atar, işaretler ve yazarlar. Kutunun yanında
+&lt;b&gt;güçlerini&lt;/b&gt; (&lt;i&gt;En iyi&lt;/i&gt; en yüksek beklenen toplam için oynar, &lt;i&gt;Rahat&lt;/i&gt;
+iyi hamleler arasından rastgele seçer) ve &lt;b&gt;hızlarını&lt;/b&gt; (&lt;i&gt;Yavaş&lt;/i&gt;, &lt;i&gt;Normal&lt;/i&gt;,
+&lt;i&gt;Hızlı&lt;/i&gt; ya da &lt;i&gt;Anında&lt;/i&gt;) seçin. Bir bilgisayar oyuncusu oynarken At, zarlar, tablo
+ve Geri al basışlarınızı almaz. Seçim hatırlanır.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;İpucu&lt;/b&gt; (ya da &lt;b&gt;H&lt;/b&gt;), bir atıştan sonra: en iyi hamle sözcüklerle; zarlar yukarıdan
+sıralarıyla ve gösterdikleri sayıyla (&amp;ldquo;4 ve 5 numaralı zarları yeniden at (2 ve
+1)&amp;rdquo;: işaretlemek için 4 ve 5'e basın), satırlar da tablonun kendi etiketleriyle adlandırılır;
+en iyi üç hamlenin beklenen son toplamları; ve yeniden atılacak zarların ya da seçilecek
+hücrenin çevresinde bir çerçeve. Not zarların yanında görünür; gizlemek için İpucu'na ya da H'ye
+yeniden basın.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Analiz&lt;/b&gt; bir oyun bittiğinde görünür: her insan oyuncu için, seçimlerinin en iyi oyuna
+göre kaybettirdiği puanlar ve en pahalı üç kararı. &lt;i&gt;Kapat&lt;/i&gt; düğmesiyle
+ya da Escape ile kapatın.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The thirteen rows&lt;/h3&gt;
@@ -512,7 +562,19 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;Chance&lt;/td&gt;&lt;td&gt;always&lt;/td&gt;&lt;td&gt;the sum of all five dice&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;On üç satır&lt;/h3&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Satır&lt;/th&gt;&lt;th align="left"&gt;Ne zaman sayılır&lt;/th&gt;&lt;th align="left"&gt;Puan&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Birler &amp;hellip; Altılar&lt;/td&gt;&lt;td&gt;her zaman&lt;/td&gt;&lt;td&gt;o sayıyı gösteren zarların toplamı&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Üçlü&lt;/td&gt;&lt;td&gt;en az üç zar aynı&lt;/td&gt;&lt;td&gt;beş zarın toplamı&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Kare&lt;/td&gt;&lt;td&gt;en az dört zar aynı&lt;/td&gt;&lt;td&gt;beş zarın toplamı&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Full House&lt;/td&gt;&lt;td&gt;üç aynı ve başka bir sayıdan bir çift&lt;/td&gt;&lt;td&gt;25&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Küçük kent&lt;/td&gt;&lt;td&gt;art arda dört sayı (1-2-3-4, 2-3-4-5 ya da 3-4-5-6)&lt;/td&gt;&lt;td&gt;30&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Büyük kent&lt;/td&gt;&lt;td&gt;art arda beş sayı (1-2-3-4-5 ya da 2-3-4-5-6)&lt;/td&gt;&lt;td&gt;40&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Dobrant&lt;/td&gt;&lt;td&gt;beş zarın hepsi aynı&lt;/td&gt;&lt;td&gt;50&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Şans&lt;/td&gt;&lt;td&gt;her zaman&lt;/td&gt;&lt;td&gt;beş zarın toplamı&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Bonus and totals&lt;/h3&gt;
@@ -521,7 +583,12 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;i&gt;ResultTop&lt;/i&gt; is the upper part with its bonus, &lt;i&gt;ResultDown&lt;/i&gt; the sum of
 the seven lower rows, and &lt;i&gt;Total&lt;/i&gt; both together.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bonus ve toplamlar&lt;/h3&gt;
+&lt;p&gt;Üstteki altı satır &lt;i&gt;Ara toplam&lt;/i&gt; olarak toplanır. Bu &lt;b&gt;63&lt;/b&gt; ya da daha fazlaya ulaştığında
+(örneğin her sayıdan üçer tane), &lt;i&gt;Artı 35&lt;/i&gt; &lt;b&gt;35&lt;/b&gt; bonus ekler.
+&lt;i&gt;Üst toplam&lt;/i&gt; bonusuyla birlikte üst bölüm, &lt;i&gt;Alt toplam&lt;/i&gt; alttaki
+yedi satırın toplamı, &lt;i&gt;Genel toplam&lt;/i&gt; ise ikisi birlikte.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;The end of the game&lt;/h3&gt;
@@ -533,7 +600,15 @@ when one is set up (see Settings). Every player&apos;s result also goes into you
 &lt;p&gt;&lt;i&gt;New Game&lt;/i&gt; starts again: with &amp;ldquo;Same players&amp;rdquo; at once, with
 &amp;ldquo;New players&amp;rdquo; through the set-up.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Oyunun sonu&lt;/h3&gt;
+&lt;p&gt;Tablonun son hücresini dolduran yazma oyunu bitirir: &amp;ldquo;Oyun
+bitti!&amp;rdquo;, ardından sonuçlar penceresi oyuncuları toplamlarına göre en yüksekten
+başlayarak sıralar. Oradan &lt;i&gt;Sonuçları yükle&lt;/i&gt;, bir skor tahtası ayarlıysa sonuçları
+ona gönderebilir (bkz. Ayarlar). Her oyuncunun sonucu ayrıca
+&lt;b&gt;Rekorlar&lt;/b&gt; listenize girer (tablonun altındaki düğme ya da Ctrl+B).&lt;/p&gt;
+&lt;p&gt;&lt;i&gt;Yeni oyun&lt;/i&gt; yeniden başlatır: &amp;ldquo;Aynı oyuncular&amp;rdquo; ile hemen,
+&amp;ldquo;Yeni oyuncular&amp;rdquo; ile kurulum üzerinden.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Playing over a network&lt;/h3&gt;
@@ -550,7 +625,20 @@ keeps its own score sheet, with the scores entered on it. The chat runs beside t
 &lt;i&gt;Enable Chat&lt;/i&gt; passes lines between the clients.&lt;/li&gt;
 &lt;/ol&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ağ üzerinden oynamak&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Her bilgisayarda: Başla, ardından &lt;b&gt;LAN oyunu&lt;/b&gt; seçin.&lt;/li&gt;
+&lt;li&gt;Bir bilgisayarda &lt;b&gt;Sunucu&lt;/b&gt; rolünü seçin, bağlantı noktasını kontrol edin (başka birini
+seçmezseniz 1024) ve ağ panelinde &lt;b&gt;Oluştur&lt;/b&gt; düğmesine basın.&lt;/li&gt;
+&lt;li&gt;Diğerlerinde &lt;b&gt;İstemci&lt;/b&gt; (ya da yalnızca izlemek için &lt;b&gt;İzleyici&lt;/b&gt;) seçin, sunucunun
+adresini, bağlantı noktasını ve bir takma ad yazın ve &lt;b&gt;Bağlan&lt;/b&gt; düğmesine basın.&lt;/li&gt;
+&lt;li&gt;Herkes bağlandığında sunucu oyuncu sayılarını ayarlar ve
+&lt;b&gt;Oluştur&lt;/b&gt; düğmesine basar; her bilgisayar aynı oyunu alır.&lt;/li&gt;
+&lt;li&gt;Her atış tüm bilgisayarlarda gösterilir. Yalnızca zarlar gönderilir: her bilgisayar
+puanların yazıldığı kendi puan tablosunu tutar. Sohbet oyunun yanında sürer; sunucunun
+&lt;i&gt;Sohbeti etkinleştir&lt;/i&gt; seçeneği satırları istemciler arasında iletir.&lt;/li&gt;
+&lt;/ol&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -572,7 +660,25 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tuşlar&lt;/h3&gt;
+&lt;table cellspacing="0" cellpadding="3"&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;denetimler arasında soldan sağa ve yukarıdan aşağıya gezin&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Boşluk&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;At üzerinde: at (sallamaya devam etmek için Boşluk'u basılı tutun); bir düğmede: ona bas
+(tuş takımındaki Enter da)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;1 ile 5 arasındaki zarı işaretle ya da işareti kaldır&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ok tuşları&lt;/b&gt;&lt;/td&gt;&lt;td&gt;puan tablosunda: geçerli hücreyi taşı&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Boşluk&lt;/b&gt;&lt;/td&gt;&lt;td&gt;puan tablosunda: puanı geçerli hücreye yaz&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;kurulumda bir oyuncunun adı üzerinde: yeniden adlandır (eski ad
+seçili olur, yazdığınız onun yerine geçer); Enter onaylar, Escape iptal eder&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;İpucu: bu atış için en iyi hamle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Geri al&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Yeni oyun&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rekorlar&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;bu yardım&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sonuçlar, yükleme, analiz, yardım ya da rekorlar penceresini kapat;
+yeniden adlandırmayı iptal et&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -599,48 +705,71 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ayarlar&lt;/h3&gt;
+&lt;p&gt;Oyun ayarlarını &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;) dosyasından okur; bu, kendiniz yazdığınız
+bir INI dosyasıdır ve oyun onu hiç değiştirmez. Yalnızca sizin okuyabileceğiniz şekilde tutun: bir parola içerebilir.&lt;/p&gt;
+&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
+&lt;tr&gt;&lt;th align="left"&gt;Anahtar&lt;/th&gt;&lt;th align="left"&gt;Anlamı&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;skor tahtasının sunucusu; boş: yükleme yok&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;onun FTP bağlantı noktası, ayarlanmadıysa 21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;yükleme için FTP hesabı&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;yüklemeden önce İnternet'in olup olmadığı sorulan ana makine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;küçük bir sürpriz için bir GIF resmi&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Örnek:&lt;/p&gt;
+&lt;pre&gt;[General]
+ScoreBoardHost=scores.example.org
+FtpUserName=dobrant
+FtpPassword=secret&lt;/pre&gt;
+&lt;p&gt;En iyi sonuçlarınız &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;) içinde, bilgisayar oyuncularının seçimi
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; içinde, İpucu, Analiz ve bilgisayar oyuncularının kullandığı
+stratejinin değer tablosu da &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt; içinde tutulur
+(bir oyun başladığında arka planda hazırlanır, ilk seferinde yaklaşık iki saniyede).&lt;/p&gt;
+&lt;p&gt;Komut satırında &lt;code&gt;dobrant --help&lt;/code&gt; programın seçeneklerini listeler,
+&lt;code&gt;dobrant-advisor&lt;/code&gt; da en iyi oyunla ilgili soruları yanıtlar (kılavuz sayfalarına bakın).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl oynanır</translation>
     </message>
 </context>
 <context>
     <name>HiddenPictureWindow</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" dosyası açılamıyor. %2</translation>
     </message>
 </context>
 <context>
     <name>HintButton</name>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>İpucu</translation>
     </message>
     <message>
         <source>The best move for this throw (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu atış için en iyi hamle (H)</translation>
     </message>
     <message>
         <source>Expected final total:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenen son toplam:</translation>
     </message>
     <message>
         <source>Working out the best move...</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi hamle hesaplanıyor...</translation>
     </message>
 </context>
 <context>
     <name>IcmpEcho</name>
     <message>
         <source>Cannot resolve the host name &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" ana makine adı çözümlenemiyor</translation>
     </message>
     <message>
         <source>Unexpected answer to the echo request</source>
-        <translation type="unfinished"></translation>
+        <translation>Yankı isteğine beklenmeyen yanıt</translation>
     </message>
 </context>
 <context>
@@ -648,232 +777,233 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <message>
         <source>%1
 The dice are drawn plainly instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Bunun yerine zarlar sade çiziliyor.</translation>
     </message>
     <message>
         <source>Please enter valid number of players!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen geçerli bir oyuncu sayısı girin!</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla oyuncu sayısı 15!</translation>
     </message>
     <message>
         <source>Throw</source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
     <message>
         <source>dice by Mira Dobrant &amp; Jonas Brant</source>
-        <translation type="unfinished"></translation>
+        <translation>zarlar: Mira Dobrant &amp; Jonas Brant</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri al</translation>
     </message>
     <message>
         <source>MuteON</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessiz</translation>
     </message>
     <message>
         <source>Same players</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı oyuncular</translation>
     </message>
     <message>
         <source>New players</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni oyuncular</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni oyun</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Sum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam: %1</translation>
     </message>
     <message>
         <source>That&apos;s it! You have to enter the result somewhere!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kadar! Sonucu bir yere yazmanız gerek!</translation>
     </message>
     <message>
         <source>Didn&apos;t You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk mesajı okumadınız mı?! SONUCU BİR YERE YAZMANIZ GEREK!</translation>
     </message>
     <message>
         <source>Don&apos;t play with me or I will kill the game!</source>
-        <translation type="unfinished"></translation>
+        <translation>Benimle oynamayın, yoksa oyunu kapatırım!</translation>
     </message>
     <message>
         <source>I will realy do it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçekten yaparım!</translation>
     </message>
     <message>
         <source>OK! You are either stupid or dumm!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam! Ya aptalsınız ya da kalın kafalı!</translation>
     </message>
     <message>
         <source>Oooo! I got it! You can&apos;t read!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ooo! Anladım! Okuma bilmiyorsunuz!!!</translation>
     </message>
     <message>
         <source>The Game Is Over!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bitti!</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen hata</translation>
     </message>
 </context>
 <context>
     <name>MoveText</name>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ve %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Enter %1 in &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puanı "%2" satırına yaz</translation>
     </message>
     <message>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Throw all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Beşini de yeniden at</translation>
     </message>
     <message>
         <source>Throw again die %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı zarı yeniden at (%2)</translation>
     </message>
     <message>
         <source>Throw again dice %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı zarları yeniden at (%2)</translation>
     </message>
 </context>
 <context>
     <name>NetworkPanel</name>
     <message>
         <source>Please enter a port number from 1 to 65535!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen 1 ile 65535 arasında bir bağlantı noktası girin!</translation>
     </message>
     <message>
         <source>Create Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu oluştur</translation>
     </message>
     <message>
         <source>Close connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıları kapat</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>Enable Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sohbeti etkinleştir</translation>
     </message>
     <message>
         <source>Invite code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Davet kodu:</translation>
     </message>
     <message>
         <source>Invite code</source>
-        <translation type="unfinished"></translation>
+        <translation>Davet kodu</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Copies the invite code for your friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Davet kodunu arkadaşlarınız için kopyalar</translation>
     </message>
     <message>
         <source>Closed %1:%2: it does not read what is sent to it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 kapatıldı: kendisine gönderileni okumuyor</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantıyı kes</translation>
     </message>
     <message>
         <source>Connected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı: %1</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu</translation>
     </message>
     <message>
         <source>Player %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncu %1</translation>
     </message>
     <message>
         <source>%1 left the game</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oyundan ayrıldı</translation>
     </message>
     <message>
         <source>Time Out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman aşımı!</translation>
     </message>
     <message>
         <source>The Server don&apos;t respond!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu yanıt vermiyor!</translation>
     </message>
     <message>
         <source>No such Server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Böyle bir sunucu yok!</translation>
     </message>
     <message>
         <source>General TCP error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel TCP hatası!</translation>
     </message>
     <message>
         <source>TCP send error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP gönderme hatası!</translation>
     </message>
     <message>
         <source>TCP receive error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP alma hatası!</translation>
     </message>
     <message>
         <source>TCP connect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP bağlanma hatası!</translation>
     </message>
     <message>
         <source>TCP disconnect error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP bağlantı kesme hatası!</translation>
     </message>
     <message>
         <source>TCP accept error!</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP kabul hatası!</translation>
     </message>
     <message>
         <source>Unknown TCP error (code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen TCP hatası (kod = %1)</translation>
     </message>
     <message>
         <source>Internet Play needs a relay broker, and none is set. Put a line such as
@@ -881,351 +1011,355 @@ The dice are drawn plainly instead.</source>
 RelayBroker=mqtts://relay.example.org:8883
 
 into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet oyunu bir aktarma aracısı gerektirir ve hiçbiri ayarlı değil. Şuna benzer bir satırı
+
+RelayBroker=mqtts://relay.example.org:8883
+
+şu dosyaya ekleyin: %1 (aracınız isterse RelayUser=, RelayPassword= ve RelayCaFile= ile birlikte), sonra düğmeye yeniden basın.</translation>
     </message>
     <message>
         <source>The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarma aracısı %1 girişi reddetti. %2 içindeki RelayUser ve RelayPassword değerlerini kontrol edin.</translation>
     </message>
     <message>
         <source>The certificate of the relay broker %1 could not be checked, so nothing was sent. If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarma aracısı %1 sertifikası doğrulanamadı, bu yüzden hiçbir şey gönderilmedi. Aracının kendine ait bir sertifikası varsa %2 içindeki RelayCaFile değerini o sertifikaya ayarlayın.</translation>
     </message>
     <message>
         <source>The connection to the relay broker %1 was lost and could not be made again for two minutes. Check RelayBroker in %2 and the network, then start the game again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarma aracısı %1 ile bağlantı koptu ve iki dakika boyunca yeniden kurulamadı. %2 içindeki RelayBroker değerini ve ağı kontrol edin, sonra oyunu yeniden başlatın.</translation>
     </message>
     <message>
         <source>No game answers to this invite code. Check the code, and that the server has pressed Create with the same RelayBroker (in %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu davet koduna yanıt veren bir oyun yok. Kodu ve sunucunun aynı RelayBroker ile (%1 içinde) Oluştur düğmesine bastığını kontrol edin.</translation>
     </message>
     <message>
         <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarma aracısı adresi "%1" okunamıyor. %2 içindeki RelayBroker mqtts://relay.example.org:8883 gibi görünmelidir.</translation>
     </message>
     <message>
         <source>The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarma aracısı %1 erişilemiyor. %2 içindeki RelayBroker değerini ve ağı kontrol edin.</translation>
     </message>
     <message>
         <source>made by Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur ile üretilir</translation>
     </message>
     <message>
         <source>the server&apos;s code</source>
-        <translation type="unfinished"></translation>
+        <translation>sunucunun kodu</translation>
     </message>
     <message>
         <source>The settings file %1 holds the relay password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası %1 aktarma parolasını içeriyor ve diğer kullanıcılar tarafından okunabiliyor. Dosyayı gizli yapın, örneğin: chmod 600 %1</translation>
     </message>
     <message>
         <source>Please type the invite code that the server shows: 16 letters and digits, such as K7QM-2XPD-9RVA-H4TN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen sunucunun gösterdiği davet kodunu yazın: 16 harf ve rakam, örneğin K7QM-2XPD-9RVA-H4TN.</translation>
     </message>
     <message>
         <source>The numbers of players from the server could not be read!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucudan gelen oyuncu sayıları okunamadı!</translation>
     </message>
     <message>
         <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sohbet satırı gönderilemez: "ask:", "HowManyPlayers" ve "ThePlayersAre:" ile başlayan satırlar oyunun kendi sözcükleridir!</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" dosyası açılamıyor. Böyle bir dosya ya da dizin yok.</translation>
     </message>
     <message>
         <source>Cannot read picture &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" resmi okunamıyor.</translation>
     </message>
 </context>
 <context>
     <name>PromptLine</name>
     <message>
         <source>Whose turn it is and what they may do</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıranın kimde olduğu ve ne yapabileceği</translation>
     </message>
     <message>
         <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir oyun başlatmak için "Aynı oyuncular" ya da "Yeni oyuncular" seçin, sonra Yeni oyun düğmesine basın.</translation>
     </message>
 </context>
 <context>
     <name>RelayModule</name>
     <message>
         <source>Reconnecting to the relay…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarıcıya yeniden bağlanılıyor…</translation>
     </message>
     <message>
         <source>The relay broker address cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarma aracısı adresi okunamıyor.</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçları yükle</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçlar</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuç</translation>
     </message>
     <message>
         <source>No Internet Connection Present!</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet bağlantısı yok!</translation>
     </message>
 </context>
 <context>
     <name>ReviewButton</name>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz</translation>
     </message>
     <message>
         <source>What each player&apos;s choices cost against optimal play</source>
-        <translation type="unfinished"></translation>
+        <translation>Her oyuncunun seçimlerinin en iyi oyuna göre maliyeti</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Her oyuncunun seçimlerinin en iyi oyuna göre kaybettirdiği puanlar (beklenen) ve en pahalı kararları:</translation>
     </message>
     <message>
         <source>Working out the best moves...</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi hamleler hesaplanıyor...</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>  (throw %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>  (atış %1)</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiz</translation>
     </message>
     <message>
         <source>Points each seat&apos;s choices lost against optimal play (expected), and its costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Her oyuncunun seçimlerinin en iyi oyuna göre kaybettirdiği puanlar (beklenen) ve en pahalı kararları:</translation>
     </message>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncu</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puan</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarlar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapılan</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Maliyet</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Every choice was the best one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her seçim en iyisiydi.</translation>
     </message>
 </context>
 <context>
     <name>SavedGame</name>
     <message>
         <source>The saved game %1 cannot be used (%2) and could not be set aside: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı oyun %1 kullanılamıyor (%2) ve kenara alınamadı: %3.</translation>
     </message>
     <message>
         <source>The saved game %1 could not be used (%2). It was set aside as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı oyun %1 kullanılamadı (%2). %3 olarak kenara alındı.</translation>
     </message>
     <message>
         <source>The saved game %1 cannot be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı oyun %1 okunamıyor: %2.</translation>
     </message>
 </context>
 <context>
     <name>ScoreBoardUpload</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>"%1" resmi okunamıyor: %2</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <source>Cannot create the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel veri dosyası oluşturulamıyor: %1</translation>
     </message>
     <message>
         <source>Cannot write the local data file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel veri dosyası yazılamıyor: %1</translation>
     </message>
     <message>
         <source>the picture %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 oyuncusunun resmi %1</translation>
     </message>
     <message>
         <source>this upload&apos;s copy of the results (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>bu yüklemenin sonuç kopyası (%1)</translation>
     </message>
     <message>
         <source>the results file dobran_data_file.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>sonuç dosyası dobran_data_file.txt</translation>
     </message>
 </context>
 <context>
     <name>ScoreSheet</name>
     <message>
         <source>       Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara toplam</translation>
     </message>
     <message>
         <source>       Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>    ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst toplam</translation>
     </message>
     <message>
         <source>   3 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçlü</translation>
     </message>
     <message>
         <source>   4 the Same</source>
-        <translation type="unfinished"></translation>
+        <translation>Kare</translation>
     </message>
     <message>
         <source>   Full-House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source> Small Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük kent</translation>
     </message>
     <message>
         <source> Big Straigth</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük kent</translation>
     </message>
     <message>
         <source>      Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant</translation>
     </message>
     <message>
         <source>      Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Şans</translation>
     </message>
     <message>
         <source>    Only one!</source>
-        <translation type="unfinished"></translation>
+        <translation>Birler</translation>
     </message>
     <message>
         <source>    Only two!</source>
-        <translation type="unfinished"></translation>
+        <translation>İkiler</translation>
     </message>
     <message>
         <source>   Only three!</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçler</translation>
     </message>
     <message>
         <source>    Only four!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dörtler</translation>
     </message>
     <message>
         <source>    Only five!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beşler</translation>
     </message>
     <message>
         <source>    Only six!</source>
-        <translation type="unfinished"></translation>
+        <translation>Altılar</translation>
     </message>
     <message>
         <source>      Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara toplam</translation>
     </message>
     <message>
         <source>      Plus 35</source>
-        <translation type="unfinished"></translation>
+        <translation>Artı 35</translation>
     </message>
     <message>
         <source>   ResultTop</source>
-        <translation type="unfinished"></translation>
+        <translation>Üst toplam</translation>
     </message>
     <message>
         <source>          All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm zarlar</translation>
     </message>
     <message>
         <source>    25 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>25 puan</translation>
     </message>
     <message>
         <source>    30 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>30 puan</translation>
     </message>
     <message>
         <source>    40 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>40 puan</translation>
     </message>
     <message>
         <source>    50 Points</source>
-        <translation type="unfinished"></translation>
+        <translation>50 puan</translation>
     </message>
     <message>
         <source>         All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm zarlar</translation>
     </message>
     <message>
         <source>   ResultDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt toplam</translation>
     </message>
     <message>
         <source>       Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel toplam</translation>
     </message>
     <message numerus="yes">
         <source>%n points more!</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n puan daha!</numerusform>
         </translation>
     </message>
 </context>
@@ -1233,305 +1367,319 @@ into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks 
     <name>SetupPanel</name>
     <message>
         <source>Play Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun seçenekleri</translation>
     </message>
     <message>
         <source>Local Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel oyun</translation>
     </message>
     <message>
         <source>LAN Play</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN oyunu</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet oyunu</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyuncular</translation>
     </message>
     <message>
         <source>Humans</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsanlar</translation>
     </message>
     <message>
         <source>Computers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarlar</translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Adlar</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>İstemci</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleyici</translation>
     </message>
     <message>
         <source>Maximal number of players is 15!</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla oyuncu sayısı 15!</translation>
     </message>
     <message>
         <source> Computers </source>
-        <translation type="unfinished"></translation>
+        <translation> Bilgisayar </translation>
     </message>
     <message>
         <source>   Humans  </source>
-        <translation type="unfinished"></translation>
+        <translation>   İnsan   </translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlan</translation>
+    </message>
+    <message>
+        <source>playMode</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message>
+        <source>Modus</source>
+        <translation>Rol</translation>
     </message>
 </context>
 <context>
     <name>Sockets</name>
     <message>
         <source>The network part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant'ın ağ bölümü yüklenemedi: %1</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant'ın İnternet oyunu bölümü yüklenemedi: %1</translation>
     </message>
     <message>
         <source>Socket error %1 (kind %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soket hatası %1 (tür %2)</translation>
     </message>
     <message>
         <source>Cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numaralı bağlantı noktası dinlenemiyor: %2</translation>
     </message>
 </context>
 <context>
     <name>StartScreen</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başla</translation>
     </message>
     <message>
         <source>Enter New Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni adı girin</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
+        <translation>Mira Dobrant &amp; Jonas Brant'tan bir zar oyunu</translation>
     </message>
 </context>
 <context>
     <name>TurnPrompt</name>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun bitti</translation>
     </message>
     <message>
         <source>%1 is playing…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oynuyor…</translation>
     </message>
     <message>
         <source>%1: enter your score again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: puanınızı yeniden yazın</translation>
     </message>
     <message>
         <source>%1: throw 1 of 3. Press Throw to throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: atış 1/3. Zarları atmak için At düğmesine basın.</translation>
     </message>
     <message>
         <source>%1: throw %2 of 3. Click the dice to throw again, or a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: atış %2/3. Yeniden atılacak zarlara ya da bir hücreye tıklayın.</translation>
     </message>
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: atış 3/3. Puan yazmak için bir hücreye tıklayın.</translation>
     </message>
 </context>
 <context>
     <name>UploadWindow</name>
     <message>
         <source> KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation> KB/sn</translation>
     </message>
     <message>
         <source>Completed in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlanma süresi: </translation>
     </message>
     <message>
         <source> s</source>
-        <translation type="unfinished"></translation>
+        <translation> sn</translation>
     </message>
     <message>
         <source>Upload Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçları yükle</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>Results to upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklenecek sonuçlar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum</translation>
     </message>
     <message>
         <source>Picture for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için resim</translation>
     </message>
     <message>
         <source>Upload %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yüklensin</translation>
     </message>
     <message>
         <source>Picture path for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için resim yolu</translation>
     </message>
     <message>
         <source>The File is too big! Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya çok büyük! Lütfen başka bir dosya seçin.</translation>
     </message>
     <message>
         <source>it has the name of the score board&apos;s own file</source>
-        <translation type="unfinished"></translation>
+        <translation>skor tahtasının kendi dosyasıyla aynı adı taşıyor</translation>
     </message>
     <message>
         <source>only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent</source>
-        <translation type="unfinished"></translation>
+        <translation>yalnızca .jpg, .jpeg, .gif, .png ya da .bmp ile biten resimler gönderilir</translation>
     </message>
     <message>
         <source>Cancelling...</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal ediliyor...</translation>
     </message>
     <message>
         <source>The score board is not configured. Set ScoreBoardHost (and FtpUserName, FtpPassword) in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skor tahtası yapılandırılmamış. %1 ayar dosyasında ScoreBoardHost (ve FtpUserName, FtpPassword) değerlerini ayarlayın.</translation>
     </message>
     <message>
         <source>The settings file %1 holds the FTP password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayar dosyası %1 FTP parolasını içeriyor ve diğer kullanıcılar tarafından okunabiliyor. Dosyayı gizli yapın, örneğin: chmod 600 %1</translation>
     </message>
     <message>
         <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayar dosyasındaki FtpTls off, try ya da require olmalı, "%2" değil.</translation>
     </message>
     <message>
         <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayar dosyasındaki FtpMode passive ya da active olmalı, "%2" değil.</translation>
     </message>
     <message>
         <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayar dosyasındaki ScoreBoardPage tam bir http:// ya da https:// adresi olmalı, "%2" değil.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen hata</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dakika</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saniye</translation>
     </message>
     <message>
         <source>The upload took longer than %1 and was stopped. The score board keeps its earlier results unless everything had arrived; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme %1 süresinden uzun sürdü ve durduruldu. Her şey ulaşmadıysa skor tahtası önceki sonuçlarını korur; daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The score board&apos;s TLS certificate is not trusted, so nothing was sent. To trust it, set FtpCaFile to its certificate file in the settings file %2; FtpTls=off there sends without encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme başarısız oldu. %1
+Skor tahtasının TLS sertifikasına güvenilmiyor, bu yüzden hiçbir şey gönderilmedi. Güvenmek için %2 ayar dosyasında FtpCaFile değerini sertifika dosyasına ayarlayın; oradaki FtpTls=off şifrelemeden gönderir.</translation>
     </message>
     <message>
         <source>The upload failed. %1
 The FTP server does not offer TLS, and FtpTls=require in the settings file %2 allows no upload without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme başarısız oldu. %1
+FTP sunucusu TLS sunmuyor ve %2 ayar dosyasındaki FtpTls=require onsuz yüklemeye izin vermiyor.</translation>
     </message>
     <message>
         <source>The upload failed. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme başarısız oldu. %1</translation>
     </message>
     <message>
         <source>No picture file is given for %1. Choose a picture or untick its picture box. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için resim dosyası verilmedi. Bir resim seçin ya da resim kutusunun işaretini kaldırın. Hiçbir şey gönderilmedi.</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 için "%1" resmi gönderilemiyor: %3. Hiçbir şey gönderilmedi.</translation>
     </message>
     <message>
         <source>its file name holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya adında bir denetim karakteri var</translation>
     </message>
     <message>
         <source>there is no such file</source>
-        <translation type="unfinished"></translation>
+        <translation>böyle bir dosya yok</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>it cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>okunamıyor (%1)</translation>
     </message>
     <message>
         <source>Download speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hızı: </translation>
     </message>
     <message>
         <source>Upload speed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme hızı: </translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor...</translation>
     </message>
     <message>
         <source>Uploading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
     <message>
         <source>Comlpeted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonuçlar gönderildi. Skor tahtasını göstermek için bir web tarayıcısı başlatılamadı; adresi: %1</translation>
     </message>
 </context>
 </TS>

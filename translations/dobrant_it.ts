@@ -231,34 +231,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: dobrant [--help | --version | --check-install | --dice-test]
-A dice game with a shared score sheet for one to fifteen players, on one
-computer or over a local network. It opens a window: it needs a graphical
-session (X11 or Wayland).
-
-  -h, --help         print this help and exit
-  -v, --version      print the version and exit
-  --check-install    print where the game found its pictures and modules
-  --dice-test        open the dice test bed: draw many dice, chart and save them
-
-How to play: press F1 in the game, or see dobrant(6).
-The strategy advisor on the command line: dobrant-advisor(6).
-</source>
-        <translation>Uso: dobrant [--help | --version | --check-install | --dice-test]
-Un gioco di dadi con un segnapunti comune per da uno a quindici giocatori, su un
-computer o in rete locale. Apre una finestra: richiede una sessione grafica
-(X11 o Wayland).
-
-  -h, --help         mostra questo aiuto ed esce
-  -v, --version      mostra la versione ed esce
-  --check-install    mostra dove il gioco ha trovato immagini e moduli
-  --dice-test        apre il banco di prova dei dadi: tira molti dadi, li disegna e li salva
-
-Come si gioca: premi F1 nel gioco, oppure vedi dobrant(6).
-Il consigliere di strategia da riga di comando: dobrant-advisor(6).
-</translation>
-    </message>
-    <message>
         <source>dobrant %1
 </source>
         <translation>dobrant %1
@@ -269,6 +241,24 @@ Il consigliere di strategia da riga di comando: dobrant-advisor(6).
 </source>
         <translation>dobrant: nessuno schermo: il gioco richiede una sessione grafica (né DISPLAY né WAYLAND_DISPLAY sono impostati)
 </translation>
+    </message>
+    <message>
+        <source>Usage: dobrant [--help | --version | --check-install | --dice-test]
+A dice game with a shared score sheet for one to fifteen players, on one
+computer, over a local network or over the Internet through a relay broker.
+It opens a window: it needs a graphical session (X11 or Wayland).
+
+  -h, --help         print this help and exit
+  -v, --version      print the version and exit
+  --check-install    print where the game found its pictures and modules
+  --dice-test        open the dice test bed: draw many dice, chart and save them
+
+How to play: press F1 in the game, or see dobrant(6).
+Settings (relay broker, score board, sound, language): the Settings button
+or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
+The strategy advisor on the command line: dobrant-advisor(6).
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -673,6 +663,41 @@ tiene il proprio segnapunti, con i punti segnati lì. La chat scorre accanto all
 </translation>
     </message>
     <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Continue and the saved game&lt;/h3&gt;
+&lt;p&gt;An unfinished game is never lost: after every throw, mark, entry and Undo it is saved, so
+Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Continue&lt;/b&gt; beside
+&lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
+Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
+&lt;p&gt;Friends on other networks play through a &lt;b&gt;relay broker&lt;/b&gt; (an MQTT server), so nobody has to
+open a port. Set it once in &lt;b&gt;Settings&lt;/b&gt; (the &lt;i&gt;Relay broker&lt;/i&gt; field, such as
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, with the CA file, user and password when your broker
+asks for them; &lt;i&gt;Test relay&lt;/i&gt; tries the log-in). Then choose &lt;b&gt;Internet Play&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;The &lt;b&gt;Server&lt;/b&gt; presses &lt;b&gt;Create&lt;/b&gt;; the panel shows an &lt;b&gt;invite code&lt;/b&gt; such as
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Copy&lt;/b&gt; puts it on the clipboard: send it to your friends.&lt;/li&gt;
+&lt;li&gt;A &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt;) types or pastes the code (small letters, blanks and dashes
+do not matter) and presses &lt;b&gt;Connect&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;From then on everything is as in LAN Play. A dropped link to the broker is made again by
+itself for two minutes (&amp;ldquo;Reconnecting to the relay&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;What the broker sees.&lt;/b&gt; Every record travels sealed with keys made from the code, which
+the broker never sees. Its operator sees the topics (random names), the size and time of each
+message and the network address of each player, never a nickname, chat line, die or the code.
+Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
+and press Create again for a new code.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
 &lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move between the controls, left to right and top to bottom&lt;/td&gt;&lt;/tr&gt;
@@ -687,49 +712,67 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New Game&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Best Results&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Settings&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;close the results, upload, review, help or best-results window;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;close the results, upload, review, help, best-results or Settings window;
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;h3&gt;Tasti&lt;/h3&gt;
-&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Maiusc+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;spostarsi tra i controlli, da sinistra a destra e dall’alto in basso&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Spazio&lt;/b&gt;, &lt;b&gt;Invio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;su Lancia: lancia (tieni Spazio per continuare a scuotere); su un pulsante: premilo
-(anche l’Invio del tastierino)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;segna o togli il segno al dado da 1 a 5&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Frecce&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sul segnapunti: sposta la casella corrente&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Invio&lt;/b&gt;, &lt;b&gt;Spazio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sul segnapunti: segna i punti nella casella corrente&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Invio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sul nome di un giocatore nella preparazione: rinomina (il vecchio nome è
-selezionato, scrivere lo sostituisce); Invio conferma, Esc annulla&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Consiglio: la mossa migliore per questo lancio&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Annulla&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nuova partita&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Record&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;questo aiuto&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chiudi la finestra dei risultati, dell’invio, dell’analisi, dell’aiuto o dei record;
-annulla una rinomina&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
-&lt;p&gt;The game reads its settings from &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
-(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), an INI file that you write
-yourself; the game never changes it. Keep it readable only by you: it may hold a password.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Settings&lt;/b&gt; (on the title screen, below the sheet, or Ctrl+,) holds every setting in
+four groups: &lt;i&gt;Internet Play&lt;/i&gt;, &lt;i&gt;Score board&lt;/i&gt;, &lt;i&gt;Game&lt;/i&gt; (sound and volume, the computer
+seats&apos; strength and pace, the language) and &lt;i&gt;Hidden picture&lt;/i&gt;. Each field is checked as you
+leave it, with the reason beside it, and OK waits until every field is right. OK writes only
+what you changed. &lt;i&gt;Test relay&lt;/i&gt; logs in to the broker; &lt;i&gt;Test score board&lt;/i&gt; logs in by FTP
+and writes, renames and removes a tiny file in &lt;code&gt;/dobran/&lt;/code&gt;. Both run in the background
+for at most 30 seconds; press the button again to cancel.&lt;/p&gt;
+&lt;p&gt;Passwords go to the desktop&apos;s keyring when there is one (a password found in the settings file
+is moved there); without one they stay in the settings file, which is then made readable by you
+only, and the window says so. A password is never shown or logged.&lt;/p&gt;
+&lt;p&gt;The settings live in &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), one &lt;code&gt;Key=value&lt;/code&gt; a line, which
+you may also write by hand: lines starting with &lt;code&gt;#&lt;/code&gt; or &lt;code&gt;;&lt;/code&gt; are comments and
+stay as they are.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
-&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port, 21 unless set&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;a GIF picture for a little surprise&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;When absent&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;the relay broker, mqtt:// or mqtts://host[:port]&lt;/td&gt;&lt;td&gt;no Internet Play&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;a certificate to trust for the broker&lt;/td&gt;&lt;td&gt;the system&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;the log-in at the broker&lt;/td&gt;&lt;td&gt;none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server&lt;/td&gt;&lt;td&gt;no upload&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;td&gt;none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive or active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try or require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;a certificate to trust for the score board&lt;/td&gt;&lt;td&gt;the system&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;the page opened after an upload&lt;/td&gt;&lt;td&gt;on ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on or off; 0 to 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;empty for the desktop&apos;s, or a code such as de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;the desktop&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;a picture for a little surprise&lt;/td&gt;&lt;td&gt;the game&apos;s own&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
-&lt;p&gt;Example:&lt;/p&gt;
-&lt;pre&gt;[General]
-ScoreBoardHost=scores.example.org
-FtpUserName=dobrant
-FtpPassword=secret&lt;/pre&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Languages&lt;/h3&gt;
+&lt;p&gt;The game speaks your desktop&apos;s language (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Language&lt;/i&gt; in Settings chooses another; it
+applies at the next start. What travels between computers and what is stored (the dice, nicknames,
+the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; opens the dice test bed: it draws as many dice as you ask from
+the game&apos;s own generator, charts how often each face came against what fair dice would give, with
+the chi-square statistic and its p-value, and saves the values as CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; does the same on the command
+line; it exits with 0 when done, 1 when the CSV file cannot be written and 2 on bad arguments.&lt;/p&gt;
 &lt;p&gt;Your best results are kept in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
 (&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats&apos; choice in
 &lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy&apos;s table of values, which
@@ -737,35 +780,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Impostazioni&lt;/h3&gt;
-&lt;p&gt;Il gioco legge le impostazioni da &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
-(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), un file INI che scrivi
-tu; il gioco non lo modifica mai. Rendilo leggibile solo a te: può contenere una password.&lt;/p&gt;
-&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
-&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Chiave&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Significato&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;il server della classifica; vuoto: nessun invio&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;la sua porta FTP, 21 se non impostata&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;l’account FTP per l’invio&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;l’host interrogato prima di un invio per sapere se Internet c’è&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;un’immagine GIF per una piccola sorpresa&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Esempio:&lt;/p&gt;
-&lt;pre&gt;[General]
-ScoreBoardHost=scores.example.org
-FtpUserName=dobrant
-FtpPassword=secret&lt;/pre&gt;
-&lt;p&gt;I tuoi record sono in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
-(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), la scelta per i posti del computer in
-&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; e la tabella dei valori della strategia, usata da
-Consiglio, Analisi e dai computer, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
-(creata in sottofondo all’inizio di una partita, la prima volta in circa due secondi).&lt;/p&gt;
-&lt;p&gt;Dalla riga di comando, &lt;code&gt;dobrant --help&lt;/code&gt; elenca le opzioni del programma e
-&lt;code&gt;dobrant-advisor&lt;/code&gt; risponde a domande sul gioco migliore (vedi le loro pagine di manuale).&lt;/p&gt;
-</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Come si gioca</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1038,18 +1053,6 @@ I dadi vengono invece disegnati in modo semplice.</translation>
         <translation>Errore TCP sconosciuto (codice = %1)</translation>
     </message>
     <message>
-        <source>Internet Play needs a relay broker, and none is set. Put a line such as
-
-RelayBroker=mqtts://relay.example.org:8883
-
-into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation>Il gioco via Internet richiede un broker di inoltro, e non ne è impostato nessuno. Inserisci una riga come
-
-RelayBroker=mqtts://relay.example.org:8883
-
-in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richiede), poi premi di nuovo il pulsante.</translation>
-    </message>
-    <message>
         <source>The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.</source>
         <translation>Il broker %1 ha rifiutato l’accesso. Controlla RelayUser e RelayPassword in %2.</translation>
     </message>
@@ -1082,10 +1085,6 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>il codice del server</translation>
     </message>
     <message>
-        <source>The settings file %1 holds the relay password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation>Il file delle impostazioni %1 contiene la password del relay ed è leggibile da altri utenti. Rendilo privato, per esempio con: chmod 600 %1</translation>
-    </message>
-    <message>
         <source>Please type the invite code that the server shows: 16 letters and digits, such as K7QM-2XPD-9RVA-H4TN.</source>
         <translation>Digita il codice di invito mostrato dal server: 16 lettere e cifre, come K7QM-2XPD-9RVA-H4TN.</translation>
     </message>
@@ -1096,6 +1095,14 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
     <message>
         <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
         <translation>Questa riga non può essere inviata: «ask:», «HowManyPlayers» e le righe che iniziano con «ThePlayersAre:» sono parole del gioco stesso!</translation>
+    </message>
+    <message>
+        <source>Internet Play needs a relay broker, and none is set. Open Settings (the button on the title screen, or Ctrl+,) and type it into the Relay broker field, such as
+
+mqtts://relay.example.org:8883
+
+with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1125,13 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
     <message>
         <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
         <translation>Per una nuova partita scegli «Stessi giocatori» o «Nuovi giocatori», poi premi Nuova partita.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1415,308 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
     </message>
 </context>
 <context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line breaks and other control characters cannot be used here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume must be a number from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page must be a full http:// or https:// address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It must be one of: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This language is not offered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Type the relay broker&apos;s address first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mend the fields marked above first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Internet Play part of Dobrant could not be loaded: %1</source>
+        <translation type="unfinished">Impossibile caricare la parte di gioco via Internet di Dobrant: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
+    </message>
+    <message>
+        <source>Test relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in to %1: Internet Play can use this broker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the log-in: check the user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: check the address and the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the score board&apos;s host first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test score board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not finish in %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Play</source>
+        <translation type="unfinished">Internet</translation>
+    </message>
+    <message>
+        <source>Relay broker:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: no upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the server offers it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer strength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished">Ottimale</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation type="unfinished">Rilassato</translation>
+    </message>
+    <message>
+        <source>Computer pace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished">Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished">Veloce</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation type="unfinished">Subito</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new language applies at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords are kept in the desktop&apos;s keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the passwords…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPanel</name>
     <message>
         <source>Play Options</source>
@@ -1518,6 +1834,10 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1961,10 +2281,6 @@ in %1 (con RelayUser=, RelayPassword= e RelayCaFile= se il tuo broker li richied
         <translation>Annullamento…</translation>
     </message>
     <message>
-        <source>The score board is not configured. Set ScoreBoardHost (and FtpUserName, FtpPassword) in the settings file %1.</source>
-        <translation>La classifica non è configurata. Imposta ScoreBoardHost (e FtpUserName, FtpPassword) nel file delle impostazioni %1.</translation>
-    </message>
-    <message>
         <source>The settings file %1 holds the FTP password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
         <translation>Il file delle impostazioni %1 contiene la password FTP ed è leggibile da altri utenti. Rendilo privato, per esempio con: chmod 600 %1</translation>
     </message>
@@ -2071,6 +2387,10 @@ Il server FTP non offre TLS, e FtpTls=require nel file delle impostazioni %2 non
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
         <translation>I risultati sono stati inviati. Non è stato possibile avviare un browser per mostrare la classifica; si trova su %1</translation>
+    </message>
+    <message>
+        <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

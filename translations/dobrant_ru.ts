@@ -165,6 +165,38 @@
         <source>The ten best totals.</source>
         <translation>Десять лучших сумм.</translation>
     </message>
+    <message>
+        <source>Everyone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer, Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer, Casual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results of these players yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatButton</name>
@@ -199,34 +231,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: dobrant [--help | --version | --check-install | --dice-test]
-A dice game with a shared score sheet for one to fifteen players, on one
-computer or over a local network. It opens a window: it needs a graphical
-session (X11 or Wayland).
-
-  -h, --help         print this help and exit
-  -v, --version      print the version and exit
-  --check-install    print where the game found its pictures and modules
-  --dice-test        open the dice test bed: draw many dice, chart and save them
-
-How to play: press F1 in the game, or see dobrant(6).
-The strategy advisor on the command line: dobrant-advisor(6).
-</source>
-        <translation>Использование: dobrant [--help | --version | --check-install | --dice-test]
-Игра в кости с общей таблицей очков для одного–пятнадцати игроков на одном
-компьютере или по локальной сети. Открывает окно, поэтому нужен графический
-сеанс (X11 или Wayland).
-
-  -h, --help         показать эту справку и выйти
-  -v, --version      показать версию и выйти
-  --check-install    показать, где игра нашла свои картинки и модули
-  --dice-test        открыть стенд проверки кубиков: бросить много кубиков, построить график и сохранить
-
-Как играть: нажмите F1 в игре или см. dobrant(6).
-Советчик по стратегии в командной строке: dobrant-advisor(6).
-</translation>
-    </message>
-    <message>
         <source>dobrant %1
 </source>
         <translation>dobrant %1
@@ -237,6 +241,24 @@ The strategy advisor on the command line: dobrant-advisor(6).
 </source>
         <translation>dobrant: нет дисплея: игре нужен графический сеанс (не задана ни DISPLAY, ни WAYLAND_DISPLAY)
 </translation>
+    </message>
+    <message>
+        <source>Usage: dobrant [--help | --version | --check-install | --dice-test]
+A dice game with a shared score sheet for one to fifteen players, on one
+computer, over a local network or over the Internet through a relay broker.
+It opens a window: it needs a graphical session (X11 or Wayland).
+
+  -h, --help         print this help and exit
+  -v, --version      print the version and exit
+  --check-install    print where the game found its pictures and modules
+  --dice-test        open the dice test bed: draw many dice, chart and save them
+
+How to play: press F1 in the game, or see dobrant(6).
+Settings (relay broker, score board, sound, language): the Settings button
+or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
+The strategy advisor on the command line: dobrant-advisor(6).
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -563,8 +585,8 @@ its &lt;i&gt;Close&lt;/i&gt; button or Escape.&lt;/p&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;Тринадцать строк&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Строка&lt;/th&gt;&lt;th align="left"&gt;Когда засчитывается&lt;/th&gt;&lt;th align="left"&gt;Очки&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Строка&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Когда засчитывается&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Очки&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Единицы &amp;hellip; Шестёрки&lt;/td&gt;&lt;td&gt;всегда&lt;/td&gt;&lt;td&gt;сумма кубиков с этим числом&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;3 одинаковых&lt;/td&gt;&lt;td&gt;не менее трёх одинаковых кубиков&lt;/td&gt;&lt;td&gt;сумма всех пяти кубиков&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;4 одинаковых&lt;/td&gt;&lt;td&gt;не менее четырёх одинаковых кубиков&lt;/td&gt;&lt;td&gt;сумма всех пяти кубиков&lt;/td&gt;&lt;/tr&gt;
@@ -641,6 +663,41 @@ keeps its own score sheet, with the scores entered on it. The chat runs beside t
 </translation>
     </message>
     <message>
+        <source>How to play</source>
+        <translation>Как играть</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Continue and the saved game&lt;/h3&gt;
+&lt;p&gt;An unfinished game is never lost: after every throw, mark, entry and Undo it is saved, so
+Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Continue&lt;/b&gt; beside
+&lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
+Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
+&lt;p&gt;Friends on other networks play through a &lt;b&gt;relay broker&lt;/b&gt; (an MQTT server), so nobody has to
+open a port. Set it once in &lt;b&gt;Settings&lt;/b&gt; (the &lt;i&gt;Relay broker&lt;/i&gt; field, such as
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, with the CA file, user and password when your broker
+asks for them; &lt;i&gt;Test relay&lt;/i&gt; tries the log-in). Then choose &lt;b&gt;Internet Play&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;The &lt;b&gt;Server&lt;/b&gt; presses &lt;b&gt;Create&lt;/b&gt;; the panel shows an &lt;b&gt;invite code&lt;/b&gt; such as
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Copy&lt;/b&gt; puts it on the clipboard: send it to your friends.&lt;/li&gt;
+&lt;li&gt;A &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt;) types or pastes the code (small letters, blanks and dashes
+do not matter) and presses &lt;b&gt;Connect&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;From then on everything is as in LAN Play. A dropped link to the broker is made again by
+itself for two minutes (&amp;ldquo;Reconnecting to the relay&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;What the broker sees.&lt;/b&gt; Every record travels sealed with keys made from the code, which
+the broker never sees. Its operator sees the topics (random names), the size and time of each
+message and the network address of each player, never a nickname, chat line, die or the code.
+Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
+and press Create again for a new code.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
 &lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move between the controls, left to right and top to bottom&lt;/td&gt;&lt;/tr&gt;
@@ -655,49 +712,67 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New Game&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Best Results&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Settings&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;close the results, upload, review, help or best-results window;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;close the results, upload, review, help, best-results or Settings window;
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;h3&gt;Клавиши&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;переход между элементами слева направо и сверху вниз&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Пробел&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на «Бросить»: бросок (удерживайте пробел, чтобы трясти); на кнопке: нажать её
-(Enter цифровой клавиатуры тоже)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;отметить кубик 1–5 или снять отметку&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Стрелки&lt;/b&gt;&lt;/td&gt;&lt;td&gt;в таблице очков: перемещение текущей клетки&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Пробел&lt;/b&gt;&lt;/td&gt;&lt;td&gt;в таблице очков: записать очки в текущую клетку&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на имени игрока в настройке игры: переименовать (старое имя
-выделено, так что ввод заменяет его); Enter подтверждает, Esc отменяет&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Подсказка: лучший ход для этого броска&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Отмена&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Новая игра&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Рекорды&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;эта справка&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Esc&lt;/b&gt;&lt;/td&gt;&lt;td&gt;закрыть окно результатов, отправки, разбора, справки или рекордов;
-отменить переименование&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
-&lt;p&gt;The game reads its settings from &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
-(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), an INI file that you write
-yourself; the game never changes it. Keep it readable only by you: it may hold a password.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Settings&lt;/b&gt; (on the title screen, below the sheet, or Ctrl+,) holds every setting in
+four groups: &lt;i&gt;Internet Play&lt;/i&gt;, &lt;i&gt;Score board&lt;/i&gt;, &lt;i&gt;Game&lt;/i&gt; (sound and volume, the computer
+seats&apos; strength and pace, the language) and &lt;i&gt;Hidden picture&lt;/i&gt;. Each field is checked as you
+leave it, with the reason beside it, and OK waits until every field is right. OK writes only
+what you changed. &lt;i&gt;Test relay&lt;/i&gt; logs in to the broker; &lt;i&gt;Test score board&lt;/i&gt; logs in by FTP
+and writes, renames and removes a tiny file in &lt;code&gt;/dobran/&lt;/code&gt;. Both run in the background
+for at most 30 seconds; press the button again to cancel.&lt;/p&gt;
+&lt;p&gt;Passwords go to the desktop&apos;s keyring when there is one (a password found in the settings file
+is moved there); without one they stay in the settings file, which is then made readable by you
+only, and the window says so. A password is never shown or logged.&lt;/p&gt;
+&lt;p&gt;The settings live in &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), one &lt;code&gt;Key=value&lt;/code&gt; a line, which
+you may also write by hand: lines starting with &lt;code&gt;#&lt;/code&gt; or &lt;code&gt;;&lt;/code&gt; are comments and
+stay as they are.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
-&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port, 21 unless set&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;a GIF picture for a little surprise&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;When absent&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;the relay broker, mqtt:// or mqtts://host[:port]&lt;/td&gt;&lt;td&gt;no Internet Play&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;a certificate to trust for the broker&lt;/td&gt;&lt;td&gt;the system&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;the log-in at the broker&lt;/td&gt;&lt;td&gt;none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server&lt;/td&gt;&lt;td&gt;no upload&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;td&gt;none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive or active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try or require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;a certificate to trust for the score board&lt;/td&gt;&lt;td&gt;the system&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;the page opened after an upload&lt;/td&gt;&lt;td&gt;on ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on or off; 0 to 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;empty for the desktop&apos;s, or a code such as de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;the desktop&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;a picture for a little surprise&lt;/td&gt;&lt;td&gt;the game&apos;s own&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
-&lt;p&gt;Example:&lt;/p&gt;
-&lt;pre&gt;[General]
-ScoreBoardHost=scores.example.org
-FtpUserName=dobrant
-FtpPassword=secret&lt;/pre&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Languages&lt;/h3&gt;
+&lt;p&gt;The game speaks your desktop&apos;s language (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Language&lt;/i&gt; in Settings chooses another; it
+applies at the next start. What travels between computers and what is stored (the dice, nicknames,
+the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; opens the dice test bed: it draws as many dice as you ask from
+the game&apos;s own generator, charts how often each face came against what fair dice would give, with
+the chi-square statistic and its p-value, and saves the values as CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; does the same on the command
+line; it exits with 0 when done, 1 when the CSV file cannot be written and 2 on bad arguments.&lt;/p&gt;
 &lt;p&gt;Your best results are kept in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
 (&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats&apos; choice in
 &lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy&apos;s table of values, which
@@ -705,34 +780,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Настройки&lt;/h3&gt;
-&lt;p&gt;Игра читает настройки из &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
-(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;) — INI-файла, который вы пишете
-сами; игра его никогда не меняет. Сделайте его доступным для чтения только вам: в нём может быть пароль.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Ключ&lt;/th&gt;&lt;th align="left"&gt;Значение&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;сервер табло рекордов; пусто — без отправки&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;его FTP-порт, 21, если не задан&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;учётная запись FTP для отправки&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;узел, у которого перед отправкой проверяется наличие Интернета&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;картинка GIF для маленького сюрприза&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Пример:&lt;/p&gt;
-&lt;pre&gt;[General]
-ScoreBoardHost=scores.example.org
-FtpUserName=dobrant
-FtpPassword=secret&lt;/pre&gt;
-&lt;p&gt;Ваши рекорды хранятся в &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
-(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), выбор для компьютерных игроков — в
-&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, а таблица ценности стратегии, которой
-пользуются подсказка, разбор и компьютерные игроки, — в &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
-(она строится в фоне при начале игры, в первый раз примерно за две секунды).&lt;/p&gt;
-&lt;p&gt;В командной строке &lt;code&gt;dobrant --help&lt;/code&gt; перечисляет параметры программы, а
-&lt;code&gt;dobrant-advisor&lt;/code&gt; отвечает на вопросы о лучшей игре (см. их справочные страницы).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Как играть</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -762,6 +810,13 @@ FtpPassword=secret&lt;/pre&gt;
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The finished game could not be added to the game history: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IcmpEcho</name>
     <message>
         <source>Cannot resolve the host name &quot;%1&quot;</source>
@@ -779,14 +834,6 @@ FtpPassword=secret&lt;/pre&gt;
 The dice are drawn plainly instead.</source>
         <translation>%1
 Вместо этого кубики рисуются упрощённо.</translation>
-    </message>
-    <message>
-        <source>Please enter valid number of players!</source>
-        <translation>Введите правильное число игроков!</translation>
-    </message>
-    <message>
-        <source>Maximal number of players is 15!</source>
-        <translation>Максимальное число игроков — 15!</translation>
     </message>
     <message>
         <source>Throw</source>
@@ -1006,18 +1053,6 @@ The dice are drawn plainly instead.</source>
         <translation>Неизвестная ошибка TCP (код = %1)</translation>
     </message>
     <message>
-        <source>Internet Play needs a relay broker, and none is set. Put a line such as
-
-RelayBroker=mqtts://relay.example.org:8883
-
-into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation>Для игры через Интернет нужен брокер-ретранслятор, а он не задан. Добавьте строку вида
-
-RelayBroker=mqtts://relay.example.org:8883
-
-в %1 (а также RelayUser=, RelayPassword= и RelayCaFile=, если их требует ваш брокер), затем снова нажмите кнопку.</translation>
-    </message>
-    <message>
         <source>The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.</source>
         <translation>Брокер-ретранслятор %1 отклонил вход. Проверьте RelayUser и RelayPassword в %2.</translation>
     </message>
@@ -1050,10 +1085,6 @@ RelayBroker=mqtts://relay.example.org:8883
         <translation>код сервера</translation>
     </message>
     <message>
-        <source>The settings file %1 holds the relay password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation>Файл настроек %1 содержит пароль ретранслятора и доступен для чтения другим пользователям. Закройте к нему доступ, например так: chmod 600 %1</translation>
-    </message>
-    <message>
         <source>Please type the invite code that the server shows: 16 letters and digits, such as K7QM-2XPD-9RVA-H4TN.</source>
         <translation>Введите код приглашения, который показывает сервер: 16 букв и цифр, например K7QM-2XPD-9RVA-H4TN.</translation>
     </message>
@@ -1064,6 +1095,14 @@ RelayBroker=mqtts://relay.example.org:8883
     <message>
         <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
         <translation>Это сообщение чата нельзя отправить: «ask:», «HowManyPlayers» и строки, начинающиеся с «ThePlayersAre:», — служебные слова самой игры!</translation>
+    </message>
+    <message>
+        <source>Internet Play needs a relay broker, and none is set. Open Settings (the button on the title screen, or Ctrl+,) and type it into the Relay broker field, such as
+
+mqtts://relay.example.org:8883
+
+with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1125,13 @@ RelayBroker=mqtts://relay.example.org:8883
     <message>
         <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
         <translation>Чтобы начать новую игру, выберите «Те же игроки» или «Новые игроки», затем нажмите «Новая игра».</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1174,10 @@ RelayBroker=mqtts://relay.example.org:8883
     <message>
         <source>No Internet Connection Present!</source>
         <translation>Нет подключения к Интернету!</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1416,308 @@ RelayBroker=mqtts://relay.example.org:8883
     </message>
 </context>
 <context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line breaks and other control characters cannot be used here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume must be a number from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page must be a full http:// or https:// address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It must be one of: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This language is not offered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Type the relay broker&apos;s address first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mend the fields marked above first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Internet Play part of Dobrant could not be loaded: %1</source>
+        <translation type="unfinished">Не удалось загрузить модуль игры через Интернет Dobrant: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Test relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in to %1: Internet Play can use this broker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the log-in: check the user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: check the address and the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the score board&apos;s host first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test score board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not finish in %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Play</source>
+        <translation type="unfinished">Через Интернет</translation>
+    </message>
+    <message>
+        <source>Relay broker:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: no upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the server offers it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer strength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished">Оптимальный</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation type="unfinished">Любительский</translation>
+    </message>
+    <message>
+        <source>Computer pace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished">Медленно</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Обычно</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished">Быстро</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation type="unfinished">Мгновенно</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new language applies at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords are kept in the desktop&apos;s keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the passwords…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPanel</name>
     <message>
         <source>Play Options</source>
@@ -1477,6 +1829,364 @@ RelayBroker=mqtts://relay.example.org:8883
         <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
         <translation>игра в кости — Mira Dobrant &amp; Jonas Brant</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every finished game: your totals, charts, skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>The statistics part of Dobrant could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1 as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation type="unfinished">компьютер</translation>
+    </message>
+    <message>
+        <source>over the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished">Игроки</translation>
+    </message>
+    <message>
+        <source>Show &amp;computer seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ategories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the game history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Закрыть</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished games yet. Every finished game is kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished">Лучший ход</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost to own choices, per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck, per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal strategy&apos;s mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation type="unfinished">Любительский</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished">Оптимальный</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, share of games (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished">Игрок</translation>
+    </message>
+    <message>
+        <source>Optimal strategy (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total (each bar: %1 points from its number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of games (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each total came, beside how often the optimal strategy scores it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of %1 over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished">Всего</translation>
+    </message>
+    <message>
+        <source>Average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Дата</translation>
+    </message>
+    <message>
+        <source>Average of the last %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average per category of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The average score in each category, beside what the optimal strategy averages there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games with recorded choices to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation type="unfinished">Потеряно очков</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost, average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck, average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games of %1 were written to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1570,10 +2280,6 @@ RelayBroker=mqtts://relay.example.org:8883
     <message>
         <source>Cancelling...</source>
         <translation>Отмена...</translation>
-    </message>
-    <message>
-        <source>The score board is not configured. Set ScoreBoardHost (and FtpUserName, FtpPassword) in the settings file %1.</source>
-        <translation>Табло рекордов не настроено. Задайте ScoreBoardHost (и FtpUserName, FtpPassword) в файле настроек %1.</translation>
     </message>
     <message>
         <source>The settings file %1 holds the FTP password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
@@ -1682,6 +2388,56 @@ FTP-сервер не поддерживает TLS, а FtpTls=require в фай�
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
         <translation>Результаты отправлены. Не удалось запустить веб-браузер, чтобы показать табло рекордов; оно находится по адресу %1</translation>
+    </message>
+    <message>
+        <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>unknown database error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>history::Database</name>
+    <message>
+        <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history was written by a newer Dobrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds something other than a Dobrant history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the damaged history %1 could not be set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a Dobrant history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history is not open</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

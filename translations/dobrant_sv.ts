@@ -165,6 +165,38 @@
         <source>The ten best totals.</source>
         <translation>De tio bästa totalerna.</translation>
     </message>
+    <message>
+        <source>Everyone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer, Optimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer, Casual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No results of these players yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatButton</name>
@@ -199,34 +231,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: dobrant [--help | --version | --check-install | --dice-test]
-A dice game with a shared score sheet for one to fifteen players, on one
-computer or over a local network. It opens a window: it needs a graphical
-session (X11 or Wayland).
-
-  -h, --help         print this help and exit
-  -v, --version      print the version and exit
-  --check-install    print where the game found its pictures and modules
-  --dice-test        open the dice test bed: draw many dice, chart and save them
-
-How to play: press F1 in the game, or see dobrant(6).
-The strategy advisor on the command line: dobrant-advisor(6).
-</source>
-        <translation>Användning: dobrant [--help | --version | --check-install | --dice-test]
-Ett tärningsspel med gemensamt protokoll för en till femton spelare, på en
-dator eller över ett lokalt nätverk. Det öppnar ett fönster: det kräver en grafisk
-session (X11 eller Wayland).
-
-  -h, --help         visa denna hjälp och avsluta
-  -v, --version      visa versionen och avsluta
-  --check-install    visa var spelet hittade sina bilder och moduler
-  --dice-test        öppna tärningsprovbänken: kasta många tärningar, rita diagram och spara dem
-
-Så spelar du: tryck F1 i spelet, eller se dobrant(6).
-Strategirådgivaren på kommandoraden: dobrant-advisor(6).
-</translation>
-    </message>
-    <message>
         <source>dobrant %1
 </source>
         <translation>dobrant %1
@@ -237,6 +241,24 @@ Strategirådgivaren på kommandoraden: dobrant-advisor(6).
 </source>
         <translation>dobrant: ingen skärm: spelet kräver en grafisk session (varken DISPLAY eller WAYLAND_DISPLAY är satt)
 </translation>
+    </message>
+    <message>
+        <source>Usage: dobrant [--help | --version | --check-install | --dice-test]
+A dice game with a shared score sheet for one to fifteen players, on one
+computer, over a local network or over the Internet through a relay broker.
+It opens a window: it needs a graphical session (X11 or Wayland).
+
+  -h, --help         print this help and exit
+  -v, --version      print the version and exit
+  --check-install    print where the game found its pictures and modules
+  --dice-test        open the dice test bed: draw many dice, chart and save them
+
+How to play: press F1 in the game, or see dobrant(6).
+Settings (relay broker, score board, sound, language): the Settings button
+or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
+The strategy advisor on the command line: dobrant-advisor(6).
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -305,11 +327,11 @@ Strategirådgivaren på kommandoraden: dobrant-advisor(6).
     <name>DiceCsv</name>
     <message>
         <source>line 1: expected the header &quot;%1&quot;</source>
-        <translation>rad 1: rubriken "%1" väntades</translation>
+        <translation>rad 1: rubriken &quot;%1&quot; väntades</translation>
     </message>
     <message>
         <source>line %1: &quot;%2&quot; is not a face from 1 to 6</source>
-        <translation>rad %1: "%2" är ingen tärningssida från 1 till 6</translation>
+        <translation>rad %1: &quot;%2&quot; är ingen tärningssida från 1 till 6</translation>
     </message>
     <message>
         <source>the file is empty</source>
@@ -428,11 +450,11 @@ Strategirådgivaren på kommandoraden: dobrant-advisor(6).
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: it is not a plain file</source>
-        <translation>Kan inte läsa filen "%1": det är ingen vanlig fil</translation>
+        <translation>Kan inte läsa filen &quot;%1&quot;: det är ingen vanlig fil</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;: %2</source>
-        <translation>Kan inte läsa filen "%1": %2</translation>
+        <translation>Kan inte läsa filen &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Cannot store %1 on the FTP server %2 as %3</source>
@@ -563,8 +585,8 @@ knappen &lt;i&gt;Stäng&lt;/i&gt; eller Escape.&lt;/p&gt;
 &lt;/table&gt;
 </source>
         <translation>&lt;h3&gt;De tretton raderna&lt;/h3&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Rad&lt;/th&gt;&lt;th align="left"&gt;När den räknas&lt;/th&gt;&lt;th align="left"&gt;Poäng&lt;/th&gt;&lt;/tr&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Rad&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;När den räknas&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Poäng&lt;/th&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Ettor &amp;hellip; Sexor&lt;/td&gt;&lt;td&gt;alltid&lt;/td&gt;&lt;td&gt;summan av tärningarna som visar det talet&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Tretal&lt;/td&gt;&lt;td&gt;minst tre lika tärningar&lt;/td&gt;&lt;td&gt;summan av alla fem tärningar&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;Fyrtal&lt;/td&gt;&lt;td&gt;minst fyra lika tärningar&lt;/td&gt;&lt;td&gt;summan av alla fem tärningar&lt;/td&gt;&lt;/tr&gt;
@@ -641,6 +663,41 @@ har sitt eget protokoll, med poängen införda i det. Chatten pågår bredvid sp
 </translation>
     </message>
     <message>
+        <source>How to play</source>
+        <translation>Så spelar du</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Continue and the saved game&lt;/h3&gt;
+&lt;p&gt;An unfinished game is never lost: after every throw, mark, entry and Undo it is saved, so
+Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Continue&lt;/b&gt; beside
+&lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
+Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
+&lt;p&gt;Friends on other networks play through a &lt;b&gt;relay broker&lt;/b&gt; (an MQTT server), so nobody has to
+open a port. Set it once in &lt;b&gt;Settings&lt;/b&gt; (the &lt;i&gt;Relay broker&lt;/i&gt; field, such as
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, with the CA file, user and password when your broker
+asks for them; &lt;i&gt;Test relay&lt;/i&gt; tries the log-in). Then choose &lt;b&gt;Internet Play&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;The &lt;b&gt;Server&lt;/b&gt; presses &lt;b&gt;Create&lt;/b&gt;; the panel shows an &lt;b&gt;invite code&lt;/b&gt; such as
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Copy&lt;/b&gt; puts it on the clipboard: send it to your friends.&lt;/li&gt;
+&lt;li&gt;A &lt;b&gt;Client&lt;/b&gt; (or &lt;b&gt;Watch&lt;/b&gt;) types or pastes the code (small letters, blanks and dashes
+do not matter) and presses &lt;b&gt;Connect&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;From then on everything is as in LAN Play. A dropped link to the broker is made again by
+itself for two minutes (&amp;ldquo;Reconnecting to the relay&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;What the broker sees.&lt;/b&gt; Every record travels sealed with keys made from the code, which
+the broker never sees. Its operator sees the topics (random names), the size and time of each
+message and the network address of each player, never a nickname, chat line, die or the code.
+Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
+and press Create again for a new code.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
 &lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;move between the controls, left to right and top to bottom&lt;/td&gt;&lt;/tr&gt;
@@ -655,49 +712,67 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Undo&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;New Game&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Best Results&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Settings&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;close the results, upload, review, help or best-results window;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;close the results, upload, review, help, best-results or Settings window;
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation>&lt;h3&gt;Tangenter&lt;/h3&gt;
-&lt;table cellspacing="0" cellpadding="3"&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Skift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;flytta mellan kontrollerna, från vänster till höger och uppifrån och ned&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Blanksteg&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;på Kasta: kasta (håll ned blanksteg för att fortsätta skaka); på en knapp: tryck på den
-(även Enter på det numeriska tangentbordet)&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;markera eller avmarkera tärning 1 till 5&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Piltangenter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;i protokollet: flytta aktuell ruta&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Blanksteg&lt;/b&gt;&lt;/td&gt;&lt;td&gt;i protokollet: för in poängen i aktuell ruta&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;på en spelares namn i inställningen: byt namn (det gamla namnet är
-markerat, så det du skriver ersätter det); Enter bekräftar, Escape avbryter&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tips: bästa draget för det här kastet&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ångra&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nytt spel&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Topplista&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;den här hjälpen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stäng resultat-, uppladdnings-, analys-, hjälp- eller topplistefönstret;
-avbryt ett namnbyte&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
-&lt;p&gt;The game reads its settings from &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
-(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), an INI file that you write
-yourself; the game never changes it. Keep it readable only by you: it may hold a password.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Settings&lt;/b&gt; (on the title screen, below the sheet, or Ctrl+,) holds every setting in
+four groups: &lt;i&gt;Internet Play&lt;/i&gt;, &lt;i&gt;Score board&lt;/i&gt;, &lt;i&gt;Game&lt;/i&gt; (sound and volume, the computer
+seats&apos; strength and pace, the language) and &lt;i&gt;Hidden picture&lt;/i&gt;. Each field is checked as you
+leave it, with the reason beside it, and OK waits until every field is right. OK writes only
+what you changed. &lt;i&gt;Test relay&lt;/i&gt; logs in to the broker; &lt;i&gt;Test score board&lt;/i&gt; logs in by FTP
+and writes, renames and removes a tiny file in &lt;code&gt;/dobran/&lt;/code&gt;. Both run in the background
+for at most 30 seconds; press the button again to cancel.&lt;/p&gt;
+&lt;p&gt;Passwords go to the desktop&apos;s keyring when there is one (a password found in the settings file
+is moved there); without one they stay in the settings file, which is then made readable by you
+only, and the window says so. A password is never shown or logged.&lt;/p&gt;
+&lt;p&gt;The settings live in &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), one &lt;code&gt;Key=value&lt;/code&gt; a line, which
+you may also write by hand: lines starting with &lt;code&gt;#&lt;/code&gt; or &lt;code&gt;;&lt;/code&gt; are comments and
+stay as they are.&lt;/p&gt;
 &lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
-&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server; empty: no upload&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port, 21 unless set&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;a GIF picture for a little surprise&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Key&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Meaning&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;When absent&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;the relay broker, mqtt:// or mqtts://host[:port]&lt;/td&gt;&lt;td&gt;no Internet Play&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;a certificate to trust for the broker&lt;/td&gt;&lt;td&gt;the system&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;the log-in at the broker&lt;/td&gt;&lt;td&gt;none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;the score board&apos;s server&lt;/td&gt;&lt;td&gt;no upload&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;its FTP port&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;the FTP account for the upload&lt;/td&gt;&lt;td&gt;none&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive or active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try or require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;a certificate to trust for the score board&lt;/td&gt;&lt;td&gt;the system&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;the page opened after an upload&lt;/td&gt;&lt;td&gt;on ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;the host asked before an upload whether the Internet is there&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on or off; 0 to 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;empty for the desktop&apos;s, or a code such as de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;the desktop&apos;s&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;a picture for a little surprise&lt;/td&gt;&lt;td&gt;the game&apos;s own&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
-&lt;p&gt;Example:&lt;/p&gt;
-&lt;pre&gt;[General]
-ScoreBoardHost=scores.example.org
-FtpUserName=dobrant
-FtpPassword=secret&lt;/pre&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Languages&lt;/h3&gt;
+&lt;p&gt;The game speaks your desktop&apos;s language (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Language&lt;/i&gt; in Settings chooses another; it
+applies at the next start. What travels between computers and what is stored (the dice, nicknames,
+the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; opens the dice test bed: it draws as many dice as you ask from
+the game&apos;s own generator, charts how often each face came against what fair dice would give, with
+the chi-square statistic and its p-value, and saves the values as CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; does the same on the command
+line; it exits with 0 when done, 1 when the CSV file cannot be written and 2 on bad arguments.&lt;/p&gt;
 &lt;p&gt;Your best results are kept in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
 (&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), the computer seats&apos; choice in
 &lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, and the strategy&apos;s table of values, which
@@ -705,41 +780,14 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Inställningar&lt;/h3&gt;
-&lt;p&gt;Spelet läser sina inställningar från &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
-(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), en INI-fil som du skriver
-själv; spelet ändrar den aldrig. Låt bara dig själv kunna läsa den: den kan innehålla ett lösenord.&lt;/p&gt;
-&lt;table border="1" cellspacing="0" cellpadding="4"&gt;
-&lt;tr&gt;&lt;th align="left"&gt;Nyckel&lt;/th&gt;&lt;th align="left"&gt;Betydelse&lt;/th&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;resultattavlans server; tom: ingen uppladdning&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;dess FTP-port, 21 om inget annat anges&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;FTP-kontot för uppladdningen&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;värden som före en uppladdning tillfrågas om internet finns&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;en GIF-bild för en liten överraskning&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;p&gt;Exempel:&lt;/p&gt;
-&lt;pre&gt;[General]
-ScoreBoardHost=scores.example.org
-FtpUserName=dobrant
-FtpPassword=secret&lt;/pre&gt;
-&lt;p&gt;Din topplista sparas i &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
-(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), datorplatsernas val i
-&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; och strategins värdetabell, som
-Tips, Analys och datorplatserna använder, i &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
-(skapas i bakgrunden när ett spel startar, första gången på ungefär två sekunder).&lt;/p&gt;
-&lt;p&gt;På kommandoraden listar &lt;code&gt;dobrant --help&lt;/code&gt; programmets flaggor och
-&lt;code&gt;dobrant-advisor&lt;/code&gt; svarar på frågor om bästa spel (se deras manualsidor).&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>How to play</source>
-        <translation>Så spelar du</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>HiddenPictureWindow</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation>Kan inte öppna filen "%1". %2</translation>
+        <translation>Kan inte öppna filen &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -762,10 +810,17 @@ Tips, Analys och datorplatserna använder, i &lt;code&gt;~/.cache/Dobrant/strate
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>The finished game could not be added to the game history: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IcmpEcho</name>
     <message>
         <source>Cannot resolve the host name &quot;%1&quot;</source>
-        <translation>Kan inte slå upp värdnamnet "%1"</translation>
+        <translation>Kan inte slå upp värdnamnet &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Unexpected answer to the echo request</source>
@@ -779,14 +834,6 @@ Tips, Analys och datorplatserna använder, i &lt;code&gt;~/.cache/Dobrant/strate
 The dice are drawn plainly instead.</source>
         <translation>%1
 Tärningarna ritas enkelt i stället.</translation>
-    </message>
-    <message>
-        <source>Please enter valid number of players!</source>
-        <translation>Ange ett giltigt antal spelare!</translation>
-    </message>
-    <message>
-        <source>Maximal number of players is 15!</source>
-        <translation>Högsta antal spelare är 15!</translation>
     </message>
     <message>
         <source>Throw</source>
@@ -876,7 +923,7 @@ Tärningarna ritas enkelt i stället.</translation>
     </message>
     <message>
         <source>Enter %1 in &quot;%2&quot;</source>
-        <translation>För in %1 på "%2"</translation>
+        <translation>För in %1 på &quot;%2&quot;</translation>
     </message>
     <message>
         <source>the %1</source>
@@ -1006,18 +1053,6 @@ Tärningarna ritas enkelt i stället.</translation>
         <translation>Okänt TCP-fel (kod = %1)</translation>
     </message>
     <message>
-        <source>Internet Play needs a relay broker, and none is set. Put a line such as
-
-RelayBroker=mqtts://relay.example.org:8883
-
-into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), then press the button again.</source>
-        <translation>Internetspel kräver en reläbroker, och ingen är angiven. Lägg in en rad som
-
-RelayBroker=mqtts://relay.example.org:8883
-
-i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem), och tryck sedan på knappen igen.</translation>
-    </message>
-    <message>
         <source>The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.</source>
         <translation>Reläbrokern %1 avvisade inloggningen. Kontrollera RelayUser och RelayPassword i %2.</translation>
     </message>
@@ -1035,7 +1070,7 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     </message>
     <message>
         <source>The relay broker address &quot;%1&quot; cannot be read. RelayBroker in %2 should look like mqtts://relay.example.org:8883.</source>
-        <translation>Reläbrokerns adress "%1" kan inte läsas. RelayBroker i %2 ska se ut som mqtts://relay.example.org:8883.</translation>
+        <translation>Reläbrokerns adress &quot;%1&quot; kan inte läsas. RelayBroker i %2 ska se ut som mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.</source>
@@ -1050,10 +1085,6 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
         <translation>serverns kod</translation>
     </message>
     <message>
-        <source>The settings file %1 holds the relay password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
-        <translation>Inställningsfilen %1 innehåller relälösenordet och kan läsas av andra användare. Gör den privat, till exempel med: chmod 600 %1</translation>
-    </message>
-    <message>
         <source>Please type the invite code that the server shows: 16 letters and digits, such as K7QM-2XPD-9RVA-H4TN.</source>
         <translation>Skriv inbjudningskoden som servern visar: 16 bokstäver och siffror, till exempel K7QM-2XPD-9RVA-H4TN.</translation>
     </message>
@@ -1063,18 +1094,26 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     </message>
     <message>
         <source>This chat line cannot be sent: &quot;ask:&quot;, &quot;HowManyPlayers&quot; and lines beginning with &quot;ThePlayersAre:&quot; are words of the game itself!</source>
-        <translation>Den här chattraden kan inte skickas: "ask:", "HowManyPlayers" och rader som börjar med "ThePlayersAre:" är spelets egna ord!</translation>
+        <translation>Den här chattraden kan inte skickas: &quot;ask:&quot;, &quot;HowManyPlayers&quot; och rader som börjar med &quot;ThePlayersAre:&quot; är spelets egna ord!</translation>
+    </message>
+    <message>
+        <source>Internet Play needs a relay broker, and none is set. Open Settings (the button on the title screen, or Ctrl+,) and type it into the Relay broker field, such as
+
+mqtts://relay.example.org:8883
+
+with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Cannot open file &quot;%1&quot;. No such file or directory.</source>
-        <translation>Kan inte öppna filen "%1". Filen eller katalogen finns inte.</translation>
+        <translation>Kan inte öppna filen &quot;%1&quot;. Filen eller katalogen finns inte.</translation>
     </message>
     <message>
         <source>Cannot read picture &quot;%1&quot;.</source>
-        <translation>Kan inte läsa bilden "%1".</translation>
+        <translation>Kan inte läsa bilden &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1085,7 +1124,14 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     </message>
     <message>
         <source>To start a new game, choose &quot;Same players&quot; or &quot;New players&quot;, then press New Game.</source>
-        <translation>Starta ett nytt spel genom att välja "Samma spelare" eller "Nya spelare" och sedan trycka på Nytt spel.</translation>
+        <translation>Starta ett nytt spel genom att välja &quot;Samma spelare&quot; eller &quot;Nya spelare&quot; och sedan trycka på Nytt spel.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1128,6 +1174,10 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     <message>
         <source>No Internet Connection Present!</source>
         <translation>Ingen internetanslutning finns!</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1219,7 +1269,7 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     <name>ScoreBoardUpload</name>
     <message>
         <source>Cannot read the picture &quot;%1&quot;: %2</source>
-        <translation>Kan inte läsa bilden "%1": %2</translation>
+        <translation>Kan inte läsa bilden &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Stopped</source>
@@ -1365,6 +1415,308 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
     </message>
 </context>
 <context>
+    <name>SettingsEditor</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line breaks and other control characters cannot be used here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The volume must be a number from 0 to 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page must be a full http:// or https:// address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It must be one of: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This language is not offered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Type the relay broker&apos;s address first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mend the fields marked above first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Internet Play part of Dobrant could not be loaded: %1</source>
+        <translation type="unfinished">Dobrants del för internetspel kunde inte läsas in: %1</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Avbryt</translation>
+    </message>
+    <message>
+        <source>Test relay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in to %1: Internet Play can use this broker.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not answer in %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refused the log-in: check the user and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address %1 cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: check the address and the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the score board&apos;s host first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging in to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test score board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 did not finish in %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet Play</source>
+        <translation type="unfinished">Internetspel</translation>
+    </message>
+    <message>
+        <source>Relay broker:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system&apos;s certificates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none: no upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TLS:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the server offers it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ping host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer strength:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished">Optimal</translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation type="unfinished">Avslappnad</translation>
+    </message>
+    <message>
+        <source>Computer pace:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished">Långsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished">Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished">Snabb</translation>
+    </message>
+    <message>
+        <source>Instant</source>
+        <translation type="unfinished">Direkt</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new language applies at the next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords are kept in the desktop&apos;s keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asking the desktop&apos;s keyring for the passwords…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SetupPanel</name>
     <message>
         <source>Play Options</source>
@@ -1476,6 +1828,364 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
         <source>a dice game by Mira Dobrant &amp; Jonas Brant</source>
         <translation>ett tärningsspel av Mira Dobrant &amp; Jonas Brant</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every finished game: your totals, charts, skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>The statistics part of Dobrant could not be loaded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>%1 as a table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation type="unfinished">dator</translation>
+    </message>
+    <message>
+        <source>over the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished">Spelare</translation>
+    </message>
+    <message>
+        <source>Show &amp;computer seats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ategories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Skill and luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the game history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Stäng</translation>
+    </message>
+    <message>
+        <source>The game history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No finished games yet. Every finished game is kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games played</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation type="unfinished">Bäst</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost to own choices, per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck, per game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal strategy&apos;s mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casual</source>
+        <translation type="unfinished">Avslappnad</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation type="unfinished">Optimal</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, share of games (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation type="unfinished">Spelare</translation>
+    </message>
+    <message>
+        <source>Optimal strategy (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total (each bar: %1 points from its number)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share of games (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each total came, beside how often the optimal strategy scores it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals of %1 over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished">Totalt</translation>
+    </message>
+    <message>
+        <source>Average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Datum</translation>
+    </message>
+    <message>
+        <source>Average of the last %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average per category of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimal strategy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The average score in each category, beside what the optimal strategy averages there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games with recorded choices to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation type="unfinished">Förlorade poäng</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost, average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck, average of the last %1 games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The games of %1 were written to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be written to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TurnPrompt</name>
@@ -1571,24 +2281,20 @@ i %1 (med RelayUser=, RelayPassword= och RelayCaFile= om din broker kräver dem)
         <translation>Avbryter...</translation>
     </message>
     <message>
-        <source>The score board is not configured. Set ScoreBoardHost (and FtpUserName, FtpPassword) in the settings file %1.</source>
-        <translation>Resultattavlan är inte konfigurerad. Ange ScoreBoardHost (och FtpUserName, FtpPassword) i inställningsfilen %1.</translation>
-    </message>
-    <message>
         <source>The settings file %1 holds the FTP password and can be read by other users. Make it private, for example with: chmod 600 %1</source>
         <translation>Inställningsfilen %1 innehåller FTP-lösenordet och kan läsas av andra användare. Gör den privat, till exempel med: chmod 600 %1</translation>
     </message>
     <message>
         <source>FtpTls in the settings file %1 must be off, try or require, not &quot;%2&quot;.</source>
-        <translation>FtpTls i inställningsfilen %1 måste vara off, try eller require, inte "%2".</translation>
+        <translation>FtpTls i inställningsfilen %1 måste vara off, try eller require, inte &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>FtpMode in the settings file %1 must be passive or active, not &quot;%2&quot;.</source>
-        <translation>FtpMode i inställningsfilen %1 måste vara passive eller active, inte "%2".</translation>
+        <translation>FtpMode i inställningsfilen %1 måste vara passive eller active, inte &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, not &quot;%2&quot;.</source>
-        <translation>ScoreBoardPage i inställningsfilen %1 måste vara en fullständig http://- eller https://-adress, inte "%2".</translation>
+        <translation>ScoreBoardPage i inställningsfilen %1 måste vara en fullständig http://- eller https://-adress, inte &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1640,7 +2346,7 @@ FTP-servern erbjuder inte TLS, och FtpTls=require i inställningsfilen %2 tillå
     </message>
     <message>
         <source>The picture &quot;%1&quot; for %2 cannot be sent: %3. Nothing was sent.</source>
-        <translation>Bilden "%1" för %2 kan inte skickas: %3. Inget skickades.</translation>
+        <translation>Bilden &quot;%1&quot; för %2 kan inte skickas: %3. Inget skickades.</translation>
     </message>
     <message>
         <source>its file name holds a control character</source>
@@ -1681,6 +2387,56 @@ FTP-servern erbjuder inte TLS, och FtpTls=require i inställningsfilen %2 tillå
     <message>
         <source>The results were sent. No web browser could be started to show the score board; it is at %1</source>
         <translation>Resultaten skickades. Ingen webbläsare kunde startas för att visa resultattavlan; den finns på %1</translation>
+    </message>
+    <message>
+        <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>history</name>
+    <message>
+        <source>unknown database error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>history::Database</name>
+    <message>
+        <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history was written by a newer Dobrant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file holds something other than a Dobrant history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the damaged history %1 could not be set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not a Dobrant history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the history is not open</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: dobrant [--help | --version | --check-install | --dice-test]
+Ein Würfelspiel mit gemeinsamem Spielblock für einen bis fünfzehn Spieler, an
+einem Rechner, im lokalen Netz oder über das Internet mit einem Relay-Broker.
+Es öffnet ein Fenster: Es braucht eine grafische Sitzung (X11 oder Wayland).
+
+  -h, --help         diese Hilfe ausgeben und beenden
+  -v, --version      die Version ausgeben und beenden
+  --check-install    ausgeben, wo das Spiel seine Bilder und Module fand
+  --dice-test        den Würfel-Prüfstand öffnen: viele Würfe ziehen, zeigen, speichern
+
+Spielanleitung: F1 im Spiel drücken oder dobrant(6) lesen.
+Einstellungen (Relay-Broker, Online-Bestenliste, Ton, Sprache): die Schaltfläche
+Einstellungen oder Strg+, im Spiel; sie stehen in ~/.config/Dobrant/Dobrant.conf.
+Der Strategieberater auf der Kommandozeile: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Fortsetzen und das gespeicherte Spiel&lt;/h3&gt;
+&lt;p&gt;Ein unfertiges Spiel geht nie verloren: Nach jedem Wurf, jeder Markierung, jedem Eintrag und jedem Zurück wird es gespeichert,
+darum übersteht es Schließen, einen Absturz oder einen Stromausfall. Der Titelbildschirm zeigt dann &lt;b&gt;Fortsetzen&lt;/b&gt; neben
+&lt;b&gt;Start&lt;/b&gt;; es holt das Spiel zurück, wie es war: Block, Würfel und Markierungen, Würfe, wer dran ist,
+Zurück und die Computerplätze. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;Neues Spiel&lt;/b&gt; und das Spielende verwerfen es.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Im Internet&lt;/h3&gt;
+&lt;p&gt;Freunde in anderen Netzen spielen über einen &lt;b&gt;Relay-Broker&lt;/b&gt; (einen MQTT-Server), so muss niemand
+einen Port öffnen. Trage ihn einmal in den &lt;b&gt;Einstellungen&lt;/b&gt; ein (das Feld &lt;i&gt;Relay-Broker&lt;/i&gt;, etwa
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, dazu CA-Datei, Benutzer und Passwort, wenn dein Broker
+danach fragt; &lt;i&gt;Relay testen&lt;/i&gt; probiert die Anmeldung). Dann wähle &lt;b&gt;Im Internet&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Der &lt;b&gt;Server&lt;/b&gt; drückt &lt;b&gt;Erstellen&lt;/b&gt;; das Feld zeigt einen &lt;b&gt;Einladungscode&lt;/b&gt; wie
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Kopieren&lt;/b&gt; legt ihn in die Zwischenablage: Schick ihn deinen Freunden.&lt;/li&gt;
+&lt;li&gt;Ein &lt;b&gt;Client&lt;/b&gt; (oder &lt;b&gt;Zusehen&lt;/b&gt;) tippt oder fügt den Code ein (Kleinbuchstaben, Leerzeichen und Striche
+spielen keine Rolle) und drückt &lt;b&gt;Verbinden&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Ab dann ist alles wie im LAN. Eine abgerissene Verbindung zum Broker wird zwei Minuten lang
+von selbst wieder aufgebaut (&amp;bdquo;Verbindung zum Relay wird wiederhergestellt&amp;hellip;&amp;ldquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Was der Broker sieht.&lt;/b&gt; Jeder Datensatz reist versiegelt mit Schlüsseln aus dem Code, den
+der Broker nie sieht. Sein Betreiber sieht die Themen (zufällige Namen), Größe und Zeit jeder
+Nachricht und die Netzadresse jedes Spielers, nie einen Spitznamen, eine Chatzeile, einen Würfel oder den Code.
+Wer den Code hat, kann beitreten, wie jeder im LAN: Um die Tür zu schließen, beende den Server
+und drücke erneut Erstellen für einen neuen Code.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tasten&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Umschalt+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zwischen den Bedienelementen wechseln, von links nach rechts und von oben nach unten&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Leertaste&lt;/b&gt;, &lt;b&gt;Eingabe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;auf Würfeln: würfeln (Leertaste halten, um weiter zu schütteln); auf einer Schaltfläche: sie drücken
+(auch die Eingabetaste des Ziffernblocks)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Würfel 1 bis 5 markieren oder die Markierung aufheben&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Pfeiltasten&lt;/b&gt;&lt;/td&gt;&lt;td&gt;im Spielblock: das aktuelle Feld bewegen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Eingabe&lt;/b&gt;, &lt;b&gt;Leertaste&lt;/b&gt;&lt;/td&gt;&lt;td&gt;im Spielblock: die Punkte ins aktuelle Feld eintragen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Eingabe&lt;/b&gt;&lt;/td&gt;&lt;td&gt;auf dem Namen eines Spielers in der Aufstellung: umbenennen (der alte Name ist
+markiert, Tippen ersetzt ihn also); Eingabe bestätigt, Escape bricht ab&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tipp: der beste Zug für diesen Wurf&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zurück&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Neues Spiel&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Bestenliste&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strg+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Einstellungen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;diese Hilfe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;das Fenster Ergebnisse, Hochladen, Rückblick, Hilfe, Bestenliste oder Einstellungen schließen;
+ein Umbenennen abbrechen&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Einstellungen&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Einstellungen&lt;/b&gt; (auf dem Titelbildschirm, unter dem Block oder Strg+,) enthält alle Einstellungen in
+vier Gruppen: &lt;i&gt;Im Internet&lt;/i&gt;, &lt;i&gt;Online-Bestenliste&lt;/i&gt;, &lt;i&gt;Spiel&lt;/i&gt; (Ton und Lautstärke, Stärke und Tempo
+der Computerplätze, die Sprache) und &lt;i&gt;Verstecktes Bild&lt;/i&gt;. Jedes Feld wird geprüft, wenn du es
+verlässt, mit dem Grund daneben, und OK wartet, bis alle Felder stimmen. OK schreibt nur,
+was du geändert hast. &lt;i&gt;Relay testen&lt;/i&gt; meldet sich beim Broker an; &lt;i&gt;Bestenliste testen&lt;/i&gt; meldet sich per FTP an
+und schreibt, benennt um und löscht eine winzige Datei in &lt;code&gt;/dobran/&lt;/code&gt;. Beide laufen im Hintergrund
+höchstens 30 Sekunden; ein erneuter Druck auf die Schaltfläche bricht ab.&lt;/p&gt;
+&lt;p&gt;Passwörter kommen in den Schlüsselbund des Desktops, wenn es einen gibt (ein Passwort aus der Einstellungsdatei
+wird dorthin verschoben); ohne ihn bleiben sie in der Einstellungsdatei, die dann nur für dich
+lesbar gemacht wird, und das Fenster sagt es. Ein Passwort wird nie angezeigt oder protokolliert.&lt;/p&gt;
+&lt;p&gt;Die Einstellungen stehen in &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), eine Zeile &lt;code&gt;Key=value&lt;/code&gt; je Eintrag, die
+du auch von Hand schreiben kannst: Zeilen, die mit &lt;code&gt;#&lt;/code&gt; oder &lt;code&gt;;&lt;/code&gt; beginnen, sind Kommentare und
+bleiben, wie sie sind.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Schlüssel&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Bedeutung&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Wenn er fehlt&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;der Relay-Broker, mqtt:// oder mqtts://host[:port]&lt;/td&gt;&lt;td&gt;kein Spiel im Internet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;ein Zertifikat, dem für den Broker vertraut wird&lt;/td&gt;&lt;td&gt;die des Systems&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;die Anmeldung beim Broker&lt;/td&gt;&lt;td&gt;keine&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;der Server der Online-Bestenliste&lt;/td&gt;&lt;td&gt;kein Hochladen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;sein FTP-Port&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;das FTP-Konto zum Hochladen&lt;/td&gt;&lt;td&gt;keines&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive oder active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try oder require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;ein Zertifikat, dem für die Online-Bestenliste vertraut wird&lt;/td&gt;&lt;td&gt;die des Systems&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;die Seite, die nach dem Hochladen geöffnet wird&lt;/td&gt;&lt;td&gt;auf ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;der Rechner, der vor dem Hochladen gefragt wird, ob das Internet da ist&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on oder off; 0 bis 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;leer für die des Desktops oder ein Code wie de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;die des Desktops&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;ein Bild für eine kleine Überraschung&lt;/td&gt;&lt;td&gt;das des Spiels&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;stehen in ComputerSeats.conf daneben&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Sprachen&lt;/h3&gt;
+&lt;p&gt;Das Spiel spricht die Sprache deines Desktops (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Sprache&lt;/i&gt; in den Einstellungen wählt eine andere; sie
+gilt ab dem nächsten Start. Was zwischen Rechnern reist und was gespeichert wird (die Würfel, Spitznamen,
+die Datei der Online-Bestenliste, das gespeicherte Spiel, die Schlüssel der Einstellungen), wird nie übersetzt.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Sind die Würfel fair?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; öffnet den Würfel-Prüfstand: Er zieht so viele Würfel, wie du willst, aus
+dem eigenen Zufallsgenerator des Spiels, zeigt, wie oft jede Augenzahl kam, gegenüber dem, was faire Würfel ergäben, mit
+der Chi-Quadrat-Statistik und ihrem p-Wert, und speichert die Werte als CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; tut dasselbe auf der
+Kommandozeile; es endet mit 0, wenn es fertig ist, mit 1, wenn die CSV-Datei nicht geschrieben werden kann, und mit 2 bei falschen Argumenten.&lt;/p&gt;
+&lt;p&gt;Deine besten Ergebnisse stehen in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), die Wahl der Computerplätze in
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; und die Wertetabelle der Strategie, die
+Tipp, Rückblick und die Computerplätze nutzen, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(im Hintergrund erstellt, wenn ein Spiel beginnt, beim ersten Mal in etwa zwei Sekunden).&lt;/p&gt;
+&lt;p&gt;Auf der Kommandozeile listet &lt;code&gt;dobrant --help&lt;/code&gt; die Optionen des Programms auf, und
+&lt;code&gt;dobrant-advisor&lt;/code&gt; beantwortet Fragen zum besten Spiel (siehe ihre Handbuchseiten).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ Die Würfel werden stattdessen schlicht gezeichnet.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Internet spielen braucht einen Relay-Broker, und es ist keiner eingestellt. Öffne die Einstellungen (die Schaltfläche auf dem Titelbildschirm oder Strg+,) und trage ihn in das Feld Relay-Broker ein, etwa
+
+mqtts://relay.example.org:8883
+
+mit Benutzer und Passwort, wenn dein Broker danach fragt, oder schreibe eine Zeile RelayBroker= in %1. Dann drücke die Schaltfläche noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1418,302 +1528,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbrüche und andere Steuerzeichen sind hier nicht erlaubt.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse muss mit mqtt:// oder mqtts:// beginnen, etwa mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine Broker-Adresse wie mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist nicht lesbar.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ein Rechnername oder eine Adresse wie scores.example.org, ohne ftp:// oder Pfad.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautstärke muss eine Zahl von 0 bis 100 sein.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite muss eine vollständige http://- oder https://-Adresse sein.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubt ist nur: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sprache wird nicht angeboten.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib zuerst die Adresse des Relay-Brokers ein.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtige zuerst die oben markierten Felder.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Der Internetspiel-Teil von Dobrant konnte nicht geladen werden: %1</translation>
+        <translation>Der Teil von Dobrant für das Spiel im Internet konnte nicht geladen werden: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinde mit %1 …</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay testen</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 angemeldet: Das Spiel im Internet kann diesen Broker nutzen.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test abgebrochen.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat in %2 Sekunden nicht geantwortet.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat die Anmeldung abgelehnt: Prüfe Benutzer und Passwort.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat von %1 ließ sich nicht prüfen: Setze die CA-Datei auf das Zertifikat des Brokers.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse %1 ist nicht lesbar.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 war nicht erreichbar: Prüfe die Adresse und das Netz.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Breche ab …</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gib zuerst den Server der Online-Bestenliste ein.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Melde mich bei %1 an …</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste testen</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei %1 angemeldet und eine Testdatei in /dobran/ geschrieben, umbenannt und gelöscht: Das Hochladen kann klappen.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in %2 Sekunden nicht fertig geworden.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>wird gelesen …</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Im Internet</translation>
+        <translation>Im Internet</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay-Broker:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-Datei:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zertifikate des Systems</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Bestenliste</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner: kein Hochladen</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Port:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-Modus:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiv</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Server es anbietet</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenadresse:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-Rechner:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished">Spiel</translation>
+        <translation>Spiel</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Locker</translation>
+        <translation>Locker</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Langsam</translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Schnell</translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Sofort</translation>
+        <translation>Sofort</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstecktes Bild</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>das des Spiels</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen …</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.gif *.png *.jpg *.jpeg *.bmp);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter liegen im Schlüsselbund des Desktops.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schlüsselbund antwortet, darum liegen die Passwörter in der Einstellungsdatei %1, die nur du lesen kannst.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage den Schlüsselbund des Desktops nach den Passwörtern …</translation>
     </message>
 </context>
 <context>
@@ -1838,7 +1948,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -2390,7 +2500,7 @@ Der FTP-Server bietet kein TLS an, und FtpTls=require in der Einstellungsdatei %
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Online-Bestenliste ist nicht eingerichtet. Trage Server, Benutzer und Passwort in den Einstellungen ein (Strg+, im Spiel) oder ScoreBoardHost, FtpUserName und FtpPassword in der Einstellungsdatei %1.</translation>
     </message>
 </context>
 <context>

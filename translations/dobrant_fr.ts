@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Humains</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateurs</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher :</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinateur, Optimal</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinateur, Détendu</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de résultats pour ces joueurs.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : dobrant [--help | --version | --check-install | --dice-test]
+Un jeu de dés avec une feuille de marque commune pour un à quinze joueurs, sur un
+ordinateur, en réseau local ou par Internet via un broker relais.
+Il ouvre une fenêtre : il lui faut une session graphique (X11 ou Wayland).
+
+  -h, --help         affiche cette aide et quitte
+  -v, --version      affiche la version et quitte
+  --check-install    affiche où le jeu a trouvé ses images et ses modules
+  --dice-test        ouvre le banc d’essai des dés : tire beaucoup de dés, les trace, les enregistre
+
+Comment jouer : appuyez sur F1 dans le jeu, ou voyez dobrant(6).
+Réglages (broker relais, tableau des scores, son, langue) : le bouton Réglages
+ou Ctrl+, dans le jeu ; ils sont gardés dans ~/.config/Dobrant/Dobrant.conf.
+Le conseiller de stratégie en ligne de commande : dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Reprendre et la partie enregistrée&lt;/h3&gt;
+&lt;p&gt;Une partie inachevée n’est jamais perdue : après chaque lancer, marque, inscription et Annuler, elle est enregistrée,
+si bien que Fermer, un plantage ou une coupure de courant la conservent. L’écran titre affiche alors &lt;b&gt;Reprendre&lt;/b&gt; à côté de
+&lt;b&gt;Jouer&lt;/b&gt; ; ce bouton rend la partie telle qu’elle était : feuille, dés et marques, lancers, à qui le tour,
+Annuler et les places d’ordinateur. &lt;b&gt;Jouer&lt;/b&gt;, &lt;b&gt;Nouvelle partie&lt;/b&gt; et la fin de la partie l’effacent.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Internet&lt;/h3&gt;
+&lt;p&gt;Des amis sur d’autres réseaux jouent via un &lt;b&gt;broker relais&lt;/b&gt; (un serveur MQTT) : personne n’a besoin
+d’ouvrir un port. Indiquez-le une fois dans les &lt;b&gt;Réglages&lt;/b&gt; (le champ &lt;i&gt;Broker relais&lt;/i&gt;, par exemple
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, avec le fichier CA, l’utilisateur et le mot de passe si votre broker
+les demande ; &lt;i&gt;Tester le relais&lt;/i&gt; essaie la connexion). Choisissez ensuite &lt;b&gt;Internet&lt;/b&gt; :&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Le &lt;b&gt;Serveur&lt;/b&gt; appuie sur &lt;b&gt;Créer&lt;/b&gt; ; le panneau affiche un &lt;b&gt;code d’invitation&lt;/b&gt; comme
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Copier&lt;/b&gt; le met dans le presse-papiers : envoyez-le à vos amis.&lt;/li&gt;
+&lt;li&gt;Un &lt;b&gt;Client&lt;/b&gt; (ou &lt;b&gt;Regarder&lt;/b&gt;) tape ou colle le code (minuscules, espaces et tirets
+ne comptent pas) et appuie sur &lt;b&gt;Connexion&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Dès lors tout se passe comme en réseau local. Un lien coupé avec le broker est rétabli
+tout seul pendant deux minutes (&amp;laquo;&amp;nbsp;Reconnexion au relais&amp;hellip;&amp;nbsp;&amp;raquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Ce que voit le broker.&lt;/b&gt; Chaque message voyage scellé avec des clés tirées du code, que
+le broker ne voit jamais. Son exploitant voit les sujets (des noms aléatoires), la taille et l’heure de chaque
+message et l’adresse réseau de chaque joueur, jamais un pseudo, une ligne de discussion, un dé ou le code.
+Quiconque a le code peut se joindre à la partie, comme n’importe qui sur un réseau local : pour fermer la porte, fermez le serveur
+et appuyez de nouveau sur Créer pour obtenir un nouveau code.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Touches&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Maj+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passer d’une commande à l’autre, de gauche à droite et de haut en bas&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Espace&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sur Lancer : lancer (gardez Espace enfoncée pour continuer à secouer) ; sur un bouton : l’actionner
+(l’Entrée du pavé numérique aussi)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;marquer ou démarquer le dé 1 à 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Flèches&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sur la feuille de marque : déplacer la case courante&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Entrée&lt;/b&gt;, &lt;b&gt;Espace&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sur la feuille de marque : inscrire les points dans la case courante&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Entrée&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sur le nom d’un joueur dans la préparation : renommer (l’ancien nom est
+sélectionné, la frappe le remplace donc) ; Entrée confirme, Échap annule&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Conseil : le meilleur coup pour ce lancer&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Annuler&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nouvelle partie&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Records&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Réglages&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;cette aide&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Échap&lt;/b&gt;&lt;/td&gt;&lt;td&gt;fermer la fenêtre des résultats, de l’envoi, du bilan, de l’aide, des records ou des réglages ;
+annuler un renommage&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Réglages&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Réglages&lt;/b&gt; (sur l’écran titre, sous la feuille, ou Ctrl+,) réunit tous les réglages en
+quatre groupes : &lt;i&gt;Internet&lt;/i&gt;, &lt;i&gt;Tableau des scores&lt;/i&gt;, &lt;i&gt;Jeu&lt;/i&gt; (son et volume, niveau et rythme des
+ordinateurs, langue) et &lt;i&gt;Image cachée&lt;/i&gt;. Chaque champ est vérifié quand vous le
+quittez, avec la raison à côté, et OK attend que tous les champs soient justes. OK n’écrit que
+ce que vous avez changé. &lt;i&gt;Tester le relais&lt;/i&gt; se connecte au broker ; &lt;i&gt;Tester le tableau&lt;/i&gt; se connecte en FTP
+et écrit, renomme puis supprime un petit fichier dans &lt;code&gt;/dobran/&lt;/code&gt;. Les deux tournent en arrière-plan
+30 secondes au plus ; appuyez de nouveau sur le bouton pour annuler.&lt;/p&gt;
+&lt;p&gt;Les mots de passe vont dans le trousseau du bureau s’il y en a un (un mot de passe trouvé dans le fichier de réglages
+y est déplacé) ; sinon ils restent dans le fichier de réglages, qui est alors rendu lisible par vous
+seul, et la fenêtre le signale. Un mot de passe n’est jamais affiché ni journalisé.&lt;/p&gt;
+&lt;p&gt;Les réglages se trouvent dans &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), une ligne &lt;code&gt;Key=value&lt;/code&gt; par réglage, que
+vous pouvez aussi écrire à la main : les lignes commençant par &lt;code&gt;#&lt;/code&gt; ou &lt;code&gt;;&lt;/code&gt; sont des commentaires et
+restent telles quelles.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Clé&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Sens&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;En son absence&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;le broker relais, mqtt:// ou mqtts://hôte[:port]&lt;/td&gt;&lt;td&gt;pas de jeu par Internet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;un certificat de confiance pour le broker&lt;/td&gt;&lt;td&gt;ceux du système&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;l’identifiant auprès du broker&lt;/td&gt;&lt;td&gt;aucun&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;le serveur du tableau des scores&lt;/td&gt;&lt;td&gt;pas d’envoi&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;son port FTP&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;le compte FTP pour l’envoi&lt;/td&gt;&lt;td&gt;aucun&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive ou active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try ou require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;un certificat de confiance pour le tableau des scores&lt;/td&gt;&lt;td&gt;ceux du système&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;la page ouverte après un envoi&lt;/td&gt;&lt;td&gt;sur ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;l’hôte interrogé avant un envoi pour savoir si Internet répond&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on ou off ; 0 à 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;vide pour celle du bureau, ou un code comme de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;celle du bureau&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;une image pour une petite surprise&lt;/td&gt;&lt;td&gt;celle du jeu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;gardés dans ComputerSeats.conf, à côté&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Langues&lt;/h3&gt;
+&lt;p&gt;Le jeu parle la langue de votre bureau (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Langue&lt;/i&gt; dans les Réglages en choisit une autre ; elle
+s’applique au prochain démarrage. Ce qui circule entre ordinateurs et ce qui est enregistré (les dés, les pseudos,
+le fichier du tableau des scores, la partie enregistrée, les clés des réglages) n’est jamais traduit.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Les dés sont-ils équitables ?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; ouvre le banc d’essai des dés : il tire autant de dés que vous le demandez avec
+le générateur du jeu lui-même, montre sur un graphique la fréquence de chaque face face à celle de dés équitables, avec
+la statistique du khi-deux et sa valeur p, et enregistre les valeurs en CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; fait de même en ligne de
+commande ; il sort avec 0 une fois terminé, 1 si le fichier CSV ne peut pas être écrit et 2 sur de mauvais arguments.&lt;/p&gt;
+&lt;p&gt;Vos records sont gardés dans &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), le choix des places d’ordinateur dans
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, et la table de valeurs de la stratégie, qu’utilisent
+Conseil, Bilan et les places d’ordinateur, dans &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(calculée en arrière-plan au début d’une partie, la première fois en deux secondes environ).&lt;/p&gt;
+&lt;p&gt;En ligne de commande, &lt;code&gt;dobrant --help&lt;/code&gt; liste les options du programme et
+&lt;code&gt;dobrant-advisor&lt;/code&gt; répond aux questions sur le meilleur jeu (voir leurs pages de manuel).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie terminée n’a pas pu être ajoutée à l’historique des parties : %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ Les dés sont dessinés simplement à la place.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu par Internet a besoin d’un broker relais, et aucun n’est indiqué. Ouvrez les Réglages (le bouton de l’écran titre, ou Ctrl+,) et saisissez-le dans le champ Broker relais, par exemple
+
+mqtts://relay.example.org:8883
+
+avec l’utilisateur et le mot de passe si votre broker les demande, ou mettez une ligne RelayBroker= dans %1. Puis appuyez de nouveau sur le bouton.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
@@ -1418,302 +1528,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sauts de ligne et autres caractères de contrôle ne sont pas permis ici.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse doit commencer par mqtt:// ou mqtts://, par exemple mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une adresse de broker comme mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est illisible.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement un nom d’hôte ou une adresse, comme scores.example.org, sans ftp:// ni chemin.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le volume doit être un nombre de 0 à 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La page doit être une adresse http:// ou https:// complète.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs possibles : %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette langue n’est pas proposée.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d’abord l’adresse du broker relais.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez d’abord les champs signalés ci-dessus.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Le module de jeu par Internet de Dobrant n’a pas pu être chargé : %1</translation>
+        <translation>Le module de jeu par Internet de Dobrant n’a pas pu être chargé : %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le relais</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à %1 : le jeu par Internet peut utiliser ce broker.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test annulé.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas répondu en %2 secondes.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a refusé la connexion : vérifiez l’utilisateur et le mot de passe.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat de %1 n’a pas pu être vérifié : indiquez comme fichier CA le certificat du broker.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse %1 est illisible.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est injoignable : vérifiez l’adresse et le réseau.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez d’abord l’hôte du tableau des scores.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester le tableau</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à %1, un fichier de test a été écrit, renommé et supprimé dans /dobran/ : les envois peuvent fonctionner.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas fini en %2 secondes.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Internet</translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker relais :</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CA :</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>les certificats du système</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des scores</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte :</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun : pas d’envoi</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP :</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode FTP :</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passif</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS :</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le serveur le propose</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigé</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de la page :</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôte de ping :</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau des ordis :</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Détendu</translation>
+        <translation>Détendu</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rythme des ordis :</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Lent</translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Rapide</translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Immédiat</translation>
+        <translation>Immédiat</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle langue s’applique au prochain démarrage.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image cachée</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image :</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>celle du jeu</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.gif *.png *.jpg *.jpeg *.bmp);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe sont gardés dans le trousseau du bureau.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau ne répond : les mots de passe sont donc gardés dans le fichier de réglages %1, lisible par vous seul.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande des mots de passe au trousseau du bureau…</translation>
     </message>
 </context>
 <context>
@@ -1830,29 +1940,29 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque partie terminée : vos totaux, graphiques, adresse et chance</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de statistiques de Dobrant n’a pas pu être chargé : %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sous forme de tableau</translation>
     </message>
     <message>
         <source>computer</source>
@@ -1860,15 +1970,15 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>en réseau</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueurs</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1876,55 +1986,55 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;ordinateurs</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiffres</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Totaux</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux dans le temps</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dans le temps</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégories</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;atégories</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse et chance</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Adre&amp;sse et chance</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l’historique des parties…</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1932,39 +2042,39 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des parties est illisible : %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de partie terminée. Chaque partie terminée est gardée ici.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 partie</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parties</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane</translation>
     </message>
     <message>
         <source>Best</source>
@@ -1972,31 +2082,31 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Pire</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de prime</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro en « %1 »</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Points perdus par ses propres choix, par partie</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance, par partie</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne de la stratégie optimale</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Casual</source>
@@ -2008,23 +2118,23 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux de %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie à afficher.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, part des parties (%)</translation>
     </message>
     <message>
         <source>Player</source>
@@ -2032,43 +2142,43 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie optimale (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total (chaque barre : %1 points à partir de son nombre)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Part des parties (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme en barres des totaux %2 de %1 par pas de %3 points ; le plus souvent de %4 à %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>À côté de chaque barre, la part des parties de la stratégie optimale (moyenne %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence de chaque total, à côté de celle de la stratégie optimale.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>La fréquence de chaque total. Calcul des totaux de la stratégie optimale…</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Part (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux de %1 dans le temps</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2076,19 +2186,19 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne des %1 dernières parties</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des totaux de %1 partie par partie, de la plus ancienne à la plus récente, de %2 à %3, avec la moyenne des %4 dernières parties ; la dernière moyenne est %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total de chaque partie, et la moyenne des %1 dernières parties, qui montre la tendance.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2096,47 +2206,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne des %1 dernières</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne par catégorie de %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Stratégie optimale</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points moyens</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme en barres du score moyen de %1 dans chacune des 13 catégories</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, à côté de celui de la stratégie optimale ; le plus en dessous : « %1 » (%2 contre %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score moyen dans chaque catégorie, à côté de la moyenne de la stratégie optimale.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie avec des choix enregistrés à afficher.</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -2144,47 +2254,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Points perdus, moyenne des %1 dernières parties</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance, moyenne des %1 dernières parties</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe des points perdus par les choix de %1 et de la chance, partie par partie ; en moyenne %2 points perdus et une chance de %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse : les points que vos propres choix ont cédés face au meilleur jeu, cumulés sur une partie ; plus c’est bas, mieux c’est.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance : ce que les dés ont donné au-delà de la moyenne du meilleur jeu, %1, une fois comptés les points cédés (total - (%1 - points perdus)) ; au-dessus de zéro, les dés ont été cléments.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>En moyenne, %1 a perdu %2 points par partie par ses choix, et les dés ont donné %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les parties de %1 ont été écrites dans %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques n’ont pas pu être écrites dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2390,53 +2500,53 @@ Le serveur FTP ne propose pas TLS, et FtpTls=require dans le fichier de réglage
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau des scores n’est pas configuré. Indiquez son hôte, l’utilisateur et le mot de passe dans les Réglages (Ctrl+, dans le jeu), ou ScoreBoardHost, FtpUserName et FtpPassword dans le fichier de réglages %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur de base de données inconnue</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote SQLite de Qt n’est pas installé (paquet Debian libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>l’historique a été écrit par un Dobrant plus récent</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient autre chose qu’un historique Dobrant</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>l’historique endommagé %1 n’a pas pu être mis de côté</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des parties dans %1 était endommagé. Il a été gardé sous %2 et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’est pas un historique Dobrant</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>l’historique n’est pas ouvert</translation>
     </message>
 </context>
 </TS>

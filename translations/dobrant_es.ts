@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenadores</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>ordenador, Óptimo</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>ordenador, Relajado</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay resultados de estos jugadores.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: dobrant [--help | --version | --check-install | --dice-test]
+Un juego de dados con una hoja de puntuación común para uno a quince jugadores, en un
+ordenador, en una red local o por Internet a través de un bróker de retransmisión.
+Abre una ventana: necesita una sesión gráfica (X11 o Wayland).
+
+  -h, --help         muestra esta ayuda y sale
+  -v, --version      muestra la versión y sale
+  --check-install    muestra dónde encontró el juego sus imágenes y módulos
+  --dice-test        abre el banco de pruebas de dados: tira muchos dados, los grafica y los guarda
+
+Cómo jugar: pulsa F1 en el juego o consulta dobrant(6).
+Ajustes (bróker, marcador, sonido, idioma): el botón Ajustes
+o Ctrl+, en el juego; se guardan en ~/.config/Dobrant/Dobrant.conf.
+El asesor de estrategia en la línea de órdenes: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Continuar y la partida guardada&lt;/h3&gt;
+&lt;p&gt;Una partida sin terminar nunca se pierde: tras cada tirada, marca, anotación y Deshacer se guarda, así que
+Cerrar, un cuelgue o un corte de luz la conservan. La pantalla de título muestra entonces &lt;b&gt;Continuar&lt;/b&gt; junto a
+&lt;b&gt;Empezar&lt;/b&gt;; devuelve la partida tal como estaba: hoja, dados y marcas, tiradas, a quién le toca,
+Deshacer y los puestos de ordenador. &lt;b&gt;Empezar&lt;/b&gt;, &lt;b&gt;Nueva partida&lt;/b&gt; y el final de la partida la descartan.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Internet&lt;/h3&gt;
+&lt;p&gt;Los amigos de otras redes juegan a través de un &lt;b&gt;bróker de retransmisión&lt;/b&gt; (un servidor MQTT), así que nadie tiene que
+abrir un puerto. Configúralo una vez en &lt;b&gt;Ajustes&lt;/b&gt; (el campo &lt;i&gt;Bróker&lt;/i&gt;, por ejemplo
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, con el archivo CA, el usuario y la contraseña si tu bróker
+los pide; &lt;i&gt;Probar bróker&lt;/i&gt; prueba el inicio de sesión). Después elige &lt;b&gt;Internet&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;El &lt;b&gt;Servidor&lt;/b&gt; pulsa &lt;b&gt;Crear&lt;/b&gt;; el panel muestra un &lt;b&gt;código de invitación&lt;/b&gt; como
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Copiar&lt;/b&gt; lo pone en el portapapeles: envíaselo a tus amigos.&lt;/li&gt;
+&lt;li&gt;Un &lt;b&gt;Cliente&lt;/b&gt; (o &lt;b&gt;Mirar&lt;/b&gt;) escribe o pega el código (minúsculas, espacios y guiones
+no importan) y pulsa &lt;b&gt;Conectar&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;A partir de ahí todo es como en red local. Una conexión caída con el bróker se restablece
+sola durante dos minutos (&amp;laquo;Reconectando con el bróker&amp;hellip;&amp;raquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Qué ve el bróker.&lt;/b&gt; Cada registro viaja sellado con claves derivadas del código, que
+el bróker nunca ve. Su operador ve los temas (nombres aleatorios), el tamaño y la hora de cada
+mensaje y la dirección de red de cada jugador, nunca un apodo, una línea de chat, un dado ni el código.
+Quien tenga el código puede unirse, como cualquiera en una red local: para cerrar la puerta, cierra el servidor
+y pulsa Crear otra vez para obtener un código nuevo.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Teclas&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Mayús+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;moverse entre los controles, de izquierda a derecha y de arriba abajo&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Espacio&lt;/b&gt;, &lt;b&gt;Intro&lt;/b&gt;&lt;/td&gt;&lt;td&gt;en Tirar: tirar (mantén Espacio para seguir agitando); en un botón: pulsarlo
+(también el Intro del teclado numérico)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;marcar o desmarcar los dados 1 a 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Flechas&lt;/b&gt;&lt;/td&gt;&lt;td&gt;en la hoja de puntuación: mover la casilla actual&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Intro&lt;/b&gt;, &lt;b&gt;Espacio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;en la hoja de puntuación: anotar los puntos en la casilla actual&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Intro&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sobre el nombre de un jugador en la preparación: renombrar (el nombre anterior queda
+seleccionado, así que lo que escribas lo sustituye); Intro confirma, Escape cancela&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Pista: la mejor jugada para esta tirada&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Deshacer&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nueva partida&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Récords&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ajustes&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;esta ayuda&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;cerrar la ventana de resultados, subida, repaso, ayuda, récords o ajustes;
+cancelar un cambio de nombre&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ajustes&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Ajustes&lt;/b&gt; (en la pantalla de título, bajo la hoja o Ctrl+,) reúne todos los ajustes en
+cuatro grupos: &lt;i&gt;Internet&lt;/i&gt;, &lt;i&gt;Marcador&lt;/i&gt;, &lt;i&gt;Juego&lt;/i&gt; (sonido y volumen, nivel y ritmo de los
+ordenadores, el idioma) e &lt;i&gt;Imagen oculta&lt;/i&gt;. Cada campo se comprueba al
+salir de él, con el motivo al lado, y Aceptar espera a que todos los campos estén bien. Aceptar solo guarda
+lo que has cambiado. &lt;i&gt;Probar bróker&lt;/i&gt; inicia sesión en el bróker; &lt;i&gt;Probar marcador&lt;/i&gt; inicia sesión por FTP
+y escribe, renombra y borra un archivo diminuto en &lt;code&gt;/dobran/&lt;/code&gt;. Ambas pruebas se ejecutan en segundo plano
+durante 30 segundos como máximo; pulsa el botón otra vez para cancelar.&lt;/p&gt;
+&lt;p&gt;Las contraseñas van al llavero del escritorio cuando lo hay (una contraseña encontrada en el archivo de ajustes
+se mueve allí); sin él se quedan en el archivo de ajustes, que entonces solo puedes
+leer tú, y la ventana lo indica. Una contraseña nunca se muestra ni se registra.&lt;/p&gt;
+&lt;p&gt;Los ajustes están en &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), un &lt;code&gt;Key=value&lt;/code&gt; por línea, que
+también puedes escribir a mano: las líneas que empiezan por &lt;code&gt;#&lt;/code&gt; o &lt;code&gt;;&lt;/code&gt; son comentarios y
+se quedan como están.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Clave&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Significado&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Si falta&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;el bróker de retransmisión, mqtt:// o mqtts://host[:puerto]&lt;/td&gt;&lt;td&gt;sin juego por Internet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;un certificado de confianza para el bróker&lt;/td&gt;&lt;td&gt;los del sistema&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;el inicio de sesión en el bróker&lt;/td&gt;&lt;td&gt;ninguno&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;el servidor del marcador&lt;/td&gt;&lt;td&gt;sin subida&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;su puerto FTP&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;la cuenta FTP para la subida&lt;/td&gt;&lt;td&gt;ninguna&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive o active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try o require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;un certificado de confianza para el marcador&lt;/td&gt;&lt;td&gt;los del sistema&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;la página que se abre tras una subida&lt;/td&gt;&lt;td&gt;en ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;el host al que se pregunta antes de una subida si hay Internet&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on u off; de 0 a 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;vacío para el del escritorio, o un código como de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;el del escritorio&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;una imagen para una pequeña sorpresa&lt;/td&gt;&lt;td&gt;la del juego&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;se guardan en ComputerSeats.conf, a su lado&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Idiomas&lt;/h3&gt;
+&lt;p&gt;El juego habla el idioma de tu escritorio (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Idioma&lt;/i&gt; en Ajustes elige otro; se
+aplica en el próximo inicio. Lo que viaja entre ordenadores y lo que se guarda (los dados, los apodos,
+el archivo del marcador, la partida guardada, las claves de los ajustes) nunca se traduce.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;¿Son justos los dados?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; abre el banco de pruebas de dados: tira tantos dados como pidas con
+el propio generador del juego, muestra en un gráfico cuántas veces salió cada cara frente a lo que darían unos dados justos, con
+el estadístico chi cuadrado y su valor p, y guarda los valores en CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; hace lo mismo en la línea de
+órdenes; termina con 0 al acabar, con 1 si no se puede escribir el archivo CSV y con 2 si los argumentos son incorrectos.&lt;/p&gt;
+&lt;p&gt;Tus récords se guardan en &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), la elección de los puestos de ordenador en
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, y la tabla de valores de la estrategia, que usan
+Pista, Repaso y los puestos de ordenador, en &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(se crea en segundo plano cuando empieza una partida, la primera vez en unos dos segundos).&lt;/p&gt;
+&lt;p&gt;En la línea de órdenes, &lt;code&gt;dobrant --help&lt;/code&gt; lista las opciones del programa y
+&lt;code&gt;dobrant-advisor&lt;/code&gt; responde preguntas sobre la mejor jugada (consulta sus páginas de manual).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo añadir la partida terminada al historial de partidas: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ En su lugar, los dados se dibujan de forma sencilla.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego por Internet necesita un bróker de retransmisión y no hay ninguno configurado. Abre Ajustes (el botón de la pantalla de título o Ctrl+,) y escríbelo en el campo Bróker, por ejemplo
+
+mqtts://relay.example.org:8883
+
+con el usuario y la contraseña si tu bróker los pide, o pon una línea RelayBroker= en %1. Después pulsa el botón otra vez.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -1418,302 +1528,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no se pueden usar saltos de línea ni otros caracteres de control.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección debe empezar por mqtt:// o mqtts://, por ejemplo mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto no es una dirección de bróker como mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe ser un número de 1 a 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer este archivo.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese archivo no existe.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un nombre de host o una dirección, como scores.example.org, sin ftp:// ni ruta.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>El volumen debe ser un número de 0 a 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página debe ser una dirección http:// o https:// completa.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe ser uno de: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este idioma no está disponible.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe primero la dirección del bróker.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige primero los campos marcados arriba.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">No se pudo cargar la parte de juego por Internet de Dobrant: %1</translation>
+        <translation>No se pudo cargar la parte de Dobrant para jugar por Internet: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar bróker</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada en %1: el juego por Internet puede usar este bróker.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba cancelada.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no respondió en %2 segundos.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechazó el inicio de sesión: revisa el usuario y la contraseña.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar el certificado de %1: indica como archivo CA el certificado del bróker.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la dirección %1.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo contactar con %1: revisa la dirección y la red.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe primero el host del marcador.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión en %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar marcador</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada en %1; se escribió, renombró y borró un archivo de prueba en /dobran/: las subidas pueden funcionar.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no terminó en %2 segundos.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Internet</translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bróker:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CA:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>los certificados del sistema</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno: sin subida</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto FTP:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo FTP:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasivo</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Activo</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Si el servidor lo ofrece</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatorio</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivado</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de la página:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host de ping:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de ordenadores:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Óptimo</translation>
+        <translation>Óptimo</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Relajado</translation>
+        <translation>Relajado</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo de ordenadores:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Lento</translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Rápido</translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Inmediato</translation>
+        <translation>Instantáneo</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un idioma nuevo se aplica en el próximo inicio.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen oculta</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>la del juego</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.gif *.png *.jpg *.jpeg *.bmp);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las contraseñas se guardan en el llavero del escritorio.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún llavero responde, así que las contraseñas se guardan en el archivo de ajustes %1, que solo puedes leer tú.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pidiendo las contraseñas al llavero del escritorio…</translation>
     </message>
 </context>
 <context>
@@ -1830,29 +1940,29 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada partida terminada: tus totales, gráficos, habilidad y suerte</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la parte de estadísticas de Dobrant: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 como tabla</translation>
     </message>
     <message>
         <source>computer</source>
@@ -1860,15 +1970,15 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>en red</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugadores</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1876,55 +1986,55 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;ordenadores</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cifras</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Totales</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales en el tiempo</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En el tiempo</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorías</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ategorías</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilidad y suerte</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Habilidad y suerte</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el historial de partidas...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar CSV...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1932,39 +2042,39 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial de partidas: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay partidas terminadas. Cada partida terminada se guarda aquí.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 partida</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 partidas</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas jugadas</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Best</source>
@@ -1972,31 +2082,31 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Peor</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de bonus</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero en «%1»</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos perdidos por decisiones propias, por partida</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Suerte, por partida</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de la estrategia óptima</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Casual</source>
@@ -2008,23 +2118,23 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales de %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay partidas que mostrar.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, porcentaje de partidas (%)</translation>
     </message>
     <message>
         <source>Player</source>
@@ -2032,43 +2142,43 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia óptima (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Total (cada barra: %1 puntos desde su número)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de partidas (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras de los totales %2 de %1 en pasos de %3 puntos; lo más frecuente, de %4 a %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Junto a cada barra, el porcentaje de partidas de la estrategia óptima (media %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas veces salió cada total, junto a cuántas veces lo consigue la estrategia óptima.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas veces salió cada total. Calculando los totales de la estrategia óptima...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partidas</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales de %1 en el tiempo</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2076,19 +2186,19 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de las últimas %1 partidas</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de líneas de los totales de %1 partida a partida, de la más antigua a la más reciente, de %2 a %3, con la media de las últimas %4 partidas; la última media es %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>El total de cada partida y la media de las últimas %1 partidas, que muestra la tendencia.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2096,47 +2206,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de las últimas %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media por categoría de %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrategia óptima</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos medios</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de barras de la puntuación media de %1 en cada una de las 13 categorías</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, junto a la de la estrategia óptima; la más por debajo: «%1» (%2 frente a %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación media en cada categoría, junto a la media de la estrategia óptima en ella.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay partidas con decisiones registradas que mostrar.</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -2144,47 +2254,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Suerte</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos perdidos, media de las últimas %1 partidas</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Suerte, media de las últimas %1 partidas</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de líneas de los puntos perdidos por las decisiones de %1 y de la suerte, partida a partida; de media %2 puntos perdidos y una suerte de %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habilidad: los puntos que tus propias decisiones cedieron frente a la mejor jugada, sumados en una partida; cuanto menos, mejor.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suerte: lo que dieron los dados por encima de la media de la mejor jugada, %1, una vez contados los puntos cedidos (total - (%1 - puntos perdidos)); por encima de cero, los dados fueron generosos.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De media, %1 perdió %2 puntos por partida por sus decisiones, y los dados dieron %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las partidas de %1 se escribieron en %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron escribir las estadísticas en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2390,53 +2500,53 @@ El servidor FTP no ofrece TLS, y FtpTls=require en el archivo de ajustes %2 no p
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El marcador no está configurado. Indica su host, usuario y contraseña en Ajustes (Ctrl+, en el juego), o ScoreBoardHost, FtpUserName y FtpPassword en el archivo de ajustes %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>error desconocido de la base de datos</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>el controlador SQLite de Qt no está instalado (paquete de Debian libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>el historial lo escribió un Dobrant más reciente</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene algo que no es un historial de Dobrant</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo apartar el historial dañado %1</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de partidas de %1 estaba dañado. Se guardó como %2 y se empezó un historial nuevo.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no es un historial de Dobrant</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>el historial no está abierto</translation>
     </message>
 </context>
 </TS>

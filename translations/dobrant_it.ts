@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Persone</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>computer, Ottimale</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>computer, Rilassato</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun risultato di questi giocatori.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: dobrant [--help | --version | --check-install | --dice-test]
+Un gioco di dadi con un segnapunti comune per da uno a quindici giocatori, su un
+computer, in una rete locale o via Internet tramite un broker di inoltro.
+Apre una finestra: richiede una sessione grafica (X11 o Wayland).
+
+  -h, --help         mostra questo aiuto ed esce
+  -v, --version      mostra la versione ed esce
+  --check-install    mostra dove il gioco ha trovato immagini e moduli
+  --dice-test        apre il banco di prova dei dadi: lancia molti dadi, ne fa il grafico e li salva
+
+Come si gioca: premi F1 nel gioco, o vedi dobrant(6).
+Impostazioni (broker, classifica, suono, lingua): il pulsante Impostazioni
+o Ctrl+, nel gioco; sono salvate in ~/.config/Dobrant/Dobrant.conf.
+Il consulente di strategia da riga di comando: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Riprendi e la partita salvata&lt;/h3&gt;
+&lt;p&gt;Una partita non finita non va mai persa: dopo ogni lancio, segno, punteggio e Annulla viene salvata, quindi
+Chiudi, un crash o un blackout la conservano. La schermata iniziale mostra allora &lt;b&gt;Riprendi&lt;/b&gt; accanto a
+&lt;b&gt;Inizia&lt;/b&gt;; riporta la partita com’era: segnapunti, dadi e segni, lanci, di chi è il turno,
+Annulla e i posti del computer. &lt;b&gt;Inizia&lt;/b&gt;, &lt;b&gt;Nuova partita&lt;/b&gt; e la fine della partita la scartano.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Internet&lt;/h3&gt;
+&lt;p&gt;Gli amici su altre reti giocano tramite un &lt;b&gt;broker di inoltro&lt;/b&gt; (un server MQTT), così nessuno deve
+aprire una porta. Impostalo una volta in &lt;b&gt;Impostazioni&lt;/b&gt; (il campo &lt;i&gt;Broker&lt;/i&gt;, per esempio
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, con il file CA, l’utente e la password se il tuo broker
+li chiede; &lt;i&gt;Prova broker&lt;/i&gt; tenta l’accesso). Poi scegli &lt;b&gt;Internet&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;Il &lt;b&gt;Server&lt;/b&gt; preme &lt;b&gt;Crea&lt;/b&gt;; il pannello mostra un &lt;b&gt;codice di invito&lt;/b&gt; come
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Copia&lt;/b&gt; lo mette negli appunti: mandalo ai tuoi amici.&lt;/li&gt;
+&lt;li&gt;Un &lt;b&gt;Client&lt;/b&gt; (o &lt;b&gt;Guarda&lt;/b&gt;) scrive o incolla il codice (minuscole, spazi e trattini
+non contano) e preme &lt;b&gt;Connetti&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Da lì in poi tutto è come in rete locale. Un collegamento al broker caduto viene ripristinato
+da solo per due minuti (&amp;laquo;Riconnessione al broker&amp;hellip;&amp;raquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Che cosa vede il broker.&lt;/b&gt; Ogni messaggio viaggia sigillato con chiavi ricavate dal codice, che
+il broker non vede mai. Il suo gestore vede gli argomenti (nomi casuali), la dimensione e l’ora di ogni
+messaggio e l’indirizzo di rete di ogni giocatore, mai un soprannome, una riga di chat, un dado o il codice.
+Chiunque abbia il codice può unirsi, come chiunque in una rete locale: per chiudere la porta, chiudi il server
+e premi di nuovo Crea per un codice nuovo.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tasti&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Maiusc+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;passare da un controllo all’altro, da sinistra a destra e dall’alto in basso&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Spazio&lt;/b&gt;, &lt;b&gt;Invio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;su Lancia: lanciare (tieni premuto Spazio per continuare a scuotere); su un pulsante: premerlo
+(anche l’Invio del tastierino numerico)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;segnare o togliere il segno al dado da 1 a 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Frecce&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sul segnapunti: spostare la casella corrente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Invio&lt;/b&gt;, &lt;b&gt;Spazio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sul segnapunti: scrivere il punteggio nella casella corrente&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Invio&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sul nome di un giocatore nella preparazione: rinominare (il vecchio nome è
+selezionato, quindi scrivendo lo sostituisci); Invio conferma, Escape annulla&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Consiglio: la mossa migliore per questo lancio&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Annulla&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nuova partita&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Record&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Impostazioni&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;questo aiuto&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;chiudere la finestra dei risultati, dell’invio, dell’analisi, dell’aiuto, dei record o delle impostazioni;
+annullare una rinomina&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Impostazioni&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Impostazioni&lt;/b&gt; (nella schermata iniziale, sotto il segnapunti, o Ctrl+,) raccoglie tutte le impostazioni in
+quattro gruppi: &lt;i&gt;Internet&lt;/i&gt;, &lt;i&gt;Classifica&lt;/i&gt;, &lt;i&gt;Gioco&lt;/i&gt; (suono e volume, livello e ritmo dei
+computer, la lingua) e &lt;i&gt;Immagine nascosta&lt;/i&gt;. Ogni campo viene controllato quando lo
+lasci, con il motivo accanto, e OK aspetta finché tutti i campi sono corretti. OK scrive solo
+ciò che hai cambiato. &lt;i&gt;Prova broker&lt;/i&gt; accede al broker; &lt;i&gt;Prova classifica&lt;/i&gt; accede via FTP
+e scrive, rinomina e cancella un file minuscolo in &lt;code&gt;/dobran/&lt;/code&gt;. Entrambe girano in background
+per al massimo 30 secondi; premi di nuovo il pulsante per annullare.&lt;/p&gt;
+&lt;p&gt;Le password vanno nel portachiavi del desktop quando c’è (una password trovata nel file delle impostazioni
+viene spostata lì); senza portachiavi restano nel file delle impostazioni, che allora viene reso leggibile solo
+da te, e la finestra lo dice. Una password non viene mai mostrata né registrata nei log.&lt;/p&gt;
+&lt;p&gt;Le impostazioni stanno in &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), una riga &lt;code&gt;Key=value&lt;/code&gt; ciascuna, che
+puoi anche scrivere a mano: le righe che iniziano con &lt;code&gt;#&lt;/code&gt; o &lt;code&gt;;&lt;/code&gt; sono commenti e
+restano come sono.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Chiave&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Significato&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Se manca&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;il broker di inoltro, mqtt:// o mqtts://host[:porta]&lt;/td&gt;&lt;td&gt;niente gioco via Internet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;un certificato di cui fidarsi per il broker&lt;/td&gt;&lt;td&gt;quelli del sistema&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;l’accesso al broker&lt;/td&gt;&lt;td&gt;nessuno&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;il server della classifica&lt;/td&gt;&lt;td&gt;nessun invio&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;la sua porta FTP&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;l’account FTP per l’invio&lt;/td&gt;&lt;td&gt;nessuno&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive o active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try o require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;un certificato di cui fidarsi per la classifica&lt;/td&gt;&lt;td&gt;quelli del sistema&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;la pagina aperta dopo un invio&lt;/td&gt;&lt;td&gt;su ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;l’host interrogato prima di un invio per sapere se Internet c’è&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on o off; da 0 a 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;vuoto per quella del desktop, o un codice come de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;quella del desktop&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;un’immagine per una piccola sorpresa&lt;/td&gt;&lt;td&gt;quella del gioco&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;salvati in ComputerSeats.conf, accanto&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Lingue&lt;/h3&gt;
+&lt;p&gt;Il gioco parla la lingua del tuo desktop (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Lingua&lt;/i&gt; nelle Impostazioni ne sceglie un’altra; vale
+dal prossimo avvio. Ciò che viaggia tra computer e ciò che viene salvato (i dadi, i soprannomi,
+il file della classifica, la partita salvata, le chiavi delle impostazioni) non viene mai tradotto.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;I dadi sono onesti?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; apre il banco di prova dei dadi: lancia quanti dadi chiedi con
+il generatore del gioco stesso, mostra in un grafico quante volte è uscita ogni faccia rispetto a quanto darebbero dadi onesti, con
+la statistica chi quadrato e il suo valore p, e salva i valori in CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; fa lo stesso da riga di
+comando; esce con 0 quando ha finito, 1 se il file CSV non si può scrivere e 2 con argomenti errati.&lt;/p&gt;
+&lt;p&gt;I tuoi record sono salvati in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), la scelta dei posti del computer in
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, e la tabella dei valori della strategia, usata da
+Consiglio, Analisi e dai posti del computer, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(creata in background all’inizio di una partita, la prima volta in circa due secondi).&lt;/p&gt;
+&lt;p&gt;Da riga di comando, &lt;code&gt;dobrant --help&lt;/code&gt; elenca le opzioni del programma e
+&lt;code&gt;dobrant-advisor&lt;/code&gt; risponde a domande sul gioco migliore (vedi le loro pagine di manuale).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere la partita finita alla cronologia delle partite: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ I dadi vengono invece disegnati in modo semplice.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco via Internet richiede un broker di inoltro, e non ne è impostato nessuno. Apri le Impostazioni (il pulsante nella schermata iniziale, o Ctrl+,) e scrivilo nel campo Broker, per esempio
+
+mqtts://relay.example.org:8883
+
+con l’utente e la password se il tuo broker li chiede, oppure metti una riga RelayBroker= in %1. Poi premi di nuovo il pulsante.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
 </context>
 <context>
@@ -1418,302 +1528,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non si possono usare a capo o altri caratteri di controllo.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indirizzo deve iniziare con mqtt:// o mqtts://, per esempio mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un indirizzo di broker come mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta deve essere un numero da 1 a 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non è leggibile.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo file non esiste.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un nome host o un indirizzo, come scores.example.org, senza ftp:// né percorso.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il volume deve essere un numero da 0 a 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pagina deve essere un indirizzo http:// o https:// completo.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deve essere uno tra: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa lingua non è disponibile.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi prima l’indirizzo del broker.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi prima i campi segnalati sopra.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Impossibile caricare la parte di gioco via Internet di Dobrant: %1</translation>
+        <translation>Impossibile caricare la parte di Dobrant per il gioco via Internet: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione a %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova broker</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a %1 riuscito: il gioco via Internet può usare questo broker.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova annullata.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha risposto in %2 secondi.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha rifiutato l’accesso: controlla utente e password.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il certificato di %1: indica come file CA il certificato del broker.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indirizzo %1 è illeggibile.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è raggiungibile: controlla l’indirizzo e la rete.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi prima l’host della classifica.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova classifica</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso a %1 riuscito, un file di prova in /dobran/ è stato scritto, rinominato e cancellato: gli invii possono funzionare.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha finito in %2 secondi.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Internet</translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>File CA:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>i certificati del sistema</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utente:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Classifica</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno: niente invio</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta FTP:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità FTP:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passiva</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Se il server lo offre</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Obbligatorio</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo pagina:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host di ping:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioco</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello computer:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Ottimale</translation>
+        <translation>Ottimale</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Rilassato</translation>
+        <translation>Rilassato</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritmo computer:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Lento</translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normale</translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Veloce</translation>
+        <translation>Veloce</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Subito</translation>
+        <translation>Istantaneo</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una nuova lingua vale dal prossimo avvio.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine nascosta</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>quella del gioco</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sfoglia…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.gif *.png *.jpg *.jpeg *.bmp);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password sono custodite nel portachiavi del desktop.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun portachiavi risponde, quindi le password sono custodite nel file delle impostazioni %1, leggibile solo da te.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta delle password al portachiavi del desktop…</translation>
     </message>
 </context>
 <context>
@@ -1830,29 +1940,29 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni partita finita: i tuoi totali, grafici, abilità e fortuna</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la parte di Dobrant per le statistiche: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 come tabella</translation>
     </message>
     <message>
         <source>computer</source>
@@ -1860,15 +1970,15 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>in rete</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giocatori</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1876,55 +1986,55 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra i &amp;computer</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cifre</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Totali</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali nel tempo</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nel tempo</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ategorie</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilità e fortuna</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bilità e fortuna</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura della cronologia delle partite...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta CSV...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1932,39 +2042,39 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la cronologia delle partite: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna partita finita. Ogni partita finita viene conservata qui.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 partita</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 partite</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite giocate</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Best</source>
@@ -1972,31 +2082,31 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Peggiore</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di bonus</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero in «%1»</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti persi per le proprie scelte, per partita</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortuna, per partita</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media della strategia ottimale</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>Casual</source>
@@ -2008,23 +2118,23 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali di %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita da mostrare.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, quota di partite (%)</translation>
     </message>
     <message>
         <source>Player</source>
@@ -2032,43 +2142,43 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia ottimale (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale (ogni barra: %1 punti dal suo numero)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota di partite (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a barre dei totali %2 di %1 a passi di %3 punti; più spesso da %4 a %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Accanto a ogni barra, la quota di partite della strategia ottimale (media %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte è uscito ogni totale, accanto a quante volte lo ottiene la strategia ottimale.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte è uscito ogni totale. Calcolo dei totali della strategia ottimale...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partite</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quota (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali di %1 nel tempo</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2076,19 +2186,19 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Media delle ultime %1 partite</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Partita</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a linee dei totali di %1 partita per partita, dalla più vecchia, da %2 a %3, con la media delle ultime %4 partite; l’ultima media è %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il totale di ogni partita e la media delle ultime %1 partite, che mostra la tendenza.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2096,47 +2206,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media delle ultime %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media per categoria di %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia ottimale</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti medi</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a barre del punteggio medio di %1 in ciascuna delle 13 categorie</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, accanto a quello della strategia ottimale; più sotto: «%1» (%2 contro %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il punteggio medio in ogni categoria, accanto alla media della strategia ottimale lì.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita con scelte registrate da mostrare.</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -2144,47 +2254,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortuna</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti persi, media delle ultime %1 partite</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortuna, media delle ultime %1 partite</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico a linee dei punti persi per le scelte di %1 e della fortuna, partita per partita; in media %2 punti persi e fortuna %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abilità: i punti che le tue scelte hanno lasciato rispetto al gioco migliore, sommati su una partita; più basso è meglio.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortuna: ciò che i dadi hanno dato oltre la media del gioco migliore, %1, contati i punti lasciati (totale - (%1 - punti persi)); sopra lo zero, i dadi sono stati generosi.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>In media %1 ha perso %2 punti a partita per le sue scelte, e i dadi hanno dato %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le partite di %1 sono state scritte in %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le statistiche in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2390,53 +2500,53 @@ Il server FTP non offre TLS, e FtpTls=require nel file delle impostazioni %2 non
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La classifica non è configurata. Imposta host, utente e password in Impostazioni (Ctrl+, nel gioco), oppure ScoreBoardHost, FtpUserName e FtpPassword nel file delle impostazioni %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto del database</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>il driver SQLite di Qt non è installato (pacchetto Debian libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>la cronologia è stata scritta da un Dobrant più recente</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>il file contiene qualcosa che non è una cronologia di Dobrant</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile mettere da parte la cronologia danneggiata %1</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia delle partite in %1 era danneggiata. È stata conservata come %2 ed è stata iniziata una nuova cronologia.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>il file non è una cronologia di Dobrant</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>la cronologia non è aperta</translation>
     </message>
 </context>
 </TS>

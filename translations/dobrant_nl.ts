@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Iedereen</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensen</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerplaatsen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonen:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>computer, Optimaal</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>computer, Ontspannen</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen uitslagen van deze spelers.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: dobrant [--help | --version | --check-install | --dice-test]
+Een dobbelspel met een gedeelde scorekaart voor één tot vijftien spelers, op één
+computer, via een lokaal netwerk of via internet met een relaybroker.
+Het opent een venster: het heeft een grafische sessie nodig (X11 of Wayland).
+
+  -h, --help         deze hulp tonen en stoppen
+  -v, --version      de versie tonen en stoppen
+  --check-install    tonen waar het spel zijn afbeeldingen en modules vond
+  --dice-test        de dobbelsteentestbank openen: veel stenen gooien, in kaart brengen, opslaan
+
+Hoe je speelt: druk op F1 in het spel, of zie dobrant(6).
+Instellingen (relaybroker, scorebord, geluid, taal): de knop Instellingen
+of Ctrl+, in het spel; ze staan in ~/.config/Dobrant/Dobrant.conf.
+De strategieadviseur op de opdrachtregel: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Verder en het opgeslagen spel&lt;/h3&gt;
+&lt;p&gt;Een onaf spel gaat nooit verloren: na elke worp, markering, invulling en Ongedaan wordt het opgeslagen, dus
+Sluiten, een crash of een stroomstoring laten het heel. Het titelscherm toont dan &lt;b&gt;Verder&lt;/b&gt; naast
+&lt;b&gt;Start&lt;/b&gt;; dat brengt het spel terug zoals het was: kaart, stenen en markeringen, worpen, wie aan de beurt is,
+Ongedaan en de computerplaatsen. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;Nieuw spel&lt;/b&gt; en het einde van het spel gooien het weg.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Via internet&lt;/h3&gt;
+&lt;p&gt;Vrienden op andere netwerken spelen via een &lt;b&gt;relaybroker&lt;/b&gt; (een MQTT-server), zodat niemand
+een poort hoeft te openen. Stel hem één keer in bij &lt;b&gt;Instellingen&lt;/b&gt; (het veld &lt;i&gt;Relaybroker&lt;/i&gt;, zoals
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, met het CA-bestand, de gebruiker en het wachtwoord als je broker
+daarom vraagt; &lt;i&gt;Relay testen&lt;/i&gt; probeert de aanmelding). Kies dan &lt;b&gt;Via internet&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;De &lt;b&gt;Server&lt;/b&gt; drukt op &lt;b&gt;Maken&lt;/b&gt;; het paneel toont een &lt;b&gt;uitnodigingscode&lt;/b&gt; zoals
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Kopiëren&lt;/b&gt; zet hem op het klembord: stuur hem naar je vrienden.&lt;/li&gt;
+&lt;li&gt;Een &lt;b&gt;Client&lt;/b&gt; (of &lt;b&gt;Kijken&lt;/b&gt;) typt of plakt de code (kleine letters, spaties en streepjes
+maken niet uit) en drukt op &lt;b&gt;Verbinden&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Vanaf dan is alles zoals via LAN. Een verbroken verbinding met de broker wordt twee minuten lang
+vanzelf hersteld (&amp;ldquo;Opnieuw verbinden met de relay&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Wat de broker ziet.&lt;/b&gt; Elk record reist verzegeld met sleutels die uit de code zijn gemaakt, die
+de broker nooit ziet. De beheerder ziet de topics (willekeurige namen), de grootte en het tijdstip van elk
+bericht en het netwerkadres van elke speler, nooit een bijnaam, chatregel, dobbelsteen of de code.
+Wie de code heeft, kan meedoen, net als iedereen op een LAN: om de deur te sluiten, sluit je de server
+en druk je opnieuw op Maken voor een nieuwe code.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Toetsen&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tussen de bedieningselementen gaan, van links naar rechts en van boven naar beneden&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Spatie&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;op Gooien: gooien (houd Spatie ingedrukt om te blijven schudden); op een knop: erop drukken
+(ook de Enter van het numerieke toetsenblok)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;steen 1 tot 5 markeren of de markering weghalen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Pijltoetsen&lt;/b&gt;&lt;/td&gt;&lt;td&gt;op de scorekaart: het huidige vak verplaatsen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Spatie&lt;/b&gt;&lt;/td&gt;&lt;td&gt;op de scorekaart: de punten in het huidige vak invullen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;op de naam van een speler bij het opzetten: hernoemen (de oude naam is
+geselecteerd, dus typen vervangt hem); Enter bevestigt, Escape annuleert&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tip: de beste zet voor deze worp&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ongedaan&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nieuw spel&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Topscores&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Instellingen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;deze hulp&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;het venster uitslag, upload, terugblik, hulp, topscores of instellingen sluiten;
+een hernoeming annuleren&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Instellingen&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Instellingen&lt;/b&gt; (op het titelscherm, onder de kaart, of Ctrl+,) bevat alle instellingen in
+vier groepen: &lt;i&gt;Via internet&lt;/i&gt;, &lt;i&gt;Scorebord&lt;/i&gt;, &lt;i&gt;Spel&lt;/i&gt; (geluid en volume, sterkte en tempo van de
+computerplaatsen, de taal) en &lt;i&gt;Verborgen afbeelding&lt;/i&gt;. Elk veld wordt gecontroleerd als je het
+verlaat, met de reden ernaast, en OK wacht tot elk veld klopt. OK schrijft alleen
+wat je hebt veranderd. &lt;i&gt;Relay testen&lt;/i&gt; meldt zich aan bij de broker; &lt;i&gt;Scorebord testen&lt;/i&gt; meldt zich aan via FTP
+en schrijft, hernoemt en verwijdert een piepklein bestand in &lt;code&gt;/dobran/&lt;/code&gt;. Beide lopen op de achtergrond
+hooguit 30 seconden; druk nogmaals op de knop om te annuleren.&lt;/p&gt;
+&lt;p&gt;Wachtwoorden gaan naar de sleutelbos van het bureaublad als die er is (een wachtwoord in het instellingenbestand
+wordt daarheen verplaatst); zonder sleutelbos blijven ze in het instellingenbestand, dat dan alleen voor jou
+leesbaar wordt gemaakt, en het venster meldt dat. Een wachtwoord wordt nooit getoond of gelogd.&lt;/p&gt;
+&lt;p&gt;De instellingen staan in &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), één &lt;code&gt;Key=value&lt;/code&gt; per regel, dat
+je ook met de hand kunt schrijven: regels die beginnen met &lt;code&gt;#&lt;/code&gt; of &lt;code&gt;;&lt;/code&gt; zijn commentaar en
+blijven zoals ze zijn.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Sleutel&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Betekenis&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Als hij ontbreekt&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;de relaybroker, mqtt:// of mqtts://host[:poort]&lt;/td&gt;&lt;td&gt;niet via internet spelen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;een certificaat om te vertrouwen voor de broker&lt;/td&gt;&lt;td&gt;die van het systeem&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;de aanmelding bij de broker&lt;/td&gt;&lt;td&gt;geen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;de server van het scorebord&lt;/td&gt;&lt;td&gt;geen upload&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;de FTP-poort ervan&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;het FTP-account voor de upload&lt;/td&gt;&lt;td&gt;geen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive of active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try of require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;een certificaat om te vertrouwen voor het scorebord&lt;/td&gt;&lt;td&gt;die van het systeem&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;de pagina die na een upload opengaat&lt;/td&gt;&lt;td&gt;op ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;de host die voor een upload gevraagd wordt of internet er is&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on of off; 0 tot 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;leeg voor die van het bureaublad, of een code zoals de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;die van het bureaublad&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;een afbeelding voor een kleine verrassing&lt;/td&gt;&lt;td&gt;die van het spel&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;staan in ComputerSeats.conf ernaast&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Talen&lt;/h3&gt;
+&lt;p&gt;Het spel spreekt de taal van je bureaublad (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Taal&lt;/i&gt; in Instellingen kiest een andere; die
+geldt vanaf de volgende start. Wat tussen computers reist en wat wordt opgeslagen (de stenen, bijnamen,
+het bestand van het scorebord, het opgeslagen spel, de sleutels van de instellingen) wordt nooit vertaald.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Zijn de stenen eerlijk?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; opent de dobbelsteentestbank: die gooit zoveel stenen als je vraagt met
+de eigen generator van het spel, zet in een grafiek hoe vaak elk vlak viel tegenover wat eerlijke stenen zouden geven, met
+de chikwadraatstatistiek en de p-waarde ervan, en slaat de waarden op als CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; doet hetzelfde op de
+opdrachtregel; het stopt met 0 als het klaar is, 1 als het CSV-bestand niet geschreven kan worden en 2 bij foute argumenten.&lt;/p&gt;
+&lt;p&gt;Je topscores staan in &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), de keuze van de computerplaatsen in
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, en de waardetabel van de strategie, die
+Tip, Terugblik en de computerplaatsen gebruiken, in &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(op de achtergrond gemaakt als een spel begint, de eerste keer in ongeveer twee seconden).&lt;/p&gt;
+&lt;p&gt;Op de opdrachtregel toont &lt;code&gt;dobrant --help&lt;/code&gt; de opties van het programma en
+beantwoordt &lt;code&gt;dobrant-advisor&lt;/code&gt; vragen over het beste spel (zie hun handleidingspagina’s).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beëindigde spel kon niet aan de spelgeschiedenis worden toegevoegd: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ De stenen worden in plaats daarvan eenvoudig getekend.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via internet spelen heeft een relaybroker nodig, en er is er geen ingesteld. Open Instellingen (de knop op het titelscherm, of Ctrl+,) en typ hem in het veld Relaybroker, zoals
+
+mqtts://relay.example.org:8883
+
+met de gebruiker en het wachtwoord als je broker daarom vraagt, of zet een regel RelayBroker= in %1. Druk daarna nogmaals op de knop.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
 </context>
 <context>
@@ -1418,302 +1528,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeleinden en andere stuurtekens kunnen hier niet worden gebruikt.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres moet beginnen met mqtt:// of mqtts://, zoals mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is geen brokeradres zoals mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>De poort moet een getal van 1 tot 65535 zijn.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is niet leesbaar.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand bestaat niet.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen een hostnaam of adres, zoals scores.example.org, zonder ftp:// of pad.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volume moet een getal van 0 tot 100 zijn.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina moet een volledig http://- of https://-adres zijn.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het moet een van deze zijn: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze taal wordt niet aangeboden.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ eerst het adres van de relaybroker.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstel eerst de velden die hierboven zijn gemarkeerd.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Het internetspeldeel van Dobrant kon niet worden geladen: %1</translation>
+        <translation>Het deel van Dobrant voor spelen via internet kon niet worden geladen: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Relay testen</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangemeld bij %1: spelen via internet kan deze broker gebruiken.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test geannuleerd.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antwoordde niet binnen %2 seconden.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weigerde de aanmelding: controleer de gebruiker en het wachtwoord.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van %1 kon niet worden gecontroleerd: zet het CA-bestand op het certificaat van de broker.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres %1 is onleesbaar.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was niet bereikbaar: controleer het adres en het netwerk.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ eerst de host van het scorebord.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelden bij %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorebord testen</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangemeld bij %1 en een testbestand in /dobran/ geschreven, hernoemd en verwijderd: uploads kunnen werken.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was niet klaar binnen %2 seconden.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>lezen…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Via internet</translation>
+        <translation>Via internet</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaybroker:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-bestand:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>de certificaten van het systeem</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorebord</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>geen: geen upload</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-poort:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-modus:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passief</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de server het aanbiedt</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplicht</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginaadres:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-host:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkte computers:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optimaal</translation>
+        <translation>Optimaal</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Ontspannen</translation>
+        <translation>Ontspannen</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo computers:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Langzaam</translation>
+        <translation>Langzaam</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normaal</translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Snel</translation>
+        <translation>Snel</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Meteen</translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe taal geldt vanaf de volgende start.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen afbeelding</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>die van het spel</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen (*.gif *.png *.jpg *.jpeg *.bmp);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoorden staan in de sleutelbos van het bureaublad.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen sleutelbos antwoordt, dus de wachtwoorden staan in het instellingenbestand %1, alleen leesbaar voor jou.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutelbos van het bureaublad om de wachtwoorden vragen…</translation>
     </message>
 </context>
 <context>
@@ -1830,29 +1940,29 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk beëindigd spel: je totalen, grafieken, vaardigheid en geluk</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het statistiekendeel van Dobrant kon niet worden geladen: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als tabel</translation>
     </message>
     <message>
         <source>computer</source>
@@ -1860,15 +1970,15 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>via het netwerk</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistieken</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spelers</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1876,55 +1986,55 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computerplaatsen tonen</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijfers</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cijfers</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Totalen</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen door de tijd</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Door de tijd</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ategorieën</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaardigheid en geluk</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vaardigheid en geluk</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelgeschiedenis wordt gelezen...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;exporteren...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1932,39 +2042,39 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelgeschiedenis is niet leesbaar: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen beëindigde spellen. Elk beëindigd spel wordt hier bewaard.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 spel</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spellen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeelde spellen</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediaan</translation>
     </message>
     <message>
         <source>Best</source>
@@ -1972,31 +2082,31 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechtste</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuspercentage</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nul in ‘%1’</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten verloren door eigen keuzes, per spel</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluk, per spel</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde van de optimale strategie</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterkte</translation>
     </message>
     <message>
         <source>Casual</source>
@@ -2008,23 +2118,23 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijfer</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen van %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen spellen om te tonen.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aandeel van de spellen (%)</translation>
     </message>
     <message>
         <source>Player</source>
@@ -2032,43 +2142,43 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale strategie (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal (elke staaf: %1 punten vanaf het getal)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel van de spellen (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Staafdiagram van de %2-totalen van %1 in stappen van %3 punten; het vaakst %4 tot %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Naast elke staaf het aandeel van de spellen van de optimale strategie (gemiddeld %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak elk totaal viel, naast hoe vaak de optimale strategie het scoort.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak elk totaal viel. De totalen van de optimale strategie worden berekend...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spellen</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen van %1 door de tijd</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2076,19 +2186,19 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde van de laatste %1 spellen</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijndiagram van de totalen van %1 spel voor spel, oudste eerst, van %2 tot %3, met het gemiddelde van de laatste %4 spellen; het laatste gemiddelde is %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het totaal van elk spel en het gemiddelde van de laatste %1 spellen, dat de trend laat zien.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2096,47 +2206,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde van de laatste %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde per categorie van %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimale strategie</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde punten</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Staafdiagram van de gemiddelde score van %1 in elk van de 13 categorieën</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, naast die van de optimale strategie; het verst eronder: ‘%1’ (%2 tegen %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gemiddelde score in elke categorie, naast wat de optimale strategie daar gemiddeld haalt.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nul (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen spellen met vastgelegde keuzes om te tonen.</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -2144,47 +2254,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluk</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten verloren, gemiddelde van de laatste %1 spellen</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluk, gemiddelde van de laatste %1 spellen</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punten</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijndiagram van de punten die %1 door eigen keuzes verloor en van het geluk, spel voor spel; gemiddeld %2 punten verloren en geluk %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaardigheid: de punten die je eigen keuzes weggaven tegenover het beste spel, opgeteld over een spel; lager is beter.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluk: wat de stenen gaven boven het gemiddelde van het beste spel, %1, nadat de weggegeven punten zijn meegeteld (totaal - (%1 - verloren punten)); boven nul waren de stenen gunstig.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld verloor %1 %2 punten per spel door eigen keuzes, en de stenen gaven %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spellen van %1 zijn geschreven naar %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De statistieken konden niet naar %1 worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -2390,53 +2500,53 @@ De FTP-server biedt geen TLS, en FtpTls=require in het instellingenbestand %2 st
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het scorebord is niet ingesteld. Vul de host, gebruiker en het wachtwoord in bij Instellingen (Ctrl+, in het spel), of ScoreBoardHost, FtpUserName en FtpPassword in het instellingenbestand %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende databasefout</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>het SQLite-stuurprogramma van Qt is niet geïnstalleerd (Debian-pakket libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>de geschiedenis is geschreven door een nieuwere Dobrant</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand bevat iets anders dan een Dobrant-geschiedenis</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>de beschadigde geschiedenis %1 kon niet opzij worden gezet</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De spelgeschiedenis in %1 was beschadigd. Ze is bewaard als %2 en er is een nieuwe geschiedenis begonnen.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>de map %1 kon niet worden gemaakt</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is geen Dobrant-geschiedenis</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>de geschiedenis is niet geopend</translation>
     </message>
 </context>
 </TS>

@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszyscy</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Ludzie</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Komputery</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>komputer, Optymalnie</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>komputer, Luźno</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak jeszcze wyników tych graczy.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: dobrant [--help | --version | --check-install | --dice-test]
+Gra w kości ze wspólną tabelą wyników dla od jednego do piętnastu graczy, na jednym
+komputerze, w sieci lokalnej lub przez Internet za pośrednictwem brokera.
+Otwiera okno: potrzebuje sesji graficznej (X11 lub Wayland).
+
+  -h, --help         wypisuje tę pomoc i kończy działanie
+  -v, --version      wypisuje wersję i kończy działanie
+  --check-install    wypisuje, gdzie gra znalazła swoje obrazy i moduły
+  --dice-test        otwiera stanowisko testu kości: losuje wiele rzutów, rysuje wykres, zapisuje
+
+Jak grać: naciśnij F1 w grze albo zobacz dobrant(6).
+Ustawienia (broker, tablica wyników, dźwięk, język): przycisk Ustawienia
+lub Ctrl+, w grze; są zapisane w ~/.config/Dobrant/Dobrant.conf.
+Doradca strategii w wierszu poleceń: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Kontynuuj i zapisana gra&lt;/h3&gt;
+&lt;p&gt;Niedokończona gra nigdy nie przepada: po każdym rzucie, zaznaczeniu, wpisie i Cofnij jest zapisywana, więc
+Zamknij, awaria czy brak prądu jej nie niszczą. Ekran tytułowy pokazuje wtedy &lt;b&gt;Kontynuuj&lt;/b&gt; obok
+&lt;b&gt;Start&lt;/b&gt;; przywraca to grę w takim stanie, w jakim była: tabelę, kości i zaznaczenia, rzuty, czyja jest kolej,
+Cofnij i miejsca komputera. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;Nowa gra&lt;/b&gt; i koniec gry ją usuwają.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Internet&lt;/h3&gt;
+&lt;p&gt;Znajomi z innych sieci grają przez &lt;b&gt;brokera pośredniczącego&lt;/b&gt; (serwer MQTT), więc nikt nie musi
+otwierać portu. Ustaw go raz w &lt;b&gt;Ustawieniach&lt;/b&gt; (pole &lt;i&gt;Broker&lt;/i&gt;, np.
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, z plikiem CA, użytkownikiem i hasłem, jeśli twój broker
+ich wymaga; &lt;i&gt;Testuj brokera&lt;/i&gt; próbuje się zalogować). Potem wybierz &lt;b&gt;Internet&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Serwer&lt;/b&gt; naciska &lt;b&gt;Utwórz&lt;/b&gt;; panel pokazuje &lt;b&gt;kod zaproszenia&lt;/b&gt;, np.
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Kopiuj&lt;/b&gt; umieszcza go w schowku: wyślij go znajomym.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Klient&lt;/b&gt; (lub &lt;b&gt;Oglądaj&lt;/b&gt;) wpisuje albo wkleja kod (małe litery, spacje i myślniki
+nie mają znaczenia) i naciska &lt;b&gt;Połącz&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Od tej chwili wszystko jest jak w sieci LAN. Zerwane połączenie z brokerem jest przez dwie minuty
+odnawiane samo (&amp;bdquo;Ponowne łączenie z brokerem&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Co widzi broker.&lt;/b&gt; Każdy rekord podróżuje zapieczętowany kluczami utworzonymi z kodu, którego
+broker nigdy nie widzi. Jego operator widzi tematy (losowe nazwy), rozmiar i czas każdej
+wiadomości oraz adres sieciowy każdego gracza, nigdy pseudonimu, wiersza czatu, kości ani kodu.
+Każdy, kto ma kod, może dołączyć, tak jak każdy w sieci LAN: aby zamknąć drzwi, zamknij serwer
+i naciśnij ponownie Utwórz, by dostać nowy kod.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Klawisze&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;przechodzenie między kontrolkami, od lewej do prawej i z góry na dół&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Spacja&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;na Rzuć: rzut (przytrzymaj Spację, by dalej potrząsać); na przycisku: naciśnięcie go
+(także Enter klawiatury numerycznej)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zaznaczenie lub odznaczenie kości od 1 do 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Strzałki&lt;/b&gt;&lt;/td&gt;&lt;td&gt;w tabeli wyników: przesunięcie bieżącej komórki&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Spacja&lt;/b&gt;&lt;/td&gt;&lt;td&gt;w tabeli wyników: wpisanie punktów do bieżącej komórki&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;na nazwie gracza w przygotowaniu gry: zmiana nazwy (stara nazwa jest
+zaznaczona, więc pisanie ją zastępuje); Enter zatwierdza, Escape anuluje&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Podpowiedź: najlepszy ruch dla tego rzutu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Cofnij&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nowa gra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rekordy&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ustawienia&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ta pomoc&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zamknięcie okna wyników, wysyłania, analizy, pomocy, rekordów lub ustawień;
+anulowanie zmiany nazwy&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ustawienia&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Ustawienia&lt;/b&gt; (na ekranie tytułowym, pod tabelą lub Ctrl+,) zawierają wszystkie ustawienia w
+czterech grupach: &lt;i&gt;Internet&lt;/i&gt;, &lt;i&gt;Tablica wyników&lt;/i&gt;, &lt;i&gt;Gra&lt;/i&gt; (dźwięk i głośność, siła i tempo
+komputerów, język) oraz &lt;i&gt;Ukryty obraz&lt;/i&gt;. Każde pole jest sprawdzane, gdy je
+opuszczasz, z powodem obok, a OK czeka, aż wszystkie pola będą poprawne. OK zapisuje tylko
+to, co zmieniłeś. &lt;i&gt;Testuj brokera&lt;/i&gt; loguje się do brokera; &lt;i&gt;Testuj tablicę&lt;/i&gt; loguje się przez FTP
+i zapisuje, zmienia nazwę i usuwa malutki plik w &lt;code&gt;/dobran/&lt;/code&gt;. Oba działają w tle
+najwyżej 30 sekund; naciśnij przycisk ponownie, aby anulować.&lt;/p&gt;
+&lt;p&gt;Hasła trafiają do pęku kluczy pulpitu, jeśli jest dostępny (hasło znalezione w pliku ustawień
+jest tam przenoszone); bez niego zostają w pliku ustawień, który staje się wtedy czytelny tylko
+dla ciebie, a okno o tym informuje. Hasło nigdy nie jest pokazywane ani zapisywane w logach.&lt;/p&gt;
+&lt;p&gt;Ustawienia są w &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), jedno &lt;code&gt;Key=value&lt;/code&gt; w wierszu; plik
+możesz też pisać ręcznie: wiersze zaczynające się od &lt;code&gt;#&lt;/code&gt; lub &lt;code&gt;;&lt;/code&gt; są komentarzami i
+zostają bez zmian.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Klucz&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Znaczenie&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Gdy brak&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;broker pośredniczący, mqtt:// lub mqtts://host[:port]&lt;/td&gt;&lt;td&gt;brak gry przez Internet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;zaufany certyfikat dla brokera&lt;/td&gt;&lt;td&gt;systemowe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;logowanie do brokera&lt;/td&gt;&lt;td&gt;brak&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;serwer tablicy wyników&lt;/td&gt;&lt;td&gt;brak wysyłania&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;jego port FTP&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;konto FTP do wysyłania&lt;/td&gt;&lt;td&gt;brak&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive lub active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try lub require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;zaufany certyfikat dla tablicy wyników&lt;/td&gt;&lt;td&gt;systemowe&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;strona otwierana po wysłaniu&lt;/td&gt;&lt;td&gt;na ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;host pytany przed wysłaniem, czy Internet działa&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on lub off; od 0 do 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;puste dla języka pulpitu lub kod, np. de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;język pulpitu&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;obraz dla małej niespodzianki&lt;/td&gt;&lt;td&gt;obraz gry&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;zapisane obok w ComputerSeats.conf&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Języki&lt;/h3&gt;
+&lt;p&gt;Gra mówi językiem twojego pulpitu (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Język&lt;/i&gt; w Ustawieniach wybiera inny; obowiązuje
+od następnego uruchomienia. To, co podróżuje między komputerami, i to, co jest zapisywane (kości, pseudonimy,
+plik tablicy wyników, zapisana gra, klucze ustawień), nigdy nie jest tłumaczone.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Czy kości są uczciwe?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; otwiera stanowisko testu kości: losuje tyle kości, ile zechcesz, z
+własnego generatora gry, pokazuje na wykresie, jak często wypadła każda ścianka wobec tego, co dałyby uczciwe kości, ze
+statystyką chi-kwadrat i jej wartością p, i zapisuje wartości jako CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; robi to samo w wierszu
+poleceń; kończy z kodem 0 po wykonaniu, 1, gdy nie da się zapisać pliku CSV, i 2 przy błędnych argumentach.&lt;/p&gt;
+&lt;p&gt;Twoje rekordy są zapisane w &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), wybór miejsc komputera w
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, a tabela wartości strategii, z której korzystają
+Podpowiedź, Analiza i miejsca komputera, w &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(tworzona w tle, gdy zaczyna się gra, za pierwszym razem w około dwie sekundy).&lt;/p&gt;
+&lt;p&gt;W wierszu poleceń &lt;code&gt;dobrant --help&lt;/code&gt; wypisuje opcje programu, a
+&lt;code&gt;dobrant-advisor&lt;/code&gt; odpowiada na pytania o najlepszą grę (zobacz ich strony podręcznika).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać zakończonej gry do historii gier: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ Zamiast tego kości są rysowane w prosty sposób.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra przez Internet wymaga brokera pośredniczącego, a żaden nie jest ustawiony. Otwórz Ustawienia (przycisk na ekranie tytułowym lub Ctrl+,) i wpisz go w pole Broker, np.
+
+mqtts://relay.example.org:8883
+
+z użytkownikiem i hasłem, jeśli twój broker ich wymaga, albo dopisz wiersz RelayBroker= do %1. Potem naciśnij przycisk ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
 </context>
 <context>
@@ -1419,302 +1529,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowy</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można tu używać końców wiersza ani innych znaków sterujących.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres musi zaczynać się od mqtt:// lub mqtts://, np. mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest adres brokera w rodzaju mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port musi być liczbą od 1 do 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać tego pliku.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma takiego pliku.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko nazwa hosta lub adres, np. scores.example.org, bez ftp:// i ścieżki.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność musi być liczbą od 0 do 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona musi być pełnym adresem http:// lub https://.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone wartości: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten język nie jest dostępny.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wpisz adres brokera.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw popraw pola zaznaczone powyżej.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Nie można wczytać części do gry przez Internet programu Dobrant: %1</translation>
+        <translation>Nie udało się wczytać części Dobrant do gry przez Internet: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj brokera</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogowano do %1: gra przez Internet może używać tego brokera.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Test anulowany.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie odpowiedział w ciągu %2 s.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 odrzucił logowanie: sprawdź użytkownika i hasło.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić certyfikatu %1: wskaż jako plik CA certyfikat brokera.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać adresu %1.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z %1: sprawdź adres i sieć.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowanie…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wpisz host tablicy wyników.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Logowanie do %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Testuj tablicę</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogowano do %1 oraz zapisano, przemianowano i usunięto plik testowy w /dobran/: wysyłanie może działać.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie skończył w ciągu %2 s.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Internet</translation>
+        <translation>Internet</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CA:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>certyfikaty systemowe</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użytkownik:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasło:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica wyników</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>brak: bez wysyłania</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb FTP:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasywny</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktywny</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy serwer go oferuje</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymagany</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączony</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres strony:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host do pingu:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła komputerów:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optymalnie</translation>
+        <translation>Optymalnie</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Luźno</translation>
+        <translation>Luźno</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo komputerów:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Wolno</translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normalnie</translation>
+        <translation>Normalnie</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Szybko</translation>
+        <translation>Szybko</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Od razu</translation>
+        <translation>Natychmiast</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy język obowiązuje od następnego uruchomienia.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryty obraz</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz gry</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądaj…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy (*.gif *.png *.jpg *.jpeg *.bmp);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasła są przechowywane w pęku kluczy pulpitu.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden pęk kluczy nie odpowiada, więc hasła są przechowywane w pliku ustawień %1, czytelnym tylko dla ciebie.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie haseł z pęku kluczy pulpitu…</translation>
     </message>
 </context>
 <context>
@@ -1831,29 +1941,29 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda zakończona gra: twoje sumy, wykresy, umiejętności i szczęście</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wczytać części Dobrant ze statystykami: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jako tabela</translation>
     </message>
     <message>
         <source>computer</source>
@@ -1861,15 +1971,15 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>przez sieć</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statystyki</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gracze</translation>
     </message>
     <message>
         <source>Players</source>
@@ -1877,55 +1987,55 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż &amp;komputery</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liczby</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumy</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sumy</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumy w czasie</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;W czasie</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ategorie</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiejętności i szczęście</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umiejętności i szczęście</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt historii gier...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj CSV...</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1933,39 +2043,39 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać historii gier: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak jeszcze zakończonych gier. Każda zakończona gra jest tu przechowywana.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gra</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Gry: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozegrane gry</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Best</source>
@@ -1973,31 +2083,31 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Najgorszy</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Odsetek premii</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero w „%1”</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty stracone przez własne wybory, na grę</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęście, na grę</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia strategii optymalnej</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Siła</translation>
     </message>
     <message>
         <source>Casual</source>
@@ -2009,23 +2119,23 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumy: %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak gier do pokazania.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, udział gier (%)</translation>
     </message>
     <message>
         <source>Player</source>
@@ -2033,43 +2143,43 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia optymalna (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma (każdy słupek: %1 punktów od swojej liczby)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział gier (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres słupkowy sum %2 gracza %1 w krokach po %3 punktów; najczęściej od %4 do %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obok każdego słupka udział gier strategii optymalnej (średnia %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak często padała każda suma, obok tego, jak często osiąga ją strategia optymalna.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak często padała każda suma. Obliczanie sum strategii optymalnej...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Gry</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumy w czasie: %1</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2077,19 +2187,19 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia z ostatnich %1 gier</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres liniowy sum gracza %1 gra po grze, od najstarszej, od %2 do %3, ze średnią z ostatnich %4 gier; ostatnia średnia to %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma każdej gry i średnia z ostatnich %1 gier, która pokazuje trend.</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2097,47 +2207,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia z ostatnich %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia na kategorię: %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategia optymalna</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnio punktów</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres słupkowy średniego wyniku gracza %1 w każdej z 13 kategorii</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, obok wyniku strategii optymalnej; najdalej poniżej niej: „%1” (%2 wobec %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni wynik w każdej kategorii obok średniej strategii optymalnej w tej kategorii.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak gier z zapisanymi wyborami do pokazania.</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -2145,47 +2255,47 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęście</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Stracone punkty, średnia z ostatnich %1 gier</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęście, średnia z ostatnich %1 gier</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkty</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykres liniowy punktów straconych przez wybory gracza %1 i szczęścia, gra po grze; średnio %2 punktów straconych i szczęście %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umiejętności: punkty oddane przez twoje własne wybory wobec najlepszej gry, zsumowane w grze; im mniej, tym lepiej.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczęście: to, co dały kości ponad średnią najlepszej gry, %1, po uwzględnieniu oddanych punktów (suma - (%1 - stracone punkty)); powyżej zera kości były łaskawe.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnio %1 tracił(a) %2 punktów na grę przez swoje wybory, a kości dały %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gry gracza %1 zapisano w %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać statystyk w %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2391,53 +2501,53 @@ Serwer FTP nie oferuje TLS, a FtpTls=require w pliku ustawień %2 nie pozwala wy
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablica wyników nie jest skonfigurowana. Ustaw jej host, użytkownika i hasło w Ustawieniach (Ctrl+, w grze) albo ScoreBoardHost, FtpUserName i FtpPassword w pliku ustawień %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany błąd bazy danych</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>sterownik SQLite dla Qt nie jest zainstalowany (pakiet Debiana libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>historię zapisała nowsza wersja Dobrant</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zawiera coś innego niż historia Dobrant</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odłożyć uszkodzonej historii %1</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia gier w %1 była uszkodzona. Zachowano ją jako %2 i rozpoczęto nową historię.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się utworzyć folderu %1</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie jest historią Dobrant</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>historia nie jest otwarta</translation>
     </message>
 </context>
 </TS>

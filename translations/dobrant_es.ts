@@ -2010,7 +2010,7 @@ con el usuario y la contraseña si tu bróker los pide, o pon una línea RelayBr
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation>&amp;En el tiempo</translation>
+        <translation>E&amp;volución</translation>
     </message>
     <message>
         <source>Categories</source>

@@ -1994,7 +1994,7 @@ con l’utente e la password se il tuo broker li chiede, oppure metti una riga R
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation>&amp;Cifre</translation>
+        <translation>C&amp;ifre</translation>
     </message>
     <message>
         <source>Totals</source>

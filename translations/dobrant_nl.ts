@@ -1994,7 +1994,7 @@ met de gebruiker en het wachtwoord als je broker daarom vraagt, of zet een regel
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation>&amp;Cijfers</translation>
+        <translation>C&amp;ijfers</translation>
     </message>
     <message>
         <source>Totals</source>

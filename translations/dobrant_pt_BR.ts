@@ -2010,7 +2010,7 @@ com o usuário e a senha quando seu broker pedir, ou ponha uma linha RelayBroker
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation>&amp;Ao longo do tempo</translation>
+        <translation>Ao &amp;longo do tempo</translation>
     </message>
     <message>
         <source>Categories</source>

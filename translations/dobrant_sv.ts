@@ -2154,7 +2154,7 @@ med användare och lösenord om din broker kräver dem, eller lägg en rad Relay
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation>Stapeldiagram över %1s summor (%2) i steg om %3 poäng; oftast %4 till %5.</translation>
+        <translation>Stapeldiagram över summorna för %1 (%2) i steg om %3 poäng; oftast %4 till %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
@@ -2178,7 +2178,7 @@ med användare och lösenord om din broker kräver dem, eller lägg en rad Relay
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation>%1s summor över tid</translation>
+        <translation>Summor över tid för %1</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2194,7 +2194,7 @@ med användare och lösenord om din broker kräver dem, eller lägg en rad Relay
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation>Linjediagram över %1s summor spel för spel, äldst först, från %2 till %3, med medel för de senaste %4 spelen; senaste medel är %5.</translation>
+        <translation>Linjediagram över summorna för %1 spel för spel, äldst först, från %2 till %3, med medel för de senaste %4 spelen; senaste medel är %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
@@ -2222,7 +2222,7 @@ med användare och lösenord om din broker kräver dem, eller lägg en rad Relay
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation>Stapeldiagram över %1s medelpoäng i var och en av de 13 kategorierna</translation>
+        <translation>Stapeldiagram över medelpoängen för %1 i var och en av de 13 kategorierna</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
@@ -2270,7 +2270,7 @@ med användare och lösenord om din broker kräver dem, eller lägg en rad Relay
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation>Linjediagram över %1s poäng förlorade på egna val och tur, spel för spel; i snitt %2 poäng förlorade och tur %3.</translation>
+        <translation>Linjediagram över poäng som %1 förlorat på egna val, och tur, spel för spel; i snitt %2 poäng förlorade och tur %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>

@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Všichni</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidé</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítačoví hráči</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazit:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>počítač, optimální</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>počítač, pohodový</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tito hráči zatím nemají žádné výsledky.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: dobrant [--help | --version | --check-install | --dice-test]
+Kostková hra se společnou tabulkou bodů pro jednoho až patnáct hráčů: na jednom
+počítači, v místní síti nebo přes internet pomocí předávacího brokeru.
+Otevírá okno: potřebuje grafické sezení (X11 nebo Wayland).
+
+  -h, --help         vypsat tuto nápovědu a skončit
+  -v, --version      vypsat verzi a skončit
+  --check-install    vypsat, kde hra našla své obrázky a moduly
+  --dice-test        otevřít zkušebnu kostek: hodit mnoho kostek, vykreslit graf a uložit
+
+Jak hrát: ve hře stiskněte F1, nebo viz dobrant(6).
+Nastavení (předávací broker, výsledková tabule, zvuk, jazyk): tlačítko Nastavení
+nebo Ctrl+, ve hře; ukládají se do ~/.config/Dobrant/Dobrant.conf.
+Rádce strategie na příkazové řádce: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Pokračovat a uložená hra&lt;/h3&gt;
+&lt;p&gt;Rozehraná hra se nikdy neztratí: po každém hodu, označení, zápisu a kroku Zpět se uloží, takže
+zavření, pád programu ani výpadek proudu ji nezničí. Úvodní obrazovka pak vedle &lt;b&gt;Start&lt;/b&gt; ukáže
+&lt;b&gt;Pokračovat&lt;/b&gt;; to vrátí hru přesně tak, jak byla: tabulku, kostky a označení, hody, kdo je na tahu,
+Zpět i počítačové hráče. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;Nová hra&lt;/b&gt; a konec hry ji zahodí.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Přes internet&lt;/h3&gt;
+&lt;p&gt;Přátelé z jiných sítí hrají přes &lt;b&gt;předávací broker&lt;/b&gt; (server MQTT), takže nikdo nemusí
+otevírat port. Nastavte ho jednou v &lt;b&gt;Nastavení&lt;/b&gt; (pole &lt;i&gt;Předávací broker&lt;/i&gt;, například
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, se souborem CA, uživatelem a heslem, pokud je váš broker
+vyžaduje; &lt;i&gt;Vyzkoušet předávání&lt;/i&gt; zkusí přihlášení). Pak zvolte &lt;b&gt;Přes internet&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Server&lt;/b&gt; stiskne &lt;b&gt;Vytvořit&lt;/b&gt;; panel ukáže &lt;b&gt;kód pozvánky&lt;/b&gt;, například
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Kopírovat&lt;/b&gt; ho vloží do schránky: pošlete ho přátelům.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Klient&lt;/b&gt; (nebo &lt;b&gt;Divák&lt;/b&gt;) kód napíše nebo vloží (na malých písmenech, mezerách a pomlčkách
+nezáleží) a stiskne &lt;b&gt;Připojit&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Odtud je vše jako při hře v místní síti. Přerušené spojení s brokerem se samo obnovuje
+po dobu dvou minut (&amp;ldquo;Znovu se připojuji k předávání&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Co vidí broker.&lt;/b&gt; Každý záznam putuje zapečetěný klíči odvozenými z kódu, který
+broker nikdy nevidí. Jeho provozovatel vidí témata (náhodná jména), velikost a čas každé
+zprávy a síťovou adresu každého hráče, nikdy však přezdívku, řádek chatu, kostku ani kód.
+Kdo má kód, může se připojit, stejně jako kdokoli v místní síti: chcete-li zavřít dveře, ukončete server
+a stiskněte znovu Vytvořit pro nový kód.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Klávesy&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;přechod mezi ovládacími prvky zleva doprava a shora dolů&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mezerník&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;na Hodit: hodit (podržte mezerník a kostky se dál třesou); na tlačítku: stisknout ho
+(i Enter numerické klávesnice)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;označit nebo odznačit kostku 1 až 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Šipky&lt;/b&gt;&lt;/td&gt;&lt;td&gt;v tabulce bodů: posun aktuálního políčka&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Mezerník&lt;/b&gt;&lt;/td&gt;&lt;td&gt;v tabulce bodů: zapsat body do aktuálního políčka&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;na jménu hráče při přípravě: přejmenovat (staré jméno je
+vybrané, takže psaní ho nahradí); Enter potvrdí, Escape zruší&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rada: nejlepší tah pro tento hod&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Zpět&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nová hra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rekordy&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nastavení&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;tato nápověda&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;zavřít okno výsledků, odeslání, rozboru, nápovědy, rekordů nebo nastavení;
+zrušit přejmenování&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Nastavení&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Nastavení&lt;/b&gt; (na úvodní obrazovce, pod tabulkou nebo Ctrl+,) obsahuje všechna nastavení ve
+čtyřech skupinách: &lt;i&gt;Přes internet&lt;/i&gt;, &lt;i&gt;Výsledková tabule&lt;/i&gt;, &lt;i&gt;Hra&lt;/i&gt; (zvuk a hlasitost, síla a tempo
+počítačových hráčů, jazyk) a &lt;i&gt;Skrytý obrázek&lt;/i&gt;. Každé pole se zkontroluje, když ho
+opustíte, s důvodem vedle něj, a OK počká, dokud nejsou všechna pole v pořádku. OK zapíše jen
+to, co jste změnili. &lt;i&gt;Vyzkoušet předávání&lt;/i&gt; se přihlásí k brokeru; &lt;i&gt;Vyzkoušet tabuli&lt;/i&gt; se přihlásí přes FTP
+a zapíše, přejmenuje a smaže malý soubor v &lt;code&gt;/dobran/&lt;/code&gt;. Obojí běží na pozadí
+nejvýše 30 sekund; dalším stiskem tlačítka zkoušku zrušíte.&lt;/p&gt;
+&lt;p&gt;Hesla se ukládají do klíčenky pracovního prostředí, pokud nějaká je (heslo nalezené v souboru nastavení
+se přesune tam); bez ní zůstanou v souboru nastavení, který pak smíte číst jen
+vy, a okno to oznámí. Heslo se nikdy nezobrazuje ani nezapisuje do protokolu.&lt;/p&gt;
+&lt;p&gt;Nastavení jsou v &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), jedno &lt;code&gt;Key=value&lt;/code&gt; na řádek; soubor
+můžete psát i ručně: řádky začínající &lt;code&gt;#&lt;/code&gt; nebo &lt;code&gt;;&lt;/code&gt; jsou komentáře a
+zůstanou, jak jsou.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Klíč&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Význam&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Když chybí&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;předávací broker, mqtt:// nebo mqtts://host[:port]&lt;/td&gt;&lt;td&gt;žádná hra přes internet&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;certifikát, kterému se u brokeru věří&lt;/td&gt;&lt;td&gt;systémové&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;přihlášení k brokeru&lt;/td&gt;&lt;td&gt;žádné&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;server výsledkové tabule&lt;/td&gt;&lt;td&gt;bez odesílání&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;jeho port FTP&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;účet FTP pro odesílání&lt;/td&gt;&lt;td&gt;žádný&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive nebo active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try nebo require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;certifikát, kterému se u výsledkové tabule věří&lt;/td&gt;&lt;td&gt;systémové&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;stránka otevřená po odeslání&lt;/td&gt;&lt;td&gt;na ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;počítač, na který se před odesláním zkouší, zda je internet dostupný&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on nebo off; 0 až 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;prázdné pro jazyk prostředí, nebo kód, např. de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;jazyk prostředí&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;obrázek pro malé překvapení&lt;/td&gt;&lt;td&gt;vlastní obrázek hry&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;uloženo vedle v ComputerSeats.conf&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Jazyky&lt;/h3&gt;
+&lt;p&gt;Hra mluví jazykem vašeho pracovního prostředí (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Jazyk&lt;/i&gt; v Nastavení zvolí jiný; platí
+od příštího spuštění. Co putuje mezi počítači a co se ukládá (kostky, přezdívky,
+soubor výsledkové tabule, uložená hra, klíče nastavení), se nikdy nepřekládá.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Jsou kostky poctivé?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; otevře zkušebnu kostek: hodí tolik kostek, kolik zadáte,
+vlastním generátorem hry, vykreslí, jak často padla každá stěna oproti poctivým kostkám,
+se statistikou chí-kvadrát a její p-hodnotou, a uloží hodnoty jako CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; dělá totéž na příkazové
+řádce; skončí s kódem 0 po dokončení, 1, když soubor CSV nelze zapsat, a 2 při chybných argumentech.&lt;/p&gt;
+&lt;p&gt;Vaše rekordy jsou v &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), volba počítačových hráčů v
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; a tabulka hodnot strategie, kterou používají
+Rada, Rozbor a počítačoví hráči, v &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(vzniká na pozadí při začátku hry, poprvé asi za dvě sekundy).&lt;/p&gt;
+&lt;p&gt;Na příkazové řádce &lt;code&gt;dobrant --help&lt;/code&gt; vypíše volby programu a
+&lt;code&gt;dobrant-advisor&lt;/code&gt; odpovídá na otázky o nejlepší hře (viz jejich manuálové stránky).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokončenou hru nešlo přidat do historie her: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ Kostky se místo toho kreslí jednoduše.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra přes internet potřebuje předávací broker a žádný není nastaven. Otevřete Nastavení (tlačítko na úvodní obrazovce nebo Ctrl+,) a napište ho do pole Předávací broker, například
+
+mqtts://relay.example.org:8883
+
+s uživatelem a heslem, pokud je váš broker vyžaduje, nebo vložte řádek RelayBroker= do %1. Pak stiskněte tlačítko znovu.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
 </context>
 <context>
@@ -1419,302 +1529,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systémový</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalomení řádků a jiné řídicí znaky zde nelze použít.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa musí začínat mqtt:// nebo mqtts://, například mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto není adresa brokeru jako mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port musí být číslo od 1 do 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor nelze přečíst.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takový soubor neexistuje.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen jméno nebo adresa počítače, například scores.example.org, bez ftp:// a cesty.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost musí být číslo od 0 do 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránka musí být úplná adresa http:// nebo https://.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Musí to být jedno z: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento jazyk není k dispozici.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdřív napište adresu předávacího brokeru.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdřív opravte pole označená výše.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Část Dobrantu pro hru přes internet nešlo načíst: %1</translation>
+        <translation>Část Dobrantu pro hru přes internet nešlo načíst: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojuji se k %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyzkoušet předávání</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení k %1 proběhlo: hra přes internet může tento broker používat.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkouška zrušena.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neodpověděl do %2 sekund.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 odmítl přihlášení: zkontrolujte uživatele a heslo.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát %1 nešlo ověřit: nastavte jako soubor CA certifikát brokeru.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresu %1 nelze přečíst.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není dosažitelný: zkontrolujte adresu a síť.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruším…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdřív napište počítač výsledkové tabule.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlašuji se k %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyzkoušet tabuli</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášeno k %1 a zkušební soubor v /dobran/ zapsán, přejmenován a smazán: odesílání může fungovat.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nedokončil do %2 sekund.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>čtu…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Přes internet</translation>
+        <translation>Přes internet</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Předávací broker:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor CA:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>systémové certifikáty</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledková tabule</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>žádný: bez odesílání</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port FTP:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim FTP:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasivní</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Když ho server nabízí</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadováno</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa stránky:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač pro ping:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvuk</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla počítačů:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optimální</translation>
+        <translation>Optimální</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Pohodový</translation>
+        <translation>Pohodový</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo počítačů:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Pomalu</translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normálně</translation>
+        <translation>Normálně</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Rychle</translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Okamžitě</translation>
+        <translation>Okamžitě</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový jazyk platí od příštího spuštění.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytý obrázek</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>vlastní obrázek hry</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procházet…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky (*.gif *.png *.jpg *.jpeg *.bmp);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesla se ukládají do klíčenky pracovního prostředí.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná klíčenka neodpovídá, takže hesla jsou v souboru nastavení %1, který smíte číst jen vy.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádám klíčenku pracovního prostředí o hesla…</translation>
     </message>
 </context>
 <context>
@@ -1831,361 +1941,361 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Každá dokončená hra: vaše součty, grafy, umění a štěstí</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Část Dobrantu pro statistiku nešlo načíst: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jako tabulka</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished">počítač</translation>
+        <translation>počítač</translation>
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>přes síť</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistika</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hráči</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Hráči</translation>
+        <translation>Hráči</translation>
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit &amp;počítačové hráče</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;daje</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Součty</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Součty</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Součty v čase</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>V č&amp;ase</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kategorie</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Umění a štěstí</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umění a štěstí</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtu historii her...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Export CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zavřít</translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historii her nelze přečíst: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné dokončené hry. Každá dokončená hra se uchová zde.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hra</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Her: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Odehráno her</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Medián</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished">Nejlepší</translation>
+        <translation>Nejlepší</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejhorší</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl bonusů</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nula v „%1“</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Body ztracené vlastními volbami, na hru</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Štěstí, na hru</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr optimální strategie</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Pohodový</translation>
+        <translation>Pohodový</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optimální</translation>
+        <translation>Optimální</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaj</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Součty hráče %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné hry k zobrazení.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, podíl her (%)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Hráč</translation>
+        <translation>Hráč</translation>
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimální strategie (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet (každý sloupec: %1 bodů od svého čísla)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl her (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupcový graf součtů hráče %1 (%2) po %3 bodech; nejčastěji %4 až %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedle každého sloupce podíl her optimální strategie (průměr %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak často padl každý součet, vedle toho, jak často ho získá optimální strategie.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak často padl každý součet. Počítám součty optimální strategie...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Součty hráče %1 v čase</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Celkem</translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr posledních %1 her</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čárový graf součtů hráče %1 hru po hře, od nejstarší, od %2 do %3, s průměrem posledních %4 her; poslední průměr je %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Součet každé hry a průměr posledních %1 her, který ukazuje vývoj.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr posledních %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr v kategoriích: %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimální strategie</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrné body</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupcový graf průměrných bodů hráče %1 v každé ze 13 kategorií</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, vedle optimální strategie; nejvíce pod ní: „%1“ (%2 proti %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměrné body v každé kategorii vedle průměru optimální strategie.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Průměr</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nula (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné hry se zaznamenanými volbami k zobrazení.</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished">Ztracené body</translation>
+        <translation>Ztracené body</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Štěstí</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztracené body, průměr posledních %1 her</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Štěstí, průměr posledních %1 her</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Body</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čárový graf bodů, které hráč %1 ztratil vlastními volbami, a štěstí, hru po hře; v průměru ztraceno %2 bodů a štěstí %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umění: body, které vaše volby ztratily proti nejlepší hře, sečtené za hru; méně je lépe.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štěstí: co kostky daly nad průměr nejlepší hry %1 po započtení bodů, které jste ztratili (součet - (%1 - ztracené body)); nad nulou byly kostky příznivé.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v průměru ztratil(a) svými volbami %2 bodů za hru a kostky daly %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory CSV (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hry hráče %1 byly zapsány do %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiku nešlo zapsat do %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2391,53 +2501,53 @@ FTP server nenabízí TLS a FtpTls=require v souboru nastavení %2 bez něj nepo
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledková tabule není nastavena. Nastavte její počítač, uživatele a heslo v Nastavení (Ctrl+, ve hře), nebo ScoreBoardHost, FtpUserName a FtpPassword v souboru nastavení %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá chyba databáze</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>ovladač SQLite pro Qt není nainstalován (balíček Debianu libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>historii zapsal novější Dobrant</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor obsahuje něco jiného než historii Dobrantu</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>poškozenou historii %1 nešlo odložit stranou</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie her v %1 byla poškozená. Byla uschována jako %2 a začala nová historie.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>složku %1 nelze vytvořit</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není soubor</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>soubor není historie Dobrantu</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>historie není otevřena</translation>
     </message>
 </context>
 </TS>

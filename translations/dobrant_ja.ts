@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>全員</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>人間</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター席</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;S):</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター、最善</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター、気まま</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>このプレイヤーたちの記録はまだありません。</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: dobrant [--help | --version | --check-install | --dice-test]
+1 人から 15 人で一枚のスコア表を共有するダイスゲームです。1 台の
+コンピューターで、LAN で、または中継ブローカーを通してインターネットで遊べます。
+ウィンドウを開くため、グラフィカルセッション (X11 または Wayland) が必要です。
+
+  -h, --help         このヘルプを表示して終了
+  -v, --version      バージョンを表示して終了
+  --check-install    ゲームが画像とモジュールをどこで見つけたかを表示
+  --dice-test        ダイステスト台を開く: たくさんのダイスを振り、グラフにして保存
+
+遊び方: ゲーム中に F1 を押すか、dobrant(6) を参照してください。
+設定 (中継ブローカー、スコアボード、サウンド、言語): ゲーム中の「設定」ボタン
+または Ctrl+,。設定は ~/.config/Dobrant/Dobrant.conf に保存されます。
+コマンドラインの戦略アドバイザー: dobrant-advisor(6)。
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,9 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;続きからと保存されたゲーム&lt;/h3&gt;
+&lt;p&gt;終わっていないゲームが失われることはありません。振るたび、印を付けるたび、記入や元に戻すのたびに保存されるので、閉じても、クラッシュや停電があっても残ります。そのときタイトル画面には &lt;b&gt;スタート&lt;/b&gt; の横に &lt;b&gt;続きから&lt;/b&gt; が表示され、スコア表、ダイスと印、振った回数、誰の番か、元に戻すの履歴、コンピューター席まで、ゲームをそのままの状態で再開します。&lt;b&gt;スタート&lt;/b&gt;、&lt;b&gt;新しいゲーム&lt;/b&gt;、ゲームの終了で保存は消えます。&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +711,15 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;ネット対戦&lt;/h3&gt;
+&lt;p&gt;別のネットワークにいる友だちとは &lt;b&gt;中継ブローカー&lt;/b&gt; (MQTT サーバー) を通して遊ぶので、誰もポートを開ける必要はありません。&lt;b&gt;設定&lt;/b&gt; で一度だけ指定してください (&lt;i&gt;中継ブローカー&lt;/i&gt; 欄に &lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt; のように入力し、ブローカーが求める場合は CA ファイル、ユーザー、パスワードも。&lt;i&gt;中継をテスト&lt;/i&gt; でログインを試せます)。それから &lt;b&gt;ネット対戦&lt;/b&gt; を選びます:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;サーバー&lt;/b&gt; が &lt;b&gt;作成&lt;/b&gt; を押すと、パネルに K7QM-2XPD-9RVA-H4TN のような &lt;b&gt;招待コード&lt;/b&gt; が表示されます。&lt;b&gt;コピー&lt;/b&gt; でクリップボードに入れて、友だちに送ってください。&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;参加&lt;/b&gt; (または &lt;b&gt;観戦&lt;/b&gt;) する人はコードを入力または貼り付け (小文字、空白、ハイフンは気にしなくてかまいません)、&lt;b&gt;接続&lt;/b&gt; を押します。&lt;/li&gt;
+&lt;li&gt;あとは LAN対戦と同じです。ブローカーとの接続が切れても 2 分間は自動でつなぎ直します (&amp;ldquo;中継に再接続中&amp;hellip;&amp;rdquo;)。&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;ブローカーに見えるもの。&lt;/b&gt; すべての記録は、ブローカーが決して見ることのないコードから作った鍵で封をして送られます。運営者に見えるのはトピック (ランダムな名前)、各メッセージの大きさと時刻、各プレイヤーのネットワークアドレスだけで、ニックネーム、チャットの行、ダイス、コードは見えません。LAN で誰でも参加できるのと同じく、コードを持っている人は誰でも参加できます。締め出したいときはサーバーを閉じ、もう一度「作成」を押して新しいコードにしてください。&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +742,23 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;キー操作&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;操作部品の間を左から右、上から下へ移動&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Space&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;「振る」上: 振る (Space を押し続けると振り続けます)。ボタン上: そのボタンを押す (テンキーの Enter も可)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ダイス 1～5 に印を付ける / 外す&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;矢印キー&lt;/b&gt;&lt;/td&gt;&lt;td&gt;スコア表上: 選択中のマスを移動&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Space&lt;/b&gt;&lt;/td&gt;&lt;td&gt;スコア表上: 選択中のマスに点を記入&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;準備画面のプレイヤー名上: 名前を変更 (古い名前が選択されるので、入力すると置き換わります)。Enter で確定、Escape で取り消し&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ヒント: この出目での最善手&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;元に戻す&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;新しいゲーム&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ベスト記録&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;設定&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;このヘルプ&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;結果、アップロード、振り返り、ヘルプ、ベスト記録、設定の各ウィンドウを閉じる。名前の変更を取り消す&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +795,29 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;設定&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;設定&lt;/b&gt; (タイトル画面、スコア表の下、または Ctrl+,) にはすべての設定が 4 つのグループにまとめられています: &lt;i&gt;ネット対戦&lt;/i&gt;、&lt;i&gt;スコアボード&lt;/i&gt;、&lt;i&gt;ゲーム&lt;/i&gt; (サウンドと音量、コンピューター席の強さと速さ、言語)、&lt;i&gt;隠し画像&lt;/i&gt;。各欄は離れるときに確認され、理由が横に表示されます。すべての欄が正しくなるまで OK は待ちます。OK は変更した項目だけを書き込みます。&lt;i&gt;中継をテスト&lt;/i&gt; はブローカーにログインし、&lt;i&gt;スコアボードをテスト&lt;/i&gt; は FTP でログインして &lt;code&gt;/dobran/&lt;/code&gt; に小さなファイルを書き込み、名前を変え、削除します。どちらもバックグラウンドで最長 30 秒動きます。もう一度ボタンを押すと取り消せます。&lt;/p&gt;
+&lt;p&gt;パスワードは、デスクトップのキーリングがあればそこに保存されます (設定ファイルにあったパスワードはそちらへ移されます)。キーリングがなければ設定ファイルに残り、そのファイルはあなただけが読めるようにされ、ウィンドウにその旨が表示されます。パスワードが表示されたりログに残されたりすることはありません。&lt;/p&gt;
+&lt;p&gt;設定は &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt; (&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;) に 1 行に 1 つの &lt;code&gt;Key=value&lt;/code&gt; の形で保存され、手で書くこともできます。&lt;code&gt;#&lt;/code&gt; または &lt;code&gt;;&lt;/code&gt; で始まる行はコメントで、そのまま残ります。&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;キー&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;意味&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;ないとき&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;中継ブローカー、mqtt:// または mqtts://host[:port]&lt;/td&gt;&lt;td&gt;ネット対戦なし&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;ブローカー用に信頼する証明書&lt;/td&gt;&lt;td&gt;システムのもの&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;ブローカーへのログイン&lt;/td&gt;&lt;td&gt;なし&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;スコアボードのサーバー&lt;/td&gt;&lt;td&gt;アップロードなし&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;その FTP ポート&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;アップロード用の FTP アカウント&lt;/td&gt;&lt;td&gt;なし&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive または active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off、try または require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;スコアボード用に信頼する証明書&lt;/td&gt;&lt;td&gt;システムのもの&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;アップロード後に開くページ&lt;/td&gt;&lt;td&gt;ScoreBoardHost 上&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;アップロード前にインターネットがつながっているか確かめるホスト&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on または off、0～100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;空ならデスクトップの言語、または de、pt_BR、zh_CN のようなコード&lt;/td&gt;&lt;td&gt;デスクトップの言語&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;ちょっとしたお楽しみの画像&lt;/td&gt;&lt;td&gt;ゲーム付属のもの&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;同じ場所の ComputerSeats.conf に保存&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +826,9 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;言語&lt;/h3&gt;
+&lt;p&gt;ゲームはデスクトップの言語 (&lt;code&gt;LANGUAGE&lt;/code&gt;、&lt;code&gt;LC_ALL&lt;/code&gt;、&lt;code&gt;LC_MESSAGES&lt;/code&gt;、&lt;code&gt;LANG&lt;/code&gt;) で表示されます。設定の &lt;i&gt;言語&lt;/i&gt; で別の言語を選べます。次回の起動から有効になります。コンピューター間でやり取りされるものや保存されるもの (ダイス、ニックネーム、スコアボードのファイル、保存されたゲーム、設定のキー) は翻訳されません。&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +844,10 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;ダイスは公平?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; はダイステスト台を開きます。ゲーム自身の乱数生成器から指定した数だけダイスを振り、各目の出た回数を公平なダイスの期待値と並べてグラフにし、カイ二乗統計量とその p 値を示し、値を CSV で保存します。&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; はコマンドラインで同じことをします。終了コードは、完了で 0、CSV ファイルを書けないと 1、引数が不正だと 2 です。&lt;/p&gt;
+&lt;p&gt;ベスト記録は &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt; (&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;)、コンピューター席の選択は &lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;、ヒント・振り返り・コンピューター席が使う戦略の値の表は &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt; に保存されます (ゲーム開始時にバックグラウンドで作られ、初回は約 2 秒かかります)。&lt;/p&gt;
+&lt;p&gt;コマンドラインでは &lt;code&gt;dobrant --help&lt;/code&gt; がプログラムのオプションを一覧し、&lt;code&gt;dobrant-advisor&lt;/code&gt; が最善のプレイについての質問に答えます (それぞれのマニュアルページを参照)。&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +880,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>終わったゲームをゲーム履歴に追加できませんでした: %1。</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1169,11 @@ The dice are drawn plainly instead.</source>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネット対戦には中継ブローカーが必要ですが、設定されていません。設定 (タイトル画面のボタン、または Ctrl+,) を開き、中継ブローカー欄に次のように入力してください。例:
+
+mqtts://relay.example.org:8883
+
+ブローカーが求める場合はユーザーとパスワードも入力します。または %1 に RelayBroker= の行を書いてください。それからもう一度ボタンを押してください。</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1202,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1248,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
 </context>
 <context>
@@ -1417,302 +1488,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>システム</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>改行などの制御文字はここでは使えません。</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレスは mqtt:// または mqtts:// で始めてください (例: mqtts://relay.example.org:8883)。</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>mqtts://relay.example.org:8883 のようなブローカーのアドレスではありません。</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポートは 1～65535 の数にしてください。</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは読めません。</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのようなファイルはありません。</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>scores.example.org のようなホスト名またはアドレスだけを、ftp:// やパスなしで入力してください。</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>音量は 0～100 の数にしてください。</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページは http:// または https:// で始まる完全なアドレスにしてください。</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>次のいずれかにしてください: %1。</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>この言語は用意されていません。</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1、%2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に中継ブローカーのアドレスを入力してください。</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先に上で印の付いた欄を直してください。</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Dobrant のネット対戦部分を読み込めませんでした: %1</translation>
+        <translation>Dobrant のネット対戦部分を読み込めませんでした: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に接続中…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>中継をテスト</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にログインしました: ネット対戦でこのブローカーを使えます。</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>テストを取り消しました。</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 秒以内に応答しませんでした。</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 がログインを拒否しました: ユーザーとパスワードを確認してください。</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の証明書を確認できませんでした: CA ファイルにブローカーの証明書を指定してください。</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス %1 を読み取れません。</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に到達できませんでした: アドレスとネットワークを確認してください。</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>取り消し中…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>先にスコアボードのホストを入力してください。</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にログイン中…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>スコアボードをテスト</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にログインし、/dobran/ でテストファイルの書き込み、名前の変更、削除ができました: アップロードできるはずです。</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 秒以内に終わりませんでした。</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">ネット対戦</translation>
+        <translation>ネット対戦</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>中継ブローカー:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA ファイル:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの証明書</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>スコアボード</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>なし: アップロードしない</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP ポート:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP モード:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>パッシブ</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブ</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーが対応していれば</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>必須</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>ページのアドレス:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping ホスト:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>サウンド</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>音量:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの強さ:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">最善</translation>
+        <translation>最善</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">気まま</translation>
+        <translation>気まま</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの速さ:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">遅い</translation>
+        <translation>遅い</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">普通</translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">速い</translation>
+        <translation>速い</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">瞬時</translation>
+        <translation>瞬時</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>言語:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語は次回の起動から有効になります。</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>隠し画像</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>画像:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム付属のもの</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>参照…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.gif *.png *.jpg *.jpeg *.bmp);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードはデスクトップのキーリングに保存されます。</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答するキーリングがないため、パスワードは設定ファイル %1 に保存されます (あなただけが読めるようにしてあります)。</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのキーリングにパスワードを問い合わせ中…</translation>
     </message>
 </context>
 <context>
@@ -1829,361 +1900,361 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>終わったすべてのゲーム: 合計、グラフ、腕前と運</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant の統計部分を読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (表形式)</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished">コンピューター</translation>
+        <translation>コンピューター</translation>
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク経由</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー(&amp;P)</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">プレイヤー</translation>
+        <translation>プレイヤー</translation>
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター席を表示(&amp;C)</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>数値</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>数値(&amp;F)</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>合計(&amp;T)</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>合計の推移</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>推移(&amp;O)</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>役</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>役(&amp;A)</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>腕前と運</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>腕前と運(&amp;S)</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム履歴を読み込み中...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV に書き出し(&amp;E)...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">閉じる</translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム履歴を読めません: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>終わったゲームはまだありません。終わったゲームはすべてここに残ります。</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ゲーム</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ゲーム</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2、%3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム数</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>中央値</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished">最善手</translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>最低</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーナス達成率</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」で 0 点</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>自分の選択で失った点 (1 ゲームあたり)</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>運 (1 ゲームあたり)</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>最善戦略の平均</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>強さ</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">気まま</translation>
+        <translation>気まま</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">最善</translation>
+        <translation>最善</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>項目</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の合計</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>表示するゲームがありません。</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、ゲームの割合 (%)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">プレイヤー</translation>
+        <translation>プレイヤー</translation>
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>最善戦略 (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>合計 (各棒: その数から %1 点)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの割合 (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の %2 の合計を %3 点刻みで示した棒グラフ。最も多いのは %4～%5。</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>各棒の横に、最善戦略のゲームの割合 (平均 %1)。</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>各合計が出た頻度と、最善戦略がその合計を取る頻度を並べています。</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>各合計が出た頻度。最善戦略の合計を計算中...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>割合 (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の合計の推移</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">合計</translation>
+        <translation>合計</translation>
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>直近 %1 ゲームの平均</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の合計をゲームごとに古い順に示した折れ線グラフ。%2 から %3、直近 %4 ゲームの平均付き。最新の平均は %5。</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>各ゲームの合計と、傾向を示す直近 %1 ゲームの平均。</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">日付</translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>直近 %1 の平均</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の役ごとの平均</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>最善戦略</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>平均点</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の 13 の役それぞれの平均点を示した棒グラフ</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>、最善戦略と並べて表示。最も下回っているのは「%1」(%2 対 %3)。</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>各役の平均点と、最善戦略がそこで取る平均点を並べています。</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>役</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>0 点 (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択が記録されたゲームがありません。</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished">失った点</translation>
+        <translation>失った点</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>運</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>失った点、直近 %1 ゲームの平均</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>運、直近 %1 ゲームの平均</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 が自分の選択で失った点と運をゲームごとに示した折れ線グラフ。平均で %2 点を失い、運は %3。</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>腕前: 最善のプレイと比べて自分の選択で失った点を 1 ゲーム分合計したもの。少ないほど良い。</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>運: 自分が失った点を考慮したうえで、ダイスが最善のプレイの平均 %1 を超えてもたらした点 (合計 - (%1 - 失った点))。0 より上ならダイスが味方しました。</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は平均で 1 ゲームあたり %2 点を選択で失い、ダイスは %3 をもたらしました。</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のゲームを %2 に書き出しました。</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>統計を %1 に書き出せませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -2389,53 +2460,53 @@ FTP サーバーが TLS に対応しておらず、設定ファイル %2 の Ftp
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>スコアボードが設定されていません。設定 (ゲーム中に Ctrl+,) でホスト、ユーザー、パスワードを指定するか、設定ファイル %1 に ScoreBoardHost、FtpUserName、FtpPassword を書いてください。</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なデータベースエラー</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt の SQLite ドライバーがインストールされていません (Debian パッケージ libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴はより新しい Dobrant で書かれています</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの中身は Dobrant の履歴ではありません</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>壊れた履歴 %1 を退避できませんでした</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のゲーム履歴が壊れていました。%2 として保管し、新しい履歴を始めました。</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルではありません</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは Dobrant の履歴ではありません</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴が開かれていません</translation>
     </message>
 </context>
 </TS>

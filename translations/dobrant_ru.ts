@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Люди</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютерные игроки</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>компьютер, оптимальный</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>компьютер, любительский</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этих игроков пока нет результатов.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: dobrant [--help | --version | --check-install | --dice-test]
+Игра в кости с общей таблицей очков для одного–пятнадцати игроков: на одном
+компьютере, по локальной сети или через Интернет с брокером-ретранслятором.
+Открывает окно: нужен графический сеанс (X11 или Wayland).
+
+  -h, --help         показать эту справку и выйти
+  -v, --version      показать версию и выйти
+  --check-install    показать, где игра нашла свои картинки и модули
+  --dice-test        открыть стенд проверки кубиков: бросить много кубиков, построить график и сохранить
+
+Как играть: нажмите F1 в игре или см. dobrant(6).
+Настройки (брокер-ретранслятор, табло рекордов, звук, язык): кнопка «Настройки»
+или Ctrl+, в игре; они хранятся в ~/.config/Dobrant/Dobrant.conf.
+Советчик по стратегии в командной строке: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;«Продолжить» и сохранённая игра&lt;/h3&gt;
+&lt;p&gt;Незаконченная игра никогда не теряется: после каждого броска, отметки, записи и отмены она
+сохраняется, так что закрытие окна, сбой или отключение питания ей не страшны. На титульном экране
+рядом со &lt;b&gt;Старт&lt;/b&gt; появляется &lt;b&gt;Продолжить&lt;/b&gt;; эта кнопка возвращает игру в прежнем виде: таблицу,
+кубики и отметки, броски, чей ход, отмену и компьютерных игроков. &lt;b&gt;Старт&lt;/b&gt;, &lt;b&gt;Новая игра&lt;/b&gt; и конец игры её удаляют.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Через Интернет&lt;/h3&gt;
+&lt;p&gt;Друзья из других сетей играют через &lt;b&gt;брокер-ретранслятор&lt;/b&gt; (сервер MQTT), поэтому никому не нужно
+открывать порт. Укажите его один раз в &lt;b&gt;Настройках&lt;/b&gt; (поле &lt;i&gt;Брокер-ретранслятор&lt;/i&gt;, например
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, а также файл ЦС, пользователя и пароль, если брокер
+их требует; &lt;i&gt;Проверить ретранслятор&lt;/i&gt; пробует войти). Затем выберите &lt;b&gt;Через Интернет&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Сервер&lt;/b&gt; нажимает &lt;b&gt;Создать&lt;/b&gt;; на панели появляется &lt;b&gt;код приглашения&lt;/b&gt;, например
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Копировать&lt;/b&gt; помещает его в буфер обмена: отправьте его друзьям.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Клиент&lt;/b&gt; (или &lt;b&gt;Зритель&lt;/b&gt;) вводит или вставляет код (строчные буквы, пробелы и дефисы
+не важны) и нажимает &lt;b&gt;Подключиться&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Дальше всё как при игре по локальной сети. Оборванная связь с брокером восстанавливается
+сама в течение двух минут (&amp;ldquo;Повторное подключение к ретранслятору&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Что видит брокер.&lt;/b&gt; Каждая запись передаётся зашифрованной ключами, выведенными из кода,
+который брокер никогда не видит. Его владелец видит темы (случайные имена), размер и время каждого
+сообщения и сетевой адрес каждого игрока, но никогда — ник, строку чата, кубик или код.
+Присоединиться может любой, у кого есть код, как любой в локальной сети: чтобы закрыть дверь, закройте сервер
+и снова нажмите «Создать», чтобы получить новый код.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Клавиши&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;переход между элементами слева направо и сверху вниз&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Пробел&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на «Бросить»: бросить (удерживайте пробел, чтобы трясти дальше); на кнопке: нажать её
+(Enter цифровой клавиатуры тоже)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;отметить кубик 1–5 или снять отметку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Стрелки&lt;/b&gt;&lt;/td&gt;&lt;td&gt;в таблице очков: сменить текущую клетку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Пробел&lt;/b&gt;&lt;/td&gt;&lt;td&gt;в таблице очков: записать очки в текущую клетку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на имени игрока при подготовке: переименовать (старое имя
+выделено, так что ввод его заменяет); Enter подтверждает, Escape отменяет&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Подсказка: лучший ход для этого броска&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Отмена&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Новая игра&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Рекорды&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Настройки&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;эта справка&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;закрыть окно результатов, отправки, разбора, справки, рекордов или настроек;
+отменить переименование&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Настройки&lt;/b&gt; (на титульном экране, под таблицей или Ctrl+,) содержат все параметры в
+четырёх группах: &lt;i&gt;Через Интернет&lt;/i&gt;, &lt;i&gt;Табло рекордов&lt;/i&gt;, &lt;i&gt;Игра&lt;/i&gt; (звук и громкость, сила и темп
+компьютерных игроков, язык) и &lt;i&gt;Скрытая картинка&lt;/i&gt;. Каждое поле проверяется, когда вы
+его покидаете, причина ошибки показывается рядом, и OK ждёт, пока все поля не будут верны. OK записывает только
+то, что вы изменили. &lt;i&gt;Проверить ретранслятор&lt;/i&gt; входит на брокер; &lt;i&gt;Проверить табло&lt;/i&gt; входит по FTP,
+записывает, переименовывает и удаляет крошечный файл в &lt;code&gt;/dobran/&lt;/code&gt;. Обе проверки идут в фоне
+не дольше 30 секунд; нажмите кнопку ещё раз, чтобы отменить.&lt;/p&gt;
+&lt;p&gt;Пароли хранятся в связке ключей рабочего стола, если она есть (пароль, найденный в файле настроек,
+переносится туда); без неё они остаются в файле настроек, который тогда становится доступен для чтения только
+вам, и окно об этом сообщает. Пароль никогда не показывается и не пишется в журнал.&lt;/p&gt;
+&lt;p&gt;Настройки хранятся в &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), по одной строке &lt;code&gt;Key=value&lt;/code&gt;; этот файл
+можно править и вручную: строки, начинающиеся с &lt;code&gt;#&lt;/code&gt; или &lt;code&gt;;&lt;/code&gt;, — комментарии и
+остаются как есть.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Ключ&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Значение&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Если не задан&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;брокер-ретранслятор, mqtt:// или mqtts://host[:port]&lt;/td&gt;&lt;td&gt;нет игры через Интернет&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;сертификат, которому доверять для брокера&lt;/td&gt;&lt;td&gt;системные&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;вход на брокер&lt;/td&gt;&lt;td&gt;нет&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;сервер табло рекордов&lt;/td&gt;&lt;td&gt;без отправки&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;его порт FTP&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;учётная запись FTP для отправки&lt;/td&gt;&lt;td&gt;нет&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive или active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try или require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;сертификат, которому доверять для табло рекордов&lt;/td&gt;&lt;td&gt;системные&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;страница, открываемая после отправки&lt;/td&gt;&lt;td&gt;на ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;узел, у которого перед отправкой проверяется доступ к Интернету&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on или off; от 0 до 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;пусто — язык рабочего стола, или код, например de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;язык рабочего стола&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;картинка для маленького сюрприза&lt;/td&gt;&lt;td&gt;собственная картинка игры&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;хранятся рядом, в ComputerSeats.conf&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Языки&lt;/h3&gt;
+&lt;p&gt;Игра говорит на языке вашего рабочего стола (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). Параметр &lt;i&gt;Язык&lt;/i&gt; в настройках выбирает другой; он
+вступает в силу при следующем запуске. То, что передаётся между компьютерами и что сохраняется (кубики, ники,
+файл табло рекордов, сохранённая игра, ключи настроек), никогда не переводится.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Честны ли кубики?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; открывает стенд проверки кубиков: он бросает столько кубиков, сколько вы попросите,
+собственным генератором игры, показывает на графике, как часто выпадала каждая грань по сравнению с честными кубиками,
+со статистикой хи-квадрат и её p-значением, и сохраняет значения в CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; делает то же в командной
+строке; код выхода 0 — готово, 1 — файл CSV не удалось записать, 2 — неверные аргументы.&lt;/p&gt;
+&lt;p&gt;Ваши рекорды хранятся в &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), выбор компьютерных игроков — в
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, а таблица значений стратегии, которой пользуются
+подсказка, разбор и компьютерные игроки, — в &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(строится в фоне при начале игры, в первый раз около двух секунд).&lt;/p&gt;
+&lt;p&gt;В командной строке &lt;code&gt;dobrant --help&lt;/code&gt; перечисляет параметры программы, а
+&lt;code&gt;dobrant-advisor&lt;/code&gt; отвечает на вопросы о лучшей игре (см. их страницы руководства).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Законченную игру не удалось добавить в историю игр: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ The dice are drawn plainly instead.</source>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для игры через Интернет нужен брокер-ретранслятор, а он не задан. Откройте настройки (кнопка на титульном экране или Ctrl+,) и введите его в поле «Брокер-ретранслятор», например
+
+mqtts://relay.example.org:8883
+
+вместе с пользователем и паролем, если брокер их требует, или добавьте строку RelayBroker= в %1. Затем нажмите кнопку ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
@@ -1419,302 +1529,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Системный</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переводы строк и другие управляющие символы здесь недопустимы.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес должен начинаться с mqtt:// или mqtts://, например mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не адрес брокера вида mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт должен быть числом от 1 до 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл нельзя прочитать.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такого файла нет.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Только имя или адрес узла, например scores.example.org, без ftp:// и пути.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость должна быть числом от 0 до 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница должна быть полным адресом http:// или https://.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимые значения: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот язык не предлагается.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала введите адрес брокера-ретранслятора.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала исправьте отмеченные выше поля.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Не удалось загрузить модуль игры через Интернет Dobrant: %1</translation>
+        <translation>Не удалось загрузить модуль игры через Интернет Dobrant: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение к %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить ретранслятор</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на %1 выполнен: этот брокер подходит для игры через Интернет.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка отменена.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не ответил за %2 с.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 отказал во входе: проверьте пользователя и пароль.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить сертификат %1: укажите в качестве файла ЦС сертификат брокера.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся разобрать адрес %1.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с %1: проверьте адрес и сеть.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала введите узел табло рекордов.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить табло</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход на %1 выполнен, тестовый файл в /dobran/ записан, переименован и удалён: отправка должна работать.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не закончил за %2 с.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>чтение…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Через Интернет</translation>
+        <translation>Через Интернет</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер-ретранслятор:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ЦС:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>системные сертификаты</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользователь:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Табло рекордов</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Узел:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>нет: без отправки</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим FTP:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Пассивный</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активный</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Если сервер предлагает</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Обязательно</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес страницы:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Узел для пинга:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила компьютеров:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Оптимальный</translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Любительский</translation>
+        <translation>Любительский</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп компьютеров:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Медленно</translation>
+        <translation>Медленно</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Обычно</translation>
+        <translation>Обычно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Быстро</translation>
+        <translation>Быстро</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Мгновенно</translation>
+        <translation>Мгновенно</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый язык вступит в силу при следующем запуске.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрытая картинка</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>собственная картинка игры</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзор…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки (*.gif *.png *.jpg *.jpeg *.bmp);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароли хранятся в связке ключей рабочего стола.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Связка ключей не отвечает, поэтому пароли хранятся в файле настроек %1, доступном для чтения только вам.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос паролей у связки ключей рабочего стола…</translation>
     </message>
 </context>
 <context>
@@ -1831,361 +1941,361 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Все законченные игры: ваши суммы, графики, мастерство и удача</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить модуль статистики Dobrant: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в виде таблицы</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished">компьютер</translation>
+        <translation>компьютер</translation>
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>по сети</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Игроки</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Игроки</translation>
+        <translation>Игроки</translation>
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;компьютерных игроков</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Показатели</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показатели</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Суммы</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Суммы</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Суммы во времени</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Во времени</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категории</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>К&amp;атегории</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастерство и удача</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мастерство и удача</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение истории игр...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт в CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрыть</translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать историю игр: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Законченных игр пока нет. Здесь хранится каждая законченная игра.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 игра</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Игр: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграно игр</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиана</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished">Лучший ход</translation>
+        <translation>Лучшая</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Худшая</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Доля бонусов</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль в «%1»</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки, потерянные своими решениями, за игру</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Удача, за игру</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее оптимальной стратегии</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Любительский</translation>
+        <translation>Любительский</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Оптимальный</translation>
+        <translation>Оптимальный</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Показатель</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Суммы: %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет игр для показа.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, доля игр (%)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Игрок</translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальная стратегия (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма (каждый столбец: %1 очков от своего числа)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Доля игр (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбчатая диаграмма сумм игрока %1 (%2) с шагом %3 очков; чаще всего от %4 до %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядом с каждым столбцом — доля игр оптимальной стратегии (среднее %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Как часто выпадала каждая сумма, рядом — как часто её набирает оптимальная стратегия.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Как часто выпадала каждая сумма. Вычисляются суммы оптимальной стратегии...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Доля (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Суммы игрока %1 во времени</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Всего</translation>
+        <translation>Всего</translation>
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее за последние %1 игр</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный график сумм игрока %1 по играм, от старых к новым, от %2 до %3, со средним за последние %4 игр; последнее среднее — %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма каждой игры и среднее за последние %1 игр, которое показывает тенденцию.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Дата</translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее за последние %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее по категориям: %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальная стратегия</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее очков</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбчатая диаграмма среднего результата игрока %1 в каждой из 13 категорий</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, рядом — результат оптимальной стратегии; больше всего отставание в «%1» (%2 против %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний результат в каждой категории рядом со средним оптимальной стратегии.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет игр с записанными решениями для показа.</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished">Потеряно очков</translation>
+        <translation>Потеряно очков</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Удача</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Потеряно очков, среднее за последние %1 игр</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Удача, среднее за последние %1 игр</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный график очков, потерянных игроком %1 своими решениями, и удачи по играм; в среднем потеряно %2 очков, удача %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мастерство: очки, которые ваши решения отдали по сравнению с лучшей игрой, в сумме за игру; чем меньше, тем лучше.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удача: сколько кубики дали сверх среднего лучшей игры (%1) с учётом отданных вами очков (сумма - (%1 - потерянные очки)); выше нуля — кубики были благосклонны.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>В среднем %1 терял(а) %2 очков за игру из-за своих решений, а кубики дали %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игры игрока %1 записаны в %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать статистику в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2391,53 +2501,53 @@ FTP-сервер не поддерживает TLS, а FtpTls=require в фай�
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Табло рекордов не настроено. Укажите его узел, пользователя и пароль в настройках (Ctrl+, в игре) или ScoreBoardHost, FtpUserName и FtpPassword в файле настроек %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная ошибка базы данных</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>драйвер SQLite для Qt не установлен (пакет Debian libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>история записана более новой версией Dobrant</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>файл содержит не историю Dobrant</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>повреждённую историю %1 не удалось отложить</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>История игр в %1 была повреждена. Она сохранена как %2, и начата новая история.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать папку %1</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не файл</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не является историей Dobrant</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>история не открыта</translation>
     </message>
 </context>
 </TS>

@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Människor</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorplatser</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>dator, optimal</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>dator, avslappnad</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga resultat för dessa spelare ännu.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Användning: dobrant [--help | --version | --check-install | --dice-test]
+Ett tärningsspel med gemensamt protokoll för en till femton spelare, på en
+dator, i ett lokalt nätverk eller över internet via en reläbroker.
+Det öppnar ett fönster: det kräver en grafisk session (X11 eller Wayland).
+
+  -h, --help         visa denna hjälp och avsluta
+  -v, --version      visa versionen och avsluta
+  --check-install    visa var spelet hittade sina bilder och moduler
+  --dice-test        öppna tärningstestbänken: dra många tärningar, visa diagram och spara dem
+
+Så spelar du: tryck F1 i spelet, eller se dobrant(6).
+Inställningar (reläbroker, resultattavla, ljud, språk): knappen Inställningar
+eller Ctrl+, i spelet; de sparas i ~/.config/Dobrant/Dobrant.conf.
+Strategirådgivaren på kommandoraden: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Fortsätt och det sparade spelet&lt;/h3&gt;
+&lt;p&gt;Ett oavslutat spel går aldrig förlorat: efter varje kast, markering, inskrivning och Ångra sparas
+det, så att Stäng, en krasch eller ett strömavbrott inte rubbar det. Startskärmen visar då &lt;b&gt;Fortsätt&lt;/b&gt; bredvid
+&lt;b&gt;Starta&lt;/b&gt;; den tar tillbaka spelet som det var: protokoll, tärningar och markeringar, kast, vems tur,
+Ångra och datorplatserna. &lt;b&gt;Starta&lt;/b&gt;, &lt;b&gt;Nytt spel&lt;/b&gt; och spelets slut tar bort det.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Internetspel&lt;/h3&gt;
+&lt;p&gt;Vänner i andra nätverk spelar via en &lt;b&gt;reläbroker&lt;/b&gt; (en MQTT-server), så ingen behöver
+öppna en port. Ange den en gång i &lt;b&gt;Inställningar&lt;/b&gt; (fältet &lt;i&gt;Reläbroker&lt;/i&gt;, till exempel
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, med CA-fil, användare och lösenord om din broker
+kräver dem; &lt;i&gt;Testa relä&lt;/i&gt; provar inloggningen). Välj sedan &lt;b&gt;Internetspel&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Servern&lt;/b&gt; trycker på &lt;b&gt;Skapa&lt;/b&gt;; panelen visar en &lt;b&gt;inbjudningskod&lt;/b&gt; som
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Kopiera&lt;/b&gt; lägger den i urklipp: skicka den till dina vänner.&lt;/li&gt;
+&lt;li&gt;En &lt;b&gt;Klient&lt;/b&gt; (eller &lt;b&gt;Åskådare&lt;/b&gt;) skriver eller klistrar in koden (små bokstäver, blanksteg och bindestreck
+spelar ingen roll) och trycker på &lt;b&gt;Anslut&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Därefter är allt som i nätverksspel. En bruten länk till brokern återupprättas
+av sig själv i två minuter (&amp;ldquo;Återansluter till reläet&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Vad brokern ser.&lt;/b&gt; Varje post färdas förseglad med nycklar gjorda av koden, som
+brokern aldrig ser. Dess operatör ser ämnena (slumpade namn), storlek och tid för varje
+meddelande och varje spelares nätverksadress, aldrig ett smeknamn, en chattrad, en tärning eller koden.
+Den som har koden kan gå med, precis som vem som helst i ett LAN: för att stänga dörren, stäng servern
+och tryck på Skapa igen för en ny kod.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tangenter&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;flytta mellan kontrollerna, vänster till höger och uppifrån och ned&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Mellanslag&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;på Kasta: kasta (håll in mellanslag för att fortsätta skaka); på en knapp: tryck på den
+(även numeriska tangentbordets Enter)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;markera eller avmarkera tärning 1 till 5&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Piltangenter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;i protokollet: flytta aktuell ruta&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Mellanslag&lt;/b&gt;&lt;/td&gt;&lt;td&gt;i protokollet: skriv in poängen i aktuell ruta&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;på en spelares namn i förberedelsen: byt namn (det gamla namnet är
+markerat, så det du skriver ersätter det); Enter bekräftar, Escape avbryter&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Tips: bästa draget för detta kast&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ångra&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Nytt spel&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Topplista&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Inställningar&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;denna hjälp&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;stäng fönstret för resultat, uppladdning, analys, hjälp, topplista eller inställningar;
+avbryt ett namnbyte&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Inställningar&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Inställningar&lt;/b&gt; (på startskärmen, under protokollet, eller Ctrl+,) rymmer alla inställningar i
+fyra grupper: &lt;i&gt;Internetspel&lt;/i&gt;, &lt;i&gt;Resultattavla&lt;/i&gt;, &lt;i&gt;Spel&lt;/i&gt; (ljud och volym, datorplatsernas
+styrka och tempo, språket) och &lt;i&gt;Dold bild&lt;/i&gt;. Varje fält kontrolleras när du
+lämnar det, med orsaken bredvid, och OK väntar tills alla fält är rätt. OK skriver bara
+det du har ändrat. &lt;i&gt;Testa relä&lt;/i&gt; loggar in på brokern; &lt;i&gt;Testa resultattavla&lt;/i&gt; loggar in via FTP
+och skriver, byter namn på och tar bort en liten fil i &lt;code&gt;/dobran/&lt;/code&gt;. Båda körs i bakgrunden
+i högst 30 sekunder; tryck på knappen igen för att avbryta.&lt;/p&gt;
+&lt;p&gt;Lösenord sparas i skrivbordets nyckelring när det finns en (ett lösenord som hittas i inställningsfilen
+flyttas dit); utan nyckelring stannar de i inställningsfilen, som då görs läsbar endast för
+dig, och fönstret säger det. Ett lösenord visas eller loggas aldrig.&lt;/p&gt;
+&lt;p&gt;Inställningarna finns i &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), en &lt;code&gt;Key=value&lt;/code&gt; per rad, som
+du också kan skriva för hand: rader som börjar med &lt;code&gt;#&lt;/code&gt; eller &lt;code&gt;;&lt;/code&gt; är kommentarer och
+lämnas som de är.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Nyckel&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Betydelse&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Om den saknas&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;reläbrokern, mqtt:// eller mqtts://host[:port]&lt;/td&gt;&lt;td&gt;inget internetspel&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;ett certifikat att lita på för brokern&lt;/td&gt;&lt;td&gt;systemets&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;inloggningen hos brokern&lt;/td&gt;&lt;td&gt;ingen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;resultattavlans server&lt;/td&gt;&lt;td&gt;ingen uppladdning&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;dess FTP-port&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;FTP-kontot för uppladdningen&lt;/td&gt;&lt;td&gt;inget&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive eller active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try eller require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;ett certifikat att lita på för resultattavlan&lt;/td&gt;&lt;td&gt;systemets&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;sidan som öppnas efter en uppladdning&lt;/td&gt;&lt;td&gt;på ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;värden som före en uppladdning tillfrågas om internet finns&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on eller off; 0 till 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;tomt för skrivbordets, eller en kod som de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;skrivbordets&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;en bild för en liten överraskning&lt;/td&gt;&lt;td&gt;spelets egen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;sparas i ComputerSeats.conf bredvid&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Språk&lt;/h3&gt;
+&lt;p&gt;Spelet talar skrivbordets språk (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). &lt;i&gt;Språk&lt;/i&gt; i Inställningar väljer ett annat; det
+gäller från nästa start. Det som färdas mellan datorer och det som sparas (tärningarna, smeknamn,
+resultattavlans fil, det sparade spelet, inställningsnycklarna) översätts aldrig.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Är tärningarna rättvisa?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; öppnar tärningstestbänken: den drar så många tärningar du ber om från
+spelets egen generator, visar i diagram hur ofta varje sida kom mot vad rättvisa tärningar skulle ge,
+med chi-två-statistikan och dess p-värde, och sparar värdena som CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; gör samma sak på kommandoraden;
+den avslutar med 0 när den är klar, 1 när CSV-filen inte kan skrivas och 2 vid felaktiga argument.&lt;/p&gt;
+&lt;p&gt;Din topplista sparas i &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), datorplatsernas val i
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, och strategins värdetabell, som
+Tips, Analys och datorplatserna använder, i &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(skapas i bakgrunden när ett spel startar, första gången på ungefär två sekunder).&lt;/p&gt;
+&lt;p&gt;På kommandoraden listar &lt;code&gt;dobrant --help&lt;/code&gt; programmets flaggor och
+&lt;code&gt;dobrant-advisor&lt;/code&gt; svarar på frågor om bästa spel (se deras manualsidor).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det avslutade spelet kunde inte läggas till i spelhistoriken: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ Tärningarna ritas enkelt i stället.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetspel kräver en reläbroker, och ingen är angiven. Öppna Inställningar (knappen på startskärmen, eller Ctrl+,) och skriv in den i fältet Reläbroker, till exempel
+
+mqtts://relay.example.org:8883
+
+med användare och lösenord om din broker kräver dem, eller lägg en rad RelayBroker= i %1. Tryck sedan på knappen igen.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -1418,302 +1528,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemets</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radbrytningar och andra styrtecken kan inte användas här.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen måste börja med mqtt:// eller mqtts://, till exempel mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detta är inte en brokeradress som mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porten måste vara ett tal från 1 till 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kan inte läsas.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen finns inte.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bara ett värdnamn eller en adress, som scores.example.org, utan ftp:// eller sökväg.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volymen måste vara ett tal från 0 till 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidan måste vara en fullständig http://- eller https://-adress.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det måste vara något av: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det språket erbjuds inte.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv först reläbrokerns adress.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätta först fälten som är markerade ovan.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Dobrants del för internetspel kunde inte läsas in: %1</translation>
+        <translation>Dobrants del för internetspel kunde inte läsas in: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter till %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa relä</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggad på %1: internetspel kan använda denna broker.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Testet avbröts.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 svarade inte inom %2 sekunder.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nekade inloggningen: kontrollera användare och lösenord.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikatet för %1 kunde inte kontrolleras: ange brokerns certifikat som CA-fil.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen %1 kan inte läsas.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte nås: kontrollera adressen och nätverket.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryter…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv först resultattavlans värd.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggar in på %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Testa resultattavla</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggad på %1 och skrev, bytte namn på och tog bort en testfil i /dobran/: uppladdningar kan fungera.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blev inte klar inom %2 sekunder.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>läser…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Internetspel</translation>
+        <translation>Internetspel</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reläbroker:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA-fil:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>systemets certifikat</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Användare:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultattavla</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Värd:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen: ingen uppladdning</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-port:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP-läge:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Passivt</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivt</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>När servern erbjuder det</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Krävs</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidadress:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping-värd:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volym:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorstyrka:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Avslappnad</translation>
+        <translation>Avslappnad</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datortempo:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Långsam</translation>
+        <translation>Långsam</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Snabb</translation>
+        <translation>Snabb</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Direkt</translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett nytt språk gäller från nästa start.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Dold bild</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>spelets egen</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bläddra…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.gif *.png *.jpg *.jpeg *.bmp);;Alla filer (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord sparas i skrivbordets nyckelring.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen nyckelring svarar, så lösenord sparas i inställningsfilen %1, som bara du kan läsa.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Frågar skrivbordets nyckelring efter lösenorden…</translation>
     </message>
 </context>
 <context>
@@ -1830,361 +1940,361 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla avslutade spel: dina summor, diagram, skicklighet och tur</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrants statistikdel kunde inte läsas in: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 som tabell</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished">dator</translation>
+        <translation>dator</translation>
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>via nätverket</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spelare</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Spelare</translation>
+        <translation>Spelare</translation>
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;datorplatser</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckeltal</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nyckeltal</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Summor</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ummor</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Summor över tid</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Över &amp;tid</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorier</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ategorier</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicklighet och tur</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;kicklighet och tur</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser spelhistoriken...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportera CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Stäng</translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelhistoriken kan inte läsas: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga avslutade spel ännu. Varje avslutat spel sparas här.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 spel</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 spel</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelade spel</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished">Bäst</translation>
+        <translation>Bäst</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Sämst</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonusandel</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Noll i ”%1”</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Poäng förlorade på egna val, per spel</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tur, per spel</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimala strategins medel</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Styrka</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Avslappnad</translation>
+        <translation>Avslappnad</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Optimal</translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckeltal</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Värde</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Summor för %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga spel att visa.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, andel av spelen (%)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Spelare</translation>
+        <translation>Spelare</translation>
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal strategi (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Summa (varje stapel: %1 poäng från sitt tal)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel av spelen (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapeldiagram över summorna för %1 (%2) i steg om %3 poäng; oftast %4 till %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bredvid varje stapel, andelen av den optimala strategins spel (medel %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur ofta varje summa kom, bredvid hur ofta den optimala strategin får den.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur ofta varje summa kom. Räknar ut den optimala strategins summor...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andel (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Summor över tid för %1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Totalt</translation>
+        <translation>Totalt</translation>
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel för de senaste %1 spelen</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjediagram över summorna för %1 spel för spel, äldst först, från %2 till %3, med medel för de senaste %4 spelen; senaste medel är %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje spels summa, och medlet för de senaste %1 spelen, som visar trenden.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel för de senaste %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel per kategori för %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal strategi</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelpoäng</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapeldiagram över medelpoängen för %1 i var och en av de 13 kategorierna</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, bredvid den optimala strategins; längst under den: ”%1” (%2 mot %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Medelpoängen i varje kategori, bredvid vad den optimala strategin får i snitt där.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Noll (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga spel med sparade val att visa.</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished">Förlorade poäng</translation>
+        <translation>Förlorade poäng</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Tur</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Förlorade poäng, medel för de senaste %1 spelen</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Tur, medel för de senaste %1 spelen</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Poäng</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjediagram över poäng som %1 förlorat på egna val, och tur, spel för spel; i snitt %2 poäng förlorade och tur %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicklighet: poängen dina egna val gav bort jämfört med bästa spel, summerat över ett spel; lägre är bättre.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tur: vad tärningarna gav utöver bästa spelets medel %1, när poängen du gav bort räknats in (summa - (%1 - förlorade poäng)); över noll var tärningarna snälla.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>I snitt förlorade %1 %2 poäng per spel på sina val, och tärningarna gav %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-filer (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelen för %1 skrevs till %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiken kunde inte skrivas till %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2390,53 +2500,53 @@ FTP-servern erbjuder inte TLS, och FtpTls=require i inställningsfilen %2 tillå
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultattavlan är inte inställd. Ange dess värd, användare och lösenord i Inställningar (Ctrl+, i spelet), eller ScoreBoardHost, FtpUserName och FtpPassword i inställningsfilen %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>okänt databasfel</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qts SQLite-drivrutin är inte installerad (Debianpaketet libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>historiken skrevs av en nyare Dobrant</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>filen innehåller något annat än en Dobrant-historik</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>den skadade historiken %1 kunde inte läggas undan</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelhistoriken i %1 var skadad. Den sparades som %2 och en ny historik påbörjades.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen %1 kunde inte skapas</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte en fil</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>filen är inte en Dobrant-historik</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>historiken är inte öppen</translation>
     </message>
 </context>
 </TS>

@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkes</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsanlar</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar oyuncuları</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Göster:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgisayar, en iyi</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgisayar, rahat</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyuncuların henüz sonucu yok.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: dobrant [--help | --version | --check-install | --dice-test]
+Bir ile on beş oyuncu için ortak puan tablolu bir zar oyunu: tek bir
+bilgisayarda, yerel ağda ya da bir aktarma aracısı üzerinden İnternette.
+Bir pencere açar: grafik oturum gerekir (X11 ya da Wayland).
+
+  -h, --help         bu yardımı yazdır ve çık
+  -v, --version      sürümü yazdır ve çık
+  --check-install    oyunun resimlerini ve modüllerini nerede bulduğunu yazdır
+  --dice-test        zar test tezgâhını aç: çok sayıda zar at, grafiğini çiz ve kaydet
+
+Nasıl oynanır: oyunda F1&apos;e basın ya da dobrant(6) sayfasına bakın.
+Ayarlar (aktarma aracısı, skor tahtası, ses, dil): oyunda Ayarlar düğmesi
+ya da Ctrl+,; ~/.config/Dobrant/Dobrant.conf dosyasında tutulur.
+Komut satırında strateji danışmanı: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Devam et ve kayıtlı oyun&lt;/h3&gt;
+&lt;p&gt;Bitmemiş bir oyun asla kaybolmaz: her atış, işaret, yazma ve Geri al sonrasında kaydedilir;
+böylece Kapat, bir çökme ya da elektrik kesintisi onu korur. Başlangıç ekranı o zaman &lt;b&gt;Başla&lt;/b&gt;
+yanında &lt;b&gt;Devam et&lt;/b&gt; gösterir; oyunu olduğu gibi geri getirir: tablo, zarlar ve işaretler, atışlar, sıranın kimde olduğu,
+Geri al ve bilgisayar oyuncuları. &lt;b&gt;Başla&lt;/b&gt;, &lt;b&gt;Yeni oyun&lt;/b&gt; ve oyunun sonu onu siler.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;İnternet oyunu&lt;/h3&gt;
+&lt;p&gt;Başka ağlardaki arkadaşlar bir &lt;b&gt;aktarma aracısı&lt;/b&gt; (bir MQTT sunucusu) üzerinden oynar, böylece kimsenin
+port açması gerekmez. Onu bir kez &lt;b&gt;Ayarlar&lt;/b&gt;&apos;da belirleyin (&lt;i&gt;Aktarma aracısı&lt;/i&gt; alanı, örneğin
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;; aracınız isterse CA dosyası, kullanıcı ve parolayla birlikte;
+&lt;i&gt;Aktarıcıyı sına&lt;/i&gt; girişi dener). Sonra &lt;b&gt;İnternet oyunu&lt;/b&gt;&apos;nu seçin:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Sunucu&lt;/b&gt; &lt;b&gt;Oluştur&lt;/b&gt;&apos;a basar; panel K7QM-2XPD-9RVA-H4TN gibi bir &lt;b&gt;davet kodu&lt;/b&gt;
+gösterir. &lt;b&gt;Kopyala&lt;/b&gt; onu panoya koyar: arkadaşlarınıza gönderin.&lt;/li&gt;
+&lt;li&gt;Bir &lt;b&gt;İstemci&lt;/b&gt; (ya da &lt;b&gt;İzleyici&lt;/b&gt;) kodu yazar ya da yapıştırır (küçük harfler, boşluklar ve tireler
+önemli değildir) ve &lt;b&gt;Bağlan&lt;/b&gt;&apos;a basar.&lt;/li&gt;
+&lt;li&gt;Bundan sonra her şey LAN oyunundaki gibidir. Aracıyla kopan bağlantı iki dakika boyunca
+kendiliğinden yeniden kurulur (&amp;ldquo;Aktarıcıya yeniden bağlanılıyor&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Aracı neyi görür.&lt;/b&gt; Her kayıt, koddan türetilen ve aracının hiç görmediği anahtarlarla mühürlenmiş
+olarak gider. İşletmecisi konuları (rastgele adlar), her iletinin boyutunu ve zamanını
+ve her oyuncunun ağ adresini görür; asla bir takma adı, sohbet satırını, zarı ya da kodu görmez.
+Kodu bilen herkes katılabilir, tıpkı bir LAN&apos;daki herkes gibi: kapıyı kapatmak için sunucuyu kapatın
+ve yeni bir kod için yeniden Oluştur&apos;a basın.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Tuşlar&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;denetimler arasında soldan sağa ve yukarıdan aşağıya geç&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Boşluk&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;At üzerinde: at (sallamaya devam etmek için Boşluk&apos;u basılı tutun); bir düğmede: ona bas
+(tuş takımının Enter&apos;ı da)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;1 ile 5 arasındaki zarı işaretle ya da işareti kaldır&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ok tuşları&lt;/b&gt;&lt;/td&gt;&lt;td&gt;puan tablosunda: geçerli hücreyi taşı&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Boşluk&lt;/b&gt;&lt;/td&gt;&lt;td&gt;puan tablosunda: puanı geçerli hücreye yaz&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;hazırlıkta bir oyuncunun adında: yeniden adlandır (eski ad
+seçilidir, yazdığınız onun yerine geçer); Enter onaylar, Escape iptal eder&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;İpucu: bu atış için en iyi hamle&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Geri al&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Yeni oyun&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Rekorlar&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Ayarlar&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;bu yardım&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;sonuçlar, yükleme, analiz, yardım, rekorlar ya da Ayarlar penceresini kapat;
+yeniden adlandırmayı iptal et&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Ayarlar&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Ayarlar&lt;/b&gt; (başlangıç ekranında, tablonun altında ya da Ctrl+,) tüm ayarları
+dört grupta toplar: &lt;i&gt;İnternet oyunu&lt;/i&gt;, &lt;i&gt;Skor tahtası&lt;/i&gt;, &lt;i&gt;Oyun&lt;/i&gt; (ses ve ses düzeyi, bilgisayar
+oyuncularının gücü ve hızı, dil) ve &lt;i&gt;Gizli resim&lt;/i&gt;. Her alan siz ondan
+çıkarken denetlenir, nedeni yanında yazar; Tamam tüm alanlar doğru olana kadar bekler. Tamam yalnızca
+değiştirdiklerinizi yazar. &lt;i&gt;Aktarıcıyı sına&lt;/i&gt; aracıya giriş yapar; &lt;i&gt;Skor tahtasını sına&lt;/i&gt; FTP ile giriş yapar,
+&lt;code&gt;/dobran/&lt;/code&gt; içinde küçük bir dosya yazar, yeniden adlandırır ve siler. İkisi de arka planda
+en çok 30 saniye çalışır; iptal için düğmeye yeniden basın.&lt;/p&gt;
+&lt;p&gt;Parolalar, varsa masaüstünün anahtarlığına gider (ayarlar dosyasında bulunan bir parola
+oraya taşınır); anahtarlık yoksa ayarlar dosyasında kalırlar, dosya o zaman yalnızca sizin okuyabileceğiniz
+hâle getirilir ve pencere bunu söyler. Parola asla gösterilmez ya da günlüğe yazılmaz.&lt;/p&gt;
+&lt;p&gt;Ayarlar &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;) dosyasındadır, her satırda bir &lt;code&gt;Key=value&lt;/code&gt;;
+bu dosyayı elle de yazabilirsiniz: &lt;code&gt;#&lt;/code&gt; ya da &lt;code&gt;;&lt;/code&gt; ile başlayan satırlar yorumdur ve
+olduğu gibi kalır.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Anahtar&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Anlamı&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Yoksa&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;aktarma aracısı, mqtt:// ya da mqtts://host[:port]&lt;/td&gt;&lt;td&gt;İnternet oyunu yok&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;aracı için güvenilecek sertifika&lt;/td&gt;&lt;td&gt;sistemin&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;aracıdaki giriş bilgileri&lt;/td&gt;&lt;td&gt;yok&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;skor tahtasının sunucusu&lt;/td&gt;&lt;td&gt;yükleme yok&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;onun FTP portu&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;yükleme için FTP hesabı&lt;/td&gt;&lt;td&gt;yok&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive ya da active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try ya da require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;skor tahtası için güvenilecek sertifika&lt;/td&gt;&lt;td&gt;sistemin&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;yüklemeden sonra açılan sayfa&lt;/td&gt;&lt;td&gt;ScoreBoardHost üzerinde&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;yüklemeden önce İnternetin var olup olmadığı sorulan sunucu&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on ya da off; 0 ile 100 arası&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;masaüstününki için boş ya da de, pt_BR, zh_CN gibi bir kod&lt;/td&gt;&lt;td&gt;masaüstününki&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;küçük bir sürpriz için bir resim&lt;/td&gt;&lt;td&gt;oyunun kendi resmi&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;yanındaki ComputerSeats.conf dosyasında tutulur&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Diller&lt;/h3&gt;
+&lt;p&gt;Oyun masaüstünüzün dilini konuşur (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). Ayarlar&apos;daki &lt;i&gt;Dil&lt;/i&gt; başka birini seçer; bir sonraki
+başlangıçta geçerli olur. Bilgisayarlar arasında gidip gelen ve saklanan şeyler (zarlar, takma adlar,
+skor tahtasının dosyası, kayıtlı oyun, ayar anahtarları) asla çevrilmez.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Zarlar adil mi?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; zar test tezgâhını açar: oyunun kendi üretecinden istediğiniz kadar zar
+çeker, her yüzün ne sıklıkla geldiğini adil zarların vereceğiyle karşılaştırarak grafikte gösterir,
+ki-kare istatistiği ve p-değeriyle birlikte, ve değerleri CSV olarak kaydeder.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; aynısını komut
+satırında yapar; bitince 0, CSV dosyası yazılamazsa 1, hatalı argümanlarda 2 ile çıkar.&lt;/p&gt;
+&lt;p&gt;Rekorlarınız &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;) dosyasında, bilgisayar oyuncularının seçimi
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt; dosyasında, İpucu, Analiz ve bilgisayar oyuncularının
+kullandığı stratejinin değer tablosu ise &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt; dosyasında tutulur
+(bir oyun başlarken arka planda yapılır, ilk seferde yaklaşık iki saniyede).&lt;/p&gt;
+&lt;p&gt;Komut satırında &lt;code&gt;dobrant --help&lt;/code&gt; programın seçeneklerini listeler,
+&lt;code&gt;dobrant-advisor&lt;/code&gt; da en iyi oyunla ilgili soruları yanıtlar (kılavuz sayfalarına bakın).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biten oyun oyun geçmişine eklenemedi: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ Bunun yerine zarlar sade çiziliyor.</translation>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternet oyunu bir aktarma aracısı gerektirir ve hiçbiri ayarlanmamış. Ayarlar&apos;ı açın (başlangıç ekranındaki düğme ya da Ctrl+,) ve onu Aktarma aracısı alanına yazın, örneğin
+
+mqtts://relay.example.org:8883
+
+aracınız isterse kullanıcı ve parolayla birlikte; ya da %1 dosyasına bir RelayBroker= satırı ekleyin. Sonra düğmeye yeniden basın.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler</translation>
     </message>
 </context>
 <context>
@@ -1417,302 +1527,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satır sonları ve diğer denetim karakterleri burada kullanılamaz.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres mqtt:// ya da mqtts:// ile başlamalıdır, örneğin mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, mqtts://relay.example.org:8883 gibi bir aracı adresi değil.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 1 ile 65535 arasında bir sayı olmalıdır.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya okunamıyor.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Böyle bir dosya yok.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca scores.example.org gibi bir sunucu adı ya da adresi; ftp:// ya da yol olmadan.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi 0 ile 100 arasında bir sayı olmalıdır.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa tam bir http:// ya da https:// adresi olmalıdır.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şunlardan biri olmalıdır: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dil sunulmuyor.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce aktarma aracısının adresini yazın.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce yukarıda işaretlenen alanları düzeltin.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Dobrant&apos;ın İnternet oyunu bölümü yüklenemedi: %1</translation>
+        <translation>Dobrant&apos;ın İnternet oyunu bölümü yüklenemedi: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adresine bağlanılıyor…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarıcıyı sına</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde giriş yapıldı: İnternet oyunu bu aracıyı kullanabilir.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınama iptal edildi.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 saniye içinde yanıt vermedi.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 girişi reddetti: kullanıcıyı ve parolayı denetleyin.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sertifikası denetlenemedi: CA dosyası olarak aracının sertifikasını belirleyin.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adresi okunamıyor.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adresine ulaşılamadı: adresi ve ağı denetleyin.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal ediliyor…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce skor tahtasının sunucusunu yazın.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde giriş yapılıyor…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Skor tahtasını sına</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 üzerinde giriş yapıldı; /dobran/ içinde bir test dosyası yazıldı, yeniden adlandırıldı ve silindi: yüklemeler çalışabilir.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 saniye içinde bitirmedi.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>okunuyor…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">İnternet oyunu</translation>
+        <translation>İnternet oyunu</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarma aracısı:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>CA dosyası:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>sistemin sertifikaları</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Skor tahtası</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>yok: yükleme yok</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP portu:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP kipi:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasif</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu sunarsa</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorunlu</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa adresi:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping sunucusu:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses düzeyi:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar gücü:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">En iyi</translation>
+        <translation>En iyi</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Rahat</translation>
+        <translation>Rahat</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar hızı:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Yavaş</translation>
+        <translation>Yavaş</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Normal</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Hızlı</translation>
+        <translation>Hızlı</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Anında</translation>
+        <translation>Anında</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni dil bir sonraki başlangıçta geçerli olur.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizli resim</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>oyunun kendi resmi</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler (*.gif *.png *.jpg *.jpeg *.bmp);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar masaüstünün anahtarlığında tutulur.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt veren anahtarlık yok; parolalar yalnızca sizin okuyabileceğiniz %1 ayarlar dosyasında tutuluyor.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar masaüstünün anahtarlığından isteniyor…</translation>
     </message>
 </context>
 <context>
@@ -1829,361 +1939,361 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Biten her oyun: toplamlarınız, grafikler, beceri ve şans</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobrant&apos;ın istatistik bölümü yüklenemedi: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablo olarak: %1</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished">bilgisayar</translation>
+        <translation>bilgisayar</translation>
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>ağ üzerinden</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oyuncular</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Oyuncular</translation>
+        <translation>Oyuncular</translation>
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilgisayar oyuncularını göster</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Göstergeler</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Göstergeler</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplamlar</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toplamlar</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman içinde toplamlar</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaman içinde</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriler</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;ategoriler</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Beceri ve şans</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;eceri ve şans</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun geçmişi okunuyor...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV olarak &amp;dışa aktar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Kapat</translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun geçmişi okunamıyor: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz biten oyun yok. Biten her oyun burada saklanır.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 oyun</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oyun</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Oynanan oyun</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortanca</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished">En iyi</translation>
+        <translation>En iyi</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>En kötü</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus oranı</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; içinde sıfır</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendi seçimleriyle kaybedilen puan, oyun başına</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Şans, oyun başına</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi stratejinin ortalaması</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Güç</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Rahat</translation>
+        <translation>Rahat</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">En iyi</translation>
+        <translation>En iyi</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterge</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Değer</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplamlar: %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilecek oyun yok.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, oyunların payı (%)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Oyuncu</translation>
+        <translation>Oyuncu</translation>
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi strateji (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam (her çubuk: sayısından itibaren %1 puan)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunların payı (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oyuncusunun %2 toplamlarının %3 puanlık adımlarla çubuk grafiği; en sık %4 ile %5 arası.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Her çubuğun yanında, en iyi stratejinin oyunlarındaki payı (ortalama %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her toplamın ne sıklıkla geldiği, yanında en iyi stratejinin onu ne sıklıkla aldığı.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Her toplamın ne sıklıkla geldiği. En iyi stratejinin toplamları hesaplanıyor...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyunlar</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman içinde toplamlar: %1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Toplam</translation>
+        <translation>Toplam</translation>
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Son %1 oyunun ortalaması</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oyuncusunun oyun oyun toplamlarının çizgi grafiği, eskiden yeniye, %2 ile %3 arası, son %4 oyunun ortalamasıyla; son ortalama %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her oyunun toplamı ve eğilimi gösteren son %1 oyunun ortalaması.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Tarih</translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Son %1 ortalaması</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori başına ortalama: %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>En iyi strateji</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama puan</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oyuncusunun 13 kategorinin her birindeki ortalama puanının çubuk grafiği</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, en iyi stratejininkiyle yan yana; en çok geride kalınan: &quot;%1&quot; (%2, karşısında %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her kategorideki ortalama puan, yanında en iyi stratejinin orada ortalaması.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortalama</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfır (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gösterilecek, seçimleri kaydedilmiş oyun yok.</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished">Kaybedilen puan</translation>
+        <translation>Kaybedilen puan</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Şans</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen puan, son %1 oyunun ortalaması</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Şans, son %1 oyunun ortalaması</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oyuncusunun kendi seçimleriyle kaybettiği puanların ve şansın oyun oyun çizgi grafiği; ortalama %2 puan kaybedildi, şans %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beceri: kendi seçimlerinizin en iyi oyuna göre kaybettirdiği puanlar, bir oyun boyunca toplanır; düşük olan iyidir.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şans: kaybettiğiniz puanlar hesaba katıldıktan sonra zarların en iyi oyunun %1 ortalamasının ötesinde verdiği (toplam - (%1 - kaybedilen puan)); sıfırın üstünde zarlar cömertti.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ortalama olarak seçimleri yüzünden oyun başına %2 puan kaybetti, zarlar da %3 verdi.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV dosyaları (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oyuncusunun oyunları %2 dosyasına yazıldı.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler %1 dosyasına yazılamadı: %2</translation>
     </message>
 </context>
 <context>
@@ -2389,53 +2499,53 @@ FTP sunucusu TLS sunmuyor ve %2 ayar dosyasındaki FtpTls=require onsuz yükleme
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skor tahtası yapılandırılmamış. Sunucusunu, kullanıcısını ve parolasını Ayarlar&apos;da (oyunda Ctrl+,) ya da %1 ayarlar dosyasında ScoreBoardHost, FtpUserName ve FtpPassword olarak belirleyin.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen veritabanı hatası</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt&apos;nin SQLite sürücüsü kurulu değil (Debian paketi libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>geçmiş daha yeni bir Dobrant tarafından yazılmış</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya Dobrant geçmişinden başka bir şey içeriyor</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>hasarlı geçmiş %1 kenara alınamadı</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindeki oyun geçmişi hasarlıydı. %2 olarak saklandı ve yeni bir geçmiş başlatıldı.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamadı</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir dosya değil</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya bir Dobrant geçmişi değil</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>geçmiş açık değil</translation>
     </message>
 </context>
 </TS>

@@ -167,35 +167,35 @@
     </message>
     <message>
         <source>Everyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Люди</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Комп&apos;ютерні гравці</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показати:</translation>
     </message>
     <message>
         <source>computer, Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>комп&apos;ютер, оптимальний</translation>
     </message>
     <message>
         <source>computer, Casual</source>
-        <translation type="unfinished"></translation>
+        <translation>комп&apos;ютер, аматорський</translation>
     </message>
     <message>
         <source>No results of these players yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цих гравців поки немає результатів.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,21 @@ Settings (relay broker, score board, sound, language): the Settings button
 or Ctrl+, in the game; they are kept in ~/.config/Dobrant/Dobrant.conf.
 The strategy advisor on the command line: dobrant-advisor(6).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Використання: dobrant [--help | --version | --check-install | --dice-test]
+Гра в кості зі спільною таблицею очок для одного–п&apos;ятнадцяти гравців: на одному
+комп&apos;ютері, у локальній мережі або через Інтернет із брокером-ретранслятором.
+Відкриває вікно: потрібен графічний сеанс (X11 або Wayland).
+
+  -h, --help         показати цю довідку й вийти
+  -v, --version      показати версію й вийти
+  --check-install    показати, де гра знайшла свої картинки й модулі
+  --dice-test        відкрити стенд перевірки кубиків: кинути багато кубиків, побудувати графік і зберегти
+
+Як грати: натисніть F1 у грі або див. dobrant(6).
+Налаштування (брокер-ретранслятор, табло рекордів, звук, мова): кнопка «Налаштування»
+або Ctrl+, у грі; вони зберігаються в ~/.config/Dobrant/Dobrant.conf.
+Порадник зі стратегії в командному рядку: dobrant-advisor(6).
+</translation>
     </message>
 </context>
 <context>
@@ -673,7 +687,12 @@ Close, a crash or a power cut keep it. The title screen then shows &lt;b&gt;Cont
 &lt;b&gt;Start&lt;/b&gt;; it brings the game back as it was: sheet, dice and marks, throws, whose turn,
 Undo and the computer seats. &lt;b&gt;Start&lt;/b&gt;, &lt;b&gt;New Game&lt;/b&gt; and the end of the game drop it.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;«Продовжити» і збережена гра&lt;/h3&gt;
+&lt;p&gt;Незавершена гра ніколи не втрачається: після кожного кидка, позначки, запису й скасування її
+збережено, тож закриття вікна, збій чи вимкнення живлення їй не страшні. На титульному екрані
+поруч зі &lt;b&gt;Старт&lt;/b&gt; з&apos;являється &lt;b&gt;Продовжити&lt;/b&gt;; ця кнопка повертає гру такою, як була: таблицю,
+кубики й позначки, кидки, чий хід, скасування та комп&apos;ютерних гравців. &lt;b&gt;Старт&lt;/b&gt;, &lt;b&gt;Нова гра&lt;/b&gt; і кінець гри її видаляють.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Internet Play&lt;/h3&gt;
@@ -695,7 +714,25 @@ message and the network address of each player, never a nickname, chat line, die
 Anyone who holds the code can join, as anyone on a LAN can: to shut the door, close the server
 and press Create again for a new code.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Через Інтернет&lt;/h3&gt;
+&lt;p&gt;Друзі з інших мереж грають через &lt;b&gt;брокер-ретранслятор&lt;/b&gt; (сервер MQTT), тож нікому не треба
+відкривати порт. Вкажіть його один раз у &lt;b&gt;Налаштуваннях&lt;/b&gt; (поле &lt;i&gt;Брокер-ретранслятор&lt;/i&gt;, наприклад
+&lt;code&gt;mqtts://relay.example.org:8883&lt;/code&gt;, а також файл ЦС, користувача й пароль, якщо брокер
+їх вимагає; &lt;i&gt;Перевірити ретранслятор&lt;/i&gt; пробує увійти). Потім виберіть &lt;b&gt;Через Інтернет&lt;/b&gt;:&lt;/p&gt;
+&lt;ol&gt;
+&lt;li&gt;&lt;b&gt;Сервер&lt;/b&gt; натискає &lt;b&gt;Створити&lt;/b&gt;; на панелі з&apos;являється &lt;b&gt;код запрошення&lt;/b&gt;, наприклад
+K7QM-2XPD-9RVA-H4TN. &lt;b&gt;Копіювати&lt;/b&gt; кладе його в буфер обміну: надішліть його друзям.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Клієнт&lt;/b&gt; (або &lt;b&gt;Глядач&lt;/b&gt;) вводить чи вставляє код (малі літери, пробіли й дефіси
+не важливі) і натискає &lt;b&gt;Під&apos;єднатися&lt;/b&gt;.&lt;/li&gt;
+&lt;li&gt;Далі все як у грі в локальній мережі. Обірваний зв&apos;язок із брокером відновлюється
+сам упродовж двох хвилин (&amp;ldquo;Повторне з&apos;єднання з ретранслятором&amp;hellip;&amp;rdquo;).&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;&lt;b&gt;Що бачить брокер.&lt;/b&gt; Кожен запис передається зашифрованим ключами, виведеними з коду,
+якого брокер ніколи не бачить. Його власник бачить теми (випадкові назви), розмір і час кожного
+повідомлення та мережеву адресу кожного гравця, але ніколи — нік, рядок чату, кубик чи код.
+Приєднатися може будь-хто з кодом, як будь-хто в локальній мережі: щоб зачинити двері, закрийте сервер
+і знову натисніть «Створити», щоб отримати новий код.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Keys&lt;/h3&gt;
@@ -718,7 +755,26 @@ selected, so typing replaces it); Enter confirms, Escape cancels&lt;/td&gt;&lt;/
 cancel a rename&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Клавіші&lt;/h3&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Tab&lt;/b&gt;, &lt;b&gt;Shift+Tab&lt;/b&gt;&lt;/td&gt;&lt;td&gt;перехід між елементами зліва направо й згори вниз&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Пробіл&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на «Кинути»: кинути (утримуйте пробіл, щоб трусити далі); на кнопці: натиснути її
+(Enter цифрової клавіатури теж)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;1&lt;/b&gt; &amp;ndash; &lt;b&gt;5&lt;/b&gt;&lt;/td&gt;&lt;td&gt;позначити кубик 1–5 або зняти позначку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Стрілки&lt;/b&gt;&lt;/td&gt;&lt;td&gt;у таблиці очок: змінити поточну клітинку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Enter&lt;/b&gt;, &lt;b&gt;Пробіл&lt;/b&gt;&lt;/td&gt;&lt;td&gt;у таблиці очок: записати очки в поточну клітинку&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F2&lt;/b&gt;, &lt;b&gt;Enter&lt;/b&gt;&lt;/td&gt;&lt;td&gt;на імені гравця під час підготовки: перейменувати (старе ім&apos;я
+виділено, тож введення його замінює); Enter підтверджує, Escape скасовує&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;H&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Підказка: найкращий хід для цього кидка&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+Z&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Скасувати&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+N&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Нова гра&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+B&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Рекорди&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Ctrl+,&lt;/b&gt;&lt;/td&gt;&lt;td&gt;Налаштування&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;F1&lt;/b&gt;&lt;/td&gt;&lt;td&gt;ця довідка&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;&lt;b&gt;Escape&lt;/b&gt;&lt;/td&gt;&lt;td&gt;закрити вікно результатів, надсилання, розбору, довідки, рекордів або налаштувань;
+скасувати перейменування&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Settings&lt;/h3&gt;
@@ -755,7 +811,40 @@ stay as they are.&lt;/p&gt;
 &lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;kept in ComputerSeats.conf beside it&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Налаштування&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Налаштування&lt;/b&gt; (на титульному екрані, під таблицею або Ctrl+,) містять усі параметри в
+чотирьох групах: &lt;i&gt;Через Інтернет&lt;/i&gt;, &lt;i&gt;Табло рекордів&lt;/i&gt;, &lt;i&gt;Гра&lt;/i&gt; (звук і гучність, сила й темп
+комп&apos;ютерних гравців, мова) і &lt;i&gt;Прихована картинка&lt;/i&gt;. Кожне поле перевіряється, коли ви
+його залишаєте, причина показується поруч, і OK чекає, доки всі поля не будуть правильні. OK записує лише
+те, що ви змінили. &lt;i&gt;Перевірити ретранслятор&lt;/i&gt; входить на брокер; &lt;i&gt;Перевірити табло&lt;/i&gt; входить через FTP,
+записує, перейменовує й видаляє крихітний файл у &lt;code&gt;/dobran/&lt;/code&gt;. Обидві перевірки йдуть у фоні
+не довше 30 секунд; натисніть кнопку ще раз, щоб скасувати.&lt;/p&gt;
+&lt;p&gt;Паролі зберігаються у зв&apos;язці ключів робочого стола, якщо вона є (пароль, знайдений у файлі налаштувань,
+переноситься туди); без неї вони лишаються у файлі налаштувань, який тоді стає доступним для читання лише
+вам, і вікно про це повідомляє. Пароль ніколи не показується й не пишеться в журнал.&lt;/p&gt;
+&lt;p&gt;Налаштування зберігаються в &lt;code&gt;~/.config/Dobrant/Dobrant.conf&lt;/code&gt;
+(&lt;code&gt;$XDG_CONFIG_HOME/Dobrant/Dobrant.conf&lt;/code&gt;), по одному рядку &lt;code&gt;Key=value&lt;/code&gt;; цей файл
+можна редагувати й вручну: рядки, що починаються з &lt;code&gt;#&lt;/code&gt; або &lt;code&gt;;&lt;/code&gt;, — коментарі й
+лишаються як є.&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellspacing=&quot;0&quot; cellpadding=&quot;4&quot;&gt;
+&lt;tr&gt;&lt;th align=&quot;left&quot;&gt;Ключ&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Значення&lt;/th&gt;&lt;th align=&quot;left&quot;&gt;Якщо не задано&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayBroker&lt;/td&gt;&lt;td&gt;брокер-ретранслятор, mqtt:// або mqtts://host[:port]&lt;/td&gt;&lt;td&gt;немає гри через Інтернет&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayCaFile&lt;/td&gt;&lt;td&gt;сертифікат, якому довіряти для брокера&lt;/td&gt;&lt;td&gt;системні&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;RelayUser, RelayPassword&lt;/td&gt;&lt;td&gt;вхід на брокер&lt;/td&gt;&lt;td&gt;немає&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardHost&lt;/td&gt;&lt;td&gt;сервер табло рекордів&lt;/td&gt;&lt;td&gt;без надсилання&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardFtpPort&lt;/td&gt;&lt;td&gt;його порт FTP&lt;/td&gt;&lt;td&gt;21&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpUserName, FtpPassword&lt;/td&gt;&lt;td&gt;обліковий запис FTP для надсилання&lt;/td&gt;&lt;td&gt;немає&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpMode&lt;/td&gt;&lt;td&gt;passive або active&lt;/td&gt;&lt;td&gt;passive&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpTls&lt;/td&gt;&lt;td&gt;off, try або require&lt;/td&gt;&lt;td&gt;try&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;FtpCaFile&lt;/td&gt;&lt;td&gt;сертифікат, якому довіряти для табло рекордів&lt;/td&gt;&lt;td&gt;системні&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ScoreBoardPage&lt;/td&gt;&lt;td&gt;сторінка, що відкривається після надсилання&lt;/td&gt;&lt;td&gt;на ScoreBoardHost&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;PingHost&lt;/td&gt;&lt;td&gt;вузол, у якого перед надсиланням перевіряється доступ до Інтернету&lt;/td&gt;&lt;td&gt;www.google.com&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Sound, SoundVolume&lt;/td&gt;&lt;td&gt;on або off; від 0 до 100&lt;/td&gt;&lt;td&gt;on, 100&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Language&lt;/td&gt;&lt;td&gt;порожньо — мова робочого стола, або код, наприклад de, pt_BR, zh_CN&lt;/td&gt;&lt;td&gt;мова робочого стола&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;HiddenPicturePath&lt;/td&gt;&lt;td&gt;картинка для маленького сюрпризу&lt;/td&gt;&lt;td&gt;власна картинка гри&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;ComputersPlay, Strength, Pace&lt;/td&gt;&lt;td&gt;зберігаються поруч, у ComputerSeats.conf&lt;/td&gt;&lt;td&gt;0, Optimal, Normal&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Languages&lt;/h3&gt;
@@ -764,7 +853,12 @@ stay as they are.&lt;/p&gt;
 applies at the next start. What travels between computers and what is stored (the dice, nicknames,
 the score board&apos;s file, the saved game, the settings keys) is never translated.&lt;/p&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Мови&lt;/h3&gt;
+&lt;p&gt;Гра розмовляє мовою вашого робочого стола (&lt;code&gt;LANGUAGE&lt;/code&gt;, &lt;code&gt;LC_ALL&lt;/code&gt;,
+&lt;code&gt;LC_MESSAGES&lt;/code&gt;, &lt;code&gt;LANG&lt;/code&gt;). Параметр &lt;i&gt;Мова&lt;/i&gt; в налаштуваннях вибирає іншу; вона
+діє з наступного запуску. Те, що передається між комп&apos;ютерами й що зберігається (кубики, ніки,
+файл табло рекордів, збережена гра, ключі налаштувань), ніколи не перекладається.&lt;/p&gt;
+</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Are the dice fair?&lt;/h3&gt;
@@ -780,7 +874,19 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
 (made in the background when a game starts, the first time in about two seconds).&lt;/p&gt;
 &lt;p&gt;On the command line, &lt;code&gt;dobrant --help&lt;/code&gt; lists the program&apos;s options and
 &lt;code&gt;dobrant-advisor&lt;/code&gt; answers questions about the best play (see their manual pages).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Чи чесні кубики?&lt;/h3&gt;
+&lt;p&gt;&lt;code&gt;dobrant --dice-test&lt;/code&gt; відкриває стенд перевірки кубиків: він кидає стільки кубиків, скільки ви попросите,
+власним генератором гри, показує на графіку, як часто випадала кожна грань порівняно з чесними кубиками,
+зі статистикою хі-квадрат та її p-значенням, і зберігає значення у CSV.
+&lt;code&gt;dobrant-advisor dice --draws N [--seed S] [--csv FILE]&lt;/code&gt; робить те саме в командному
+рядку; код виходу 0 — готово, 1 — файл CSV не вдалося записати, 2 — неправильні аргументи.&lt;/p&gt;
+&lt;p&gt;Ваші рекорди зберігаються в &lt;code&gt;~/.local/share/Dobrant/best-results.txt&lt;/code&gt;
+(&lt;code&gt;$XDG_DATA_HOME/Dobrant/&lt;/code&gt;), вибір комп&apos;ютерних гравців — у
+&lt;code&gt;~/.config/Dobrant/ComputerSeats.conf&lt;/code&gt;, а таблиця значень стратегії, якою користуються
+підказка, розбір і комп&apos;ютерні гравці, — у &lt;code&gt;~/.cache/Dobrant/strategy-table.bin&lt;/code&gt;
+(будується у фоні на початку гри, уперше приблизно за дві секунди).&lt;/p&gt;
+&lt;p&gt;У командному рядку &lt;code&gt;dobrant --help&lt;/code&gt; перелічує параметри програми, а
+&lt;code&gt;dobrant-advisor&lt;/code&gt; відповідає на запитання про найкращу гру (див. їхні сторінки посібника).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -813,7 +919,7 @@ Hint, Review and the computer seats use, in &lt;code&gt;~/.cache/Dobrant/strateg
     <name>History</name>
     <message>
         <source>The finished game could not be added to the game history: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершену гру не вдалося додати до історії ігор: %1.</translation>
     </message>
 </context>
 <context>
@@ -1102,7 +1208,11 @@ The dice are drawn plainly instead.</source>
 mqtts://relay.example.org:8883
 
 with the user and password when your broker asks for them, or put a line RelayBroker= into %1. Then press the button again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для гри через Інтернет потрібен брокер-ретранслятор, а його не задано. Відкрийте налаштування (кнопка на титульному екрані або Ctrl+,) і введіть його в поле «Брокер-ретранслятор», наприклад
+
+mqtts://relay.example.org:8883
+
+разом із користувачем і паролем, якщо брокер їх вимагає, або додайте рядок RelayBroker= до %1. Потім натисніть кнопку ще раз.</translation>
     </message>
 </context>
 <context>
@@ -1131,7 +1241,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1287,7 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
@@ -1419,302 +1529,302 @@ with the user and password when your broker asks for them, or put a line RelayBr
     <name>SettingsEditor</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Системна</translation>
     </message>
     <message>
         <source>Line breaks and other control characters cannot be used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переведення рядка та інші керівні символи тут неприпустимі.</translation>
     </message>
     <message>
         <source>The address must start with mqtt:// or mqtts://, such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса має починатися з mqtt:// або mqtts://, наприклад mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>This is not a broker address such as mqtts://relay.example.org:8883.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не адреса брокера на зразок mqtts://relay.example.org:8883.</translation>
     </message>
     <message>
         <source>The port must be a number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт має бути числом від 1 до 65535.</translation>
     </message>
     <message>
         <source>This file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей файл неможливо прочитати.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Такого файлу немає.</translation>
     </message>
     <message>
         <source>Only a host name or address, such as scores.example.org, without ftp:// or a path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише назва або адреса вузла, наприклад scores.example.org, без ftp:// і шляху.</translation>
     </message>
     <message>
         <source>The volume must be a number from 0 to 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність має бути числом від 0 до 100.</translation>
     </message>
     <message>
         <source>The page must be a full http:// or https:// address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторінка має бути повною адресою http:// або https://.</translation>
     </message>
     <message>
         <source>It must be one of: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимі значення: %1.</translation>
     </message>
     <message>
         <source>This language is not offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця мова недоступна.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Type the relay broker&apos;s address first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу введіть адресу брокера-ретранслятора.</translation>
     </message>
     <message>
         <source>Mend the fields marked above first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу виправте позначені вище поля.</translation>
     </message>
     <message>
         <source>The Internet Play part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished">Не вдалося завантажити модуль гри через Інтернет Dobrant: %1</translation>
+        <translation>Не вдалося завантажити модуль гри через Інтернет Dobrant: %1</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>З&apos;єднання з %1…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Скасувати</translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Test relay</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити ретранслятор</translation>
     </message>
     <message>
         <source>Logged in to %1: Internet Play can use this broker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід на %1 виконано: цей брокер придатний для гри через Інтернет.</translation>
     </message>
     <message>
         <source>Test cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірку скасовано.</translation>
     </message>
     <message>
         <source>%1 did not answer in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не відповів за %2 с.</translation>
     </message>
     <message>
         <source>%1 refused the log-in: check the user and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 відмовив у вході: перевірте користувача й пароль.</translation>
     </message>
     <message>
         <source>The certificate of %1 could not be checked: set the CA file to the broker&apos;s certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити сертифікат %1: вкажіть як файл ЦС сертифікат брокера.</translation>
     </message>
     <message>
         <source>The address %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається розібрати адресу %1.</translation>
     </message>
     <message>
         <source>%1 could not be reached: check the address and the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зв&apos;язатися з %1: перевірте адресу й мережу.</translation>
     </message>
     <message>
         <source>Cancelling…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасування…</translation>
     </message>
     <message>
         <source>Type the score board&apos;s host first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спершу введіть вузол табло рекордів.</translation>
     </message>
     <message>
         <source>Logging in to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід на %1…</translation>
     </message>
     <message>
         <source>Test score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити табло</translation>
     </message>
     <message>
         <source>Logged in to %1 and wrote, renamed and removed a test file in /dobran/: uploads can work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід на %1 виконано, тестовий файл у /dobran/ записано, перейменовано й видалено: надсилання має працювати.</translation>
     </message>
     <message>
         <source>%1 did not finish in %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не завершив за %2 с.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>reading…</source>
-        <translation type="unfinished"></translation>
+        <translation>читання…</translation>
     </message>
     <message>
         <source>Internet Play</source>
-        <translation type="unfinished">Через Інтернет</translation>
+        <translation>Через Інтернет</translation>
     </message>
     <message>
         <source>Relay broker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Брокер-ретранслятор:</translation>
     </message>
     <message>
         <source>CA file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ЦС:</translation>
     </message>
     <message>
         <source>the system&apos;s certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>системні сертифікати</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль:</translation>
     </message>
     <message>
         <source>Score board</source>
-        <translation type="unfinished"></translation>
+        <translation>Табло рекордів</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вузол:</translation>
     </message>
     <message>
         <source>none: no upload</source>
-        <translation type="unfinished"></translation>
+        <translation>немає: без надсилання</translation>
     </message>
     <message>
         <source>FTP port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт FTP:</translation>
     </message>
     <message>
         <source>FTP mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим FTP:</translation>
     </message>
     <message>
         <source>Passive</source>
-        <translation type="unfinished"></translation>
+        <translation>Пасивний</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Активний</translation>
     </message>
     <message>
         <source>TLS:</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS:</translation>
     </message>
     <message>
         <source>When the server offers it</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо сервер пропонує</translation>
     </message>
     <message>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Обов&apos;язково</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимк.</translation>
     </message>
     <message>
         <source>Page address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса сторінки:</translation>
     </message>
     <message>
         <source>Ping host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вузол для пінгу:</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Гра</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність:</translation>
     </message>
     <message>
         <source>Computer strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила комп&apos;ютерів:</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Оптимальний</translation>
+        <translation>Оптимальний</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Аматорський</translation>
+        <translation>Аматорський</translation>
     </message>
     <message>
         <source>Computer pace:</source>
-        <translation type="unfinished"></translation>
+        <translation>Темп комп&apos;ютерів:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished">Повільно</translation>
+        <translation>Повільно</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished">Звичайно</translation>
+        <translation>Звичайно</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished">Швидко</translation>
+        <translation>Швидко</translation>
     </message>
     <message>
         <source>Instant</source>
-        <translation type="unfinished">Миттєво</translation>
+        <translation>Миттєво</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова:</translation>
     </message>
     <message>
         <source>A new language applies at the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нова мова діятиме з наступного запуску.</translation>
     </message>
     <message>
         <source>Hidden picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Прихована картинка</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинка:</translation>
     </message>
     <message>
         <source>the game&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>власна картинка гри</translation>
     </message>
     <message>
         <source>Browse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Огляд…</translation>
     </message>
     <message>
         <source>Pictures (*.gif *.png *.jpg *.jpeg *.bmp);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Картинки (*.gif *.png *.jpg *.jpeg *.bmp);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Passwords are kept in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Паролі зберігаються у зв&apos;язці ключів робочого стола.</translation>
     </message>
     <message>
         <source>No keyring answers, so passwords are kept in the settings file %1, made readable by you only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зв&apos;язка ключів не відповідає, тому паролі зберігаються у файлі налаштувань %1, доступному для читання лише вам.</translation>
     </message>
     <message>
         <source>Asking the desktop&apos;s keyring for the passwords…</source>
-        <translation type="unfinished"></translation>
+        <translation>Запит паролів у зв&apos;язки ключів робочого стола…</translation>
     </message>
 </context>
 <context>
@@ -1831,361 +1941,361 @@ with the user and password when your broker asks for them, or put a line RelayBr
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>Every finished game: your totals, charts, skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі завершені ігри: ваші суми, графіки, майстерність і везіння</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>The statistics part of Dobrant could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити модуль статистики Dobrant: %1</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>%1 as a table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 у вигляді таблиці</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished">комп&apos;ютер</translation>
+        <translation>комп&apos;ютер</translation>
     </message>
     <message>
         <source>over the network</source>
-        <translation type="unfinished"></translation>
+        <translation>через мережу</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Гравці</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Гравці</translation>
+        <translation>Гравці</translation>
     </message>
     <message>
         <source>Show &amp;computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати &amp;комп&apos;ютерних гравців</translation>
     </message>
     <message>
         <source>Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Показники</translation>
     </message>
     <message>
         <source>&amp;Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показники</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми</translation>
     </message>
     <message>
         <source>&amp;Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Суми</translation>
     </message>
     <message>
         <source>Totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми з часом</translation>
     </message>
     <message>
         <source>&amp;Over time</source>
-        <translation type="unfinished"></translation>
+        <translation>З &amp;часом</translation>
     </message>
     <message>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорії</translation>
     </message>
     <message>
         <source>C&amp;ategories</source>
-        <translation type="unfinished"></translation>
+        <translation>К&amp;атегорії</translation>
     </message>
     <message>
         <source>Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Майстерність і везіння</translation>
     </message>
     <message>
         <source>&amp;Skill and luck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Майстерність і везіння</translation>
     </message>
     <message>
         <source>Reading the game history...</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання історії ігор...</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Експорт у CSV...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Закрити</translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>The game history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати історію ігор: %1</translation>
     </message>
     <message>
         <source>No finished games yet. Every finished game is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершених ігор поки немає. Тут зберігається кожна завершена гра.</translation>
     </message>
     <message>
         <source>1 game</source>
-        <translation type="unfinished"></translation>
+        <translation>1 гра</translation>
     </message>
     <message>
         <source>%1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігор: %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2, %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2, %3)</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>Зіграно ігор</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Медіана</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished">Найкращий хід</translation>
+        <translation>Найкраща</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>Найгірша</translation>
     </message>
     <message>
         <source>Bonus rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частка бонусів</translation>
     </message>
     <message>
         <source>Zero in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Нуль у «%1»</translation>
     </message>
     <message>
         <source>Points lost to own choices, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки, втрачені власними рішеннями, за гру</translation>
     </message>
     <message>
         <source>Luck, per game</source>
-        <translation type="unfinished"></translation>
+        <translation>Везіння, за гру</translation>
     </message>
     <message>
         <source>Optimal strategy&apos;s mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє оптимальної стратегії</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Casual</source>
-        <translation type="unfinished">Аматорський</translation>
+        <translation>Аматорський</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished">Оптимальний</translation>
+        <translation>Оптимальний</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Показник</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення</translation>
     </message>
     <message>
         <source>Totals of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми: %1</translation>
     </message>
     <message>
         <source>No games to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає ігор для показу.</translation>
     </message>
     <message>
         <source>%1, share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, частка ігор (%)</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished">Гравець</translation>
+        <translation>Гравець</translation>
     </message>
     <message>
         <source>Optimal strategy (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальна стратегія (%)</translation>
     </message>
     <message>
         <source>Total (each bar: %1 points from its number)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума (кожен стовпчик: %1 очок від свого числа)</translation>
     </message>
     <message>
         <source>Share of games (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Частка ігор (%)</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s %2 totals in steps of %3 points; most often %4 to %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стовпчикова діаграма сум гравця %1 (%2) із кроком %3 очок; найчастіше від %4 до %5.</translation>
     </message>
     <message>
         <source>Beside each bar, the share of the optimal strategy&apos;s games (mean %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Поруч із кожним стовпчиком — частка ігор оптимальної стратегії (середнє %1).</translation>
     </message>
     <message>
         <source>How often each total came, beside how often the optimal strategy scores it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Як часто випадала кожна сума, поруч — як часто її набирає оптимальна стратегія.</translation>
     </message>
     <message>
         <source>How often each total came. Working out the optimal strategy&apos;s totals...</source>
-        <translation type="unfinished"></translation>
+        <translation>Як часто випадала кожна сума. Обчислюються суми оптимальної стратегії...</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігри</translation>
     </message>
     <message>
         <source>Share (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Частка (%)</translation>
     </message>
     <message>
         <source>Totals of %1 over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Суми гравця %1 з часом</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Разом</translation>
+        <translation>Разом</translation>
     </message>
     <message>
         <source>Average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє за останні %1 ігор</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Гра</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s totals game by game, oldest first, from %2 to %3, with the average of the last %4 games; the latest average is %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінійний графік сум гравця %1 за іграми, від старих до нових, від %2 до %3, із середнім за останні %4 ігор; останнє середнє — %5.</translation>
     </message>
     <message>
         <source>Each game&apos;s total, and the average of the last %1 games, which shows the trend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сума кожної гри та середнє за останні %1 ігор, яке показує тенденцію.</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Дата</translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Average of the last %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє за останні %1</translation>
     </message>
     <message>
         <source>Average per category of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє за категоріями: %1</translation>
     </message>
     <message>
         <source>Optimal strategy</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимальна стратегія</translation>
     </message>
     <message>
         <source>Average points</source>
-        <translation type="unfinished"></translation>
+        <translation>Середні очки</translation>
     </message>
     <message>
         <source>Bar chart of %1&apos;s average score in each of the 13 categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Стовпчикова діаграма середнього результату гравця %1 у кожній із 13 категорій</translation>
     </message>
     <message>
         <source>, beside the optimal strategy&apos;s; furthest below it: &quot;%1&quot; (%2 against %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>, поруч — результат оптимальної стратегії; найбільше відставання в «%1» (%2 проти %3).</translation>
     </message>
     <message>
         <source>The average score in each category, beside what the optimal strategy averages there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній результат у кожній категорії поруч із середнім оптимальної стратегії.</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категорія</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Середнє</translation>
     </message>
     <message>
         <source>Zero (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нуль (%)</translation>
     </message>
     <message>
         <source>No games with recorded choices to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає ігор із записаними рішеннями для показу.</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished">Втрачено очок</translation>
+        <translation>Втрачено очок</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>Везіння</translation>
     </message>
     <message>
         <source>Points lost, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Втрачено очок, середнє за останні %1 ігор</translation>
     </message>
     <message>
         <source>Luck, average of the last %1 games</source>
-        <translation type="unfinished"></translation>
+        <translation>Везіння, середнє за останні %1 ігор</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Line chart of %1&apos;s points lost to own choices and luck, game by game; on average %2 points lost and luck %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лінійний графік очок, втрачених гравцем %1 через власні рішення, і везіння за іграми; у середньому втрачено %2 очок, везіння %3.</translation>
     </message>
     <message>
         <source>Skill: the points your own choices gave away against the best play, added up over a game; lower is better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Майстерність: очки, які ваші рішення віддали порівняно з найкращою грою, у сумі за гру; що менше, то краще.</translation>
     </message>
     <message>
         <source>Luck: what the dice gave beyond the best play&apos;s average of %1, once the points you gave away are counted (total - (%1 - points lost)); above zero, the dice were kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Везіння: скільки кубики дали понад середнє найкращої гри (%1) з урахуванням відданих вами очок (сума - (%1 - втрачені очки)); вище нуля — кубики були прихильні.</translation>
     </message>
     <message>
         <source>On average %1 lost %2 points a game to their choices, and the dice gave %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>У середньому %1 втрачав(ла) %2 очок за гру через свої рішення, а кубики дали %3.</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли CSV (*.csv)</translation>
     </message>
     <message>
         <source>The games of %1 were written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ігри гравця %1 записано до %2.</translation>
     </message>
     <message>
         <source>The statistics could not be written to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати статистику до %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2391,53 +2501,53 @@ FTP-сервер не підтримує TLS, а FtpTls=require у файлі н
     </message>
     <message>
         <source>The score board is not configured. Set its host, user and password in Settings (Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Табло рекордів не налаштовано. Вкажіть його вузол, користувача й пароль у налаштуваннях (Ctrl+, у грі) або ScoreBoardHost, FtpUserName і FtpPassword у файлі налаштувань %1.</translation>
     </message>
 </context>
 <context>
     <name>history</name>
     <message>
         <source>unknown database error</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома помилка бази даних</translation>
     </message>
 </context>
 <context>
     <name>history::Database</name>
     <message>
         <source>the SQLite driver of Qt is not installed (Debian package libqt6sql6-sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>драйвер SQLite для Qt не встановлено (пакет Debian libqt6sql6-sqlite)</translation>
     </message>
     <message>
         <source>the history was written by a newer Dobrant</source>
-        <translation type="unfinished"></translation>
+        <translation>історію записано новішою версією Dobrant</translation>
     </message>
     <message>
         <source>the file holds something other than a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>файл містить не історію Dobrant</translation>
     </message>
     <message>
         <source>the damaged history %1 could not be set aside</source>
-        <translation type="unfinished"></translation>
+        <translation>пошкоджену історію %1 не вдалося відкласти</translation>
     </message>
     <message>
         <source>The game history in %1 was damaged. It was kept as %2 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію ігор у %1 було пошкоджено. Її збережено як %2, і розпочато нову історію.</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося створити теку %1</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не файл</translation>
     </message>
     <message>
         <source>the file is not a Dobrant history</source>
-        <translation type="unfinished"></translation>
+        <translation>файл не є історією Dobrant</translation>
     </message>
     <message>
         <source>the history is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>історію не відкрито</translation>
     </message>
 </context>
 </TS>

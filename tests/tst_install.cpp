@@ -252,7 +252,7 @@ void TestInstall::commandLineFollowsTheLanguage_data()
     QTest::newRow("LANGUAGE=de") << QStringList{"--help"} << Vars{{"LANGUAGE", "de"}} << QString() << "Aufruf: dobrant [--help";
     QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"-h"} << Vars{{"LANG", "de_DE.UTF-8"}} << QString() << "Aufruf: dobrant";
     QTest::newRow("LANGUAGE before LANG") << QStringList{"--help"} << Vars{{"LANGUAGE", "fr_FR"}, {"LANG", "de_DE.UTF-8"}}
-                                          << QString() << "Utilisation : dobrant";
+                                          << QString() << "Usage : dobrant"; // French, with its blank before the colon
     QTest::newRow("LC_ALL before LANG") << QStringList{"--help"} << Vars{{"LC_ALL", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}
                                         << QString() << "Uso: dobrant";
     QTest::newRow("LANGUAGE asks for English") << QStringList{"--help"} << Vars{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}

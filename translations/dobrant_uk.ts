@@ -1241,7 +1241,7 @@ mqtts://relay.example.org:8883
     <name>QObject</name>
     <message>
         <source>Settings</source>
-        <translation>Налаштування</translation>
+        <translation>Параметри</translation>
     </message>
 </context>
 <context>

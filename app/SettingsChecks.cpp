@@ -51,8 +51,14 @@ void SettingsWindow::stopTests()
 {
     m_relayProbe.reset();
     if (m_scoreBoardCheck)
-        m_scoreBoardCheck->cancel = true; // its thread ends by itself, within a second
+        m_scoreBoardCheck->cancel = true; // its thread ends within a second
     m_scoreBoardCheck.reset();
+}
+
+void SettingsWindow::joinScoreBoardCheck()
+{
+    if (m_scoreBoardThread.joinable())
+        m_scoreBoardThread.join();
 }
 
 void SettingsWindow::testRelay()
@@ -191,7 +197,8 @@ void SettingsWindow::testScoreBoard()
     // renames it, as an upload does, so both are tried.
     const QString remote = QStringLiteral("/dobran/dobran_settings_test_%1.tmp")
                                .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
-    std::thread([self, check, client, remote] {
+    joinScoreBoardCheck(); // the last one has told its result or was cancelled
+    m_scoreBoardThread = std::thread([self, check, client, remote] {
         QString error;
         try {
             QTemporaryFile local(QDir::tempPath() + QStringLiteral("/dobran_settings_test.XXXXXX"));
@@ -215,7 +222,7 @@ void SettingsWindow::testScoreBoard()
                     self->scoreBoardTested(error, stopped);
             },
             Qt::QueuedConnection);
-    }).detach();
+    });
 }
 
 void SettingsWindow::scoreBoardTested(const QString &error, bool stopped)

@@ -90,6 +90,7 @@ SettingsWindow::SettingsWindow(QWidget *parent)
 SettingsWindow::~SettingsWindow()
 {
     stopTests();
+    joinScoreBoardCheck(); // no worker outlives the window, nor runs into the program's exit
 }
 
 QLineEdit *SettingsWindow::addLine(QFormLayout *form, const QString &key, const QString &label)

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <thread>
 
 class QLabel;
 class QLineEdit;
@@ -70,6 +71,7 @@ private:
     void testScoreBoard();
     void scoreBoardTested(const QString &error, bool stopped);
     void stopTests();
+    void joinScoreBoardCheck();
 
     SettingsEditor m_editor;
     QHash<QString, QWidget *> m_fields;
@@ -78,6 +80,8 @@ private:
     std::unique_ptr<TRelayProbe> m_relayProbe;
     class QTimer *m_relayDeadline = nullptr;
     std::shared_ptr<ScoreBoardCheck> m_scoreBoardCheck;
+    // The score board check's worker: owned, and joined before the window goes.
+    std::thread m_scoreBoardThread;
 };
 
 // Opens the one Settings window (Ctrl+, and the Settings buttons); onSaved

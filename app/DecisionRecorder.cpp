@@ -1,6 +1,5 @@
 #include "app/DecisionRecorder.h"
 
-#include "app/MainWindow.h"
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
 #include "rules/GameState.h"
@@ -8,9 +7,8 @@
 
 using namespace strategy;
 
-DecisionRecorder::DecisionRecorder(MainWindow *form)
-    : QObject(form)
-    , m_form(form)
+DecisionRecorder::DecisionRecorder(QObject *parent)
+    : QObject(parent)
 {
     GameEvents &events = gameEvents();
     connect(&events, &GameEvents::gameCreated, this, [this] {

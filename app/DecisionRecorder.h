@@ -6,7 +6,6 @@
 #include <QObject>
 #include <vector>
 
-class MainWindow;
 
 // Writes down every seat's choices as the game goes, for the review: each
 // throw after the first (which dice went again) and each entry. It follows
@@ -15,7 +14,7 @@ class MainWindow;
 class DecisionRecorder : public QObject {
     Q_OBJECT
 public:
-    explicit DecisionRecorder(MainWindow *form);
+    explicit DecisionRecorder(QObject *parent = nullptr);
 
     const std::vector<strategy::Decision> &decisions() const { return m_decisions; }
     std::vector<strategy::Decision> decisionsOf(int seat) const;
@@ -26,7 +25,6 @@ private:
     void StrikeOut(int seat, int category);
     strategy::TurnSituation SituationOf(int seat) const;
 
-    MainWindow *m_form;
     std::vector<strategy::Decision> m_decisions;
     int m_dice[5] = {0, 0, 0, 0, 0}; // the dice of the last throw
     int m_throwsSeen = 0;            // throws of the turn so far

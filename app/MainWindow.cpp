@@ -214,7 +214,7 @@ MainWindow::MainWindow(QWidget *parent)
     LayoutBottom();
     ComputerPlayer = new ComputerSeat(this);
     Hint = new HintButton(this);
-    Review = new ReviewButton(this);
+    Review = new ReviewButton(this, gamePage);
     Prompt = new PromptLine(this);
     FollowGameForBestResults(this);
     FollowGameForHistory(this);

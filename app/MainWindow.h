@@ -1,5 +1,11 @@
 #pragma once
 
+// Features that follow the game learn it from the model (rules/Game.h) and
+// its signals; the build marks their sources so that this header stays out.
+#ifdef DOBRANT_FOLLOWS_THE_MODEL
+#error "this source follows the game model and its events; it must not include the main window"
+#endif
+
 #include "net/PlayHost.h"
 #include "platform/BuiltOnUse.h"
 

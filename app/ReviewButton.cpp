@@ -1,7 +1,6 @@
 #include "app/ReviewButton.h"
 
 #include "app/DecisionRecorder.h"
-#include "app/MainWindow.h"
 #include "platform/ScreenFit.h"
 #include "results/ResultsWindow.h"
 #include "results/ReviewWindow.h"
@@ -23,12 +22,12 @@
 
 using namespace strategy;
 
-ReviewButton::ReviewButton(MainWindow *form)
-    : QObject(form)
-    , m_form(form)
+ReviewButton::ReviewButton(QWidget *window, QWidget *page)
+    : QObject(window)
+    , m_form(window)
 {
-    Recorder = new DecisionRecorder(form);
-    Btn_Review = new QPushButton(tr("Review"), form->gamePage);
+    Recorder = new DecisionRecorder(this);
+    Btn_Review = new QPushButton(tr("Review"), page);
     Btn_Review->setObjectName(QStringLiteral("Btn_Review"));
     Btn_Review->setGeometry(208, 608, 75, 25);
     Btn_Review->setToolTip(tr("What each player's choices cost against optimal play"));
@@ -78,7 +77,7 @@ void ReviewButton::ReviewClick()
         m_window = new ReviewWindow(m_form);
     const StateTable *table = TableProvider::instance().table();
     const GameState &g = gameState();
-    const int humans = std::clamp(m_form->GameHumans, 0, g.PlayerCount);
+    const int humans = std::clamp(theGame().humanCount(), 0, g.PlayerCount);
     const int first = 0;
     const int last = humans > 0 ? humans : g.PlayerCount;
 

@@ -8,14 +8,15 @@
 class DecisionRecorder;
 class QPushButton;
 class ReviewWindow;
-class MainWindow;
+class QWidget;
 
 // "Review": appears when a game ends and opens the review of its human seats
 // (of every seat when the game had no human), beside the results window.
 class ReviewButton : public QObject {
     Q_OBJECT
 public:
-    explicit ReviewButton(MainWindow *form);
+    // window: the main window, which the review opens beside; page: where the button goes.
+    ReviewButton(QWidget *window, QWidget *page);
 
     QPushButton *Btn_Review;
     DecisionRecorder *Recorder;
@@ -27,7 +28,7 @@ private:
     void Refresh();
     bool GameOver() const;
 
-    MainWindow *m_form;
+    QWidget *m_form;
     QPointer<ReviewWindow> m_window;
     bool m_onSheet = false; // a game, running or ended, stands on the sheet
 };

@@ -3,6 +3,7 @@
 #include "app/ComputerSeat.h"
 #include "app/DesktopFeatures.h"
 #include "app/MainWindow.h"
+#include "net/NetworkPanel.h"
 #include "players/ComputerSeatOptions.h"
 #include "players/SetupPanel.h"
 #include "rules/Game.h"
@@ -45,6 +46,7 @@ PromptLine::PromptLine(MainWindow *form)
     connect(&events, &GameEvents::gameOver, this, stepDone);
     form->setupPanel->WhenBuilt(this, [this] {
         connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
+        connect(m_form->setupPanel->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, &PromptLine::QueueRefresh);
     });
     form->setupPanel->installEventFilter(this);
     form->installEventFilter(this);
@@ -73,6 +75,9 @@ QString PromptLine::Text() const
     const MainWindow *f = m_form;
     if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible())
         return QString();
+    // A throw now would reach nobody until the link is back: say why.
+    if (f->setupPanel->Built() && !f->setupPanel->networkPanel->RelayStatus().isEmpty())
+        return f->setupPanel->networkPanel->RelayStatus();
     if (m_choiceWanted)
         return NewGameChoiceText;
     return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());

@@ -3,6 +3,7 @@
 #include "net/PlayHost.h"
 
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 #include "players/SetupPanel.h"
 #include "rules/GameState.h"
 #include "rules/CellText.h"
@@ -97,6 +98,15 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     CheckEnableChat->setGeometry(84, 298, 97, 17);
     CheckEnableChat->hide();
 
+    // The nickname and port of the last game, when there was one.
+    const QString nickname = Settings::value(QStringLiteral("NetworkNickname")).toString();
+    if (!nickname.isEmpty())
+        EditNickname->setText(nickname);
+    int rememberedPort = 0;
+    if (ReadWholeNumber(Settings::value(QStringLiteral("NetworkPort")).toString(), &rememberedPort) && rememberedPort >= 1
+        && rememberedPort <= 65535)
+        EditPORT->setText(QString::number(rememberedPort));
+
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, height() - 19, width(), 19);
@@ -132,6 +142,11 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     connect(ServerStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { StartClick(); }); });
     connect(SB_Exit, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SB_ExitClick(); }); });
     connect(BtnSend, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BtnSendClick(); }); });
+    // Enter in the chat line sends it, as Send would.
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] {
+        if (BtnSend->isEnabled())
+            RunGuarded(this, [this] { BtnSendClick(); });
+    });
     connect(CopyInviteCode, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CopyInviteCodeClick(); }); });
 
     ClientSocket1->OnConnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Connect(c); }); };
@@ -204,8 +219,34 @@ void NetworkPanel::ReportOverflow(TSocketConnection *connection)
                     .arg(connection->RemotePort()));
 }
 
+void NetworkPanel::RememberChoices()
+{
+    static const char *const roles[] = {"Server", "Client", "Watch"};
+    const int role = m_host ? m_host->Role() : -1;
+    QList<QPair<QString, QString>> values{{QStringLiteral("NetworkNickname"), EditNickname->text()}};
+    if (!m_internetPlay)
+        values.append({QStringLiteral("NetworkPort"), EditPORT->text().trimmed()});
+    if (role >= 0 && role <= 2)
+        values.append({QStringLiteral("NetworkRole"), QString::fromLatin1(roles[role])});
+    Settings::storeLater(values);
+}
+
+int NetworkPanel::RememberedRole()
+{
+    const QString role = Settings::value(QStringLiteral("NetworkRole")).toString();
+    if (role == QLatin1String("Server"))
+        return 0;
+    if (role == QLatin1String("Client"))
+        return 1;
+    if (role == QLatin1String("Watch"))
+        return 2;
+    return -1;
+}
+
 void NetworkPanel::StartClick()
 {
+    // What the user chose to start with is there again next time.
+    RememberChoices();
     if (m_internetPlay) {
         StartRelay();
         return;
@@ -330,6 +371,7 @@ void NetworkPanel::ServerSocket1ClientDisconnect(TSocketConnection *connection)
 }
 
 const QString NetworkPanel::LeftTheGame = QStringLiteral(" left the game");
+const QString NetworkPanel::IsBack = QStringLiteral(" is back");
 
 void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
 {
@@ -347,6 +389,9 @@ void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
     if (who.isEmpty())
         who = server ? QStringLiteral("The server") : QStringLiteral("Player %1").arg(id);
     const QString line = who + LeftTheGame;
+    // Known by name: its coming back can be told.
+    if (!nickname.isEmpty() && !m_leftNicknames.contains(nickname))
+        m_leftNicknames.append(nickname);
     AddMemoLine(line);
     m_host->PeerLeft(line);
     // The other clients hear it from the server, as a chat line of its own.

@@ -112,6 +112,21 @@ void NetworkPanel::ShowRelayStatus(const QString &text)
         StatusBar1->clearMessage();
     else
         StatusBar1->showMessage(text);
+    if (text != m_relayStatus) {
+        m_relayStatus = text;
+        emit RelayStatusChanged(text);
+    }
+}
+
+void NetworkPanel::UseInviteCode(const QString &code)
+{
+    const QString canonical = InviteCode::Canonical(code);
+    if (canonical.isEmpty())
+        return;
+    EditInviteCode->setText(InviteCode::Grouped(canonical));
+    if (ClientMode == 0)
+        m_inviteCodeToServe = canonical;
+    CopyInviteCode->setEnabled(true);
 }
 
 void NetworkPanel::CopyInviteCodeClick()
@@ -158,7 +173,8 @@ void NetworkPanel::StartRelay()
         TRelayOptions options;
         if (!ReadRelayOptions(&options))
             return;
-        const QString code = InviteCode::Make();
+        const QString kept = std::exchange(m_inviteCodeToServe, QString());
+        const QString code = kept.isEmpty() ? InviteCode::Make() : InviteCode::Grouped(kept);
         options.InviteCode = InviteCode::Canonical(code);
         ServerSocket1->Relay = options;
         ServerSocket1->Open(); // errors of the broker come later, as client errors

@@ -176,12 +176,16 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
             m_peerNicknames.insert(from, record.Nickname());
     }
 
-    // The server's line about a client that left: shown in the game, as this machine's own would be.
-    if (!fromClient && record.SenderId() == 0 && record.CommandBytes().isEmpty() && record.Text().endsWith(LeftTheGame)
-        && m_host && m_host->GameRunning()) {
-        m_host->PeerLeft(record.Text());
+    // The server's line about a client that left or came back: shown in the
+    // game, as this machine's own would be.
+    if (!fromClient && IsPresenceLine(record) && m_host && m_host->GameRunning()) {
+        const QString text = record.Text();
+        if (text.endsWith(LeftTheGame))
+            m_host->PeerLeft(text);
+        else
+            m_host->PeerBack(text.chopped(IsBack.size()) + LeftTheGame);
         if (!CheckEnableChat->isChecked())
-            AddMemoLine(record.Text());
+            AddMemoLine(text);
     }
 
     if (gs.NetworkGame == 1 && record.HasDice()) {
@@ -211,20 +215,37 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
             ShowMessage(CountAnswerRefusedText, this);
             return;
         }
+        // The answer of a newer server names it.
+        const QString serverNickname = record.Nickname();
         ApplyPlayerCounts(humans, computers);
         gs.NetworkGame = 1;
+        if (from && !serverNickname.isEmpty())
+            PeerKnown(from, serverNickname, false);
     } else if (record.TextIs(HowManyPlayersWord)) {
+        const QString joiner = record.Nickname();
         SetCountAnswer(record, m_host ? m_host->HumansText() : QString(), m_host ? m_host->ComputersText() : QString());
+        // The answer is the request sent back: it names this server in place of the joiner.
+        record.SetNickname(gs.MyNickname);
         gs.NetworkGame = 1;
         Send(from, record);
+        if (from && fromClient && !joiner.isEmpty())
+            PeerKnown(from, joiner, true);
+    } else if (record.CommandIs(ChatIsOffCommand)) {
+        ChatIsOffArrived(record, fromClient);
     } else if (CheckEnableChat->isChecked()) {
+        // A throw's record is no chat line, though a server still passes it
+        // on: that is how a client's dice reach the other clients.
+        const bool chatLine = !(record.HasDice() && record.TextBytes().isEmpty());
         const QString line = record.Nickname() + QStringLiteral(": ") + record.Text();
         if (gs.IsServer) {
             SendToEveryConnection(record);
-            AddMemoLine(line);
-        } else if (record.SenderId() != gs.MyId) {
+            if (chatLine)
+                AddMemoLine(line);
+        } else if (record.SenderId() != gs.MyId && chatLine) {
             AddMemoLine(line);
         }
+    } else {
+        TellChatIsOff(from, record, fromClient);
     }
     // A record asking for a remote click on the sheet is not obeyed: nothing
     // of ours sends one, and a peer may play along, not enter our scores.
@@ -232,7 +253,64 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
 
 void NetworkPanel::AskPlayerCounts()
 {
-    SendToServer(CountRequestRecord());
+    SendToServer(CountRequestRecord(gameState().MyNickname));
+}
+
+bool NetworkPanel::IsPresenceLine(const TPlayInfo &record)
+{
+    const QString text = record.Text();
+    return record.SenderId() == 0 && record.CommandBytes().isEmpty() && !record.HasDice()
+        && (text.endsWith(LeftTheGame) || text.endsWith(IsBack));
+}
+
+void NetworkPanel::PeerKnown(TSocketConnection *connection, const QString &nickname, bool fromClient)
+{
+    m_peerNicknames.insert(connection, nickname);
+    if (!m_leftNicknames.removeOne(nickname))
+        return;
+    const QString line = nickname + IsBack;
+    AddMemoLine(line);
+    if (m_host)
+        m_host->PeerBack(nickname + LeftTheGame);
+    // The other clients heard of its leaving from us; they hear of its return too.
+    if (fromClient && gameState().IsServer) {
+        const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
+        for (int i = 0; i < ServerSocket1->ActiveConnections(); ++i)
+            if (TSocketConnection *other = ServerSocket1->Connections(i); other && other != connection)
+                Put(other, wire);
+    }
+}
+
+void NetworkPanel::TellChatIsOff(TSocketConnection *from, const TPlayInfo &record, bool fromClient)
+{
+    // Only a line someone typed: throws, our own lines coming back and the
+    // server's word on who left are no lines to answer.
+    const GameState &gs = gameState();
+    if (!from || record.TextBytes().isEmpty() || record.HasDice() || IsPresenceLine(record))
+        return;
+    if (fromClient && gs.IsServer) {
+        Send(from, ChatIsOffRecord(gs.MyNickname, gs.MyId, record.SenderId()));
+    } else if (!fromClient && record.SenderId() != gs.MyId) {
+        SendToServer(ChatIsOffRecord(gs.MyNickname, gs.MyId, record.SenderId()));
+    }
+}
+
+void NetworkPanel::ChatIsOffArrived(const TPlayInfo &record, bool fromClient)
+{
+    const GameState &gs = gameState();
+    // A client's word about the line of another client goes on to that client only.
+    if (fromClient && gs.IsServer && record.Id() != gs.MyId) {
+        for (auto it = m_clientIds.cbegin(); it != m_clientIds.cend(); ++it)
+            if (it.value() == record.Id()) {
+                Send(it.key(), record);
+                break;
+            }
+        return;
+    }
+    if (!fromClient && record.Id() != gs.MyId)
+        return;
+    const QString who = record.Nickname().isEmpty() ? tr("The other side") : record.Nickname();
+    AddMemoLine(tr("%1 has chat switched off and did not see your line.").arg(who));
 }
 
 void NetworkPanel::ApplyPlayerCounts(int humans, int computers)
@@ -275,7 +353,9 @@ void NetworkPanel::SendAskToAll()
 
 void NetworkPanel::BtnSendClick()
 {
-    SendChatLine(Edit1->text());
+    // A line that went out leaves the field empty for the next one.
+    if (SendChatLine(Edit1->text()))
+        Edit1->clear();
 }
 
 bool NetworkPanel::SendChatLine(const QString &text)

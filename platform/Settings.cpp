@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace Settings {
 
@@ -57,6 +59,98 @@ QVariant value(const QString &key, const QVariant &fallback)
         found = line.mid(equals + 1).trimmed(); // the last line for a key wins
     }
     return found;
+}
+
+namespace {
+// A value stays on its line: line breaks in it would start keys of their own.
+QString OneLine(QString value)
+{
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value.trimmed();
+}
+
+QThreadPool &StorePool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1); // writes land in the order they were asked for
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
+
+bool store(const QList<QPair<QString, QString>> &values, QString *error)
+{
+    const QString path = filePath();
+    QFile old;
+    QByteArray before;
+    const bool existed = QFileInfo::exists(path);
+    if (existed) {
+        if (!OpenRegularFile(old, path)) {
+            if (error)
+                *error = QStringLiteral("%1 is not a file that can be read").arg(path);
+            return false;
+        }
+        before = old.readAll();
+        old.close();
+    }
+    QList<QByteArray> lines = before.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the final line break
+    bool changed = false;
+    for (const auto &[key, raw] : values) {
+        const QString wanted = OneLine(raw);
+        bool found = false;
+        for (QByteArray &line : lines) {
+            const QString text = QString::fromUtf8(line).trimmed();
+            const qsizetype equals = text.indexOf(QLatin1Char('='));
+            if (text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1Char(';')) || equals < 0
+                || text.left(equals).trimmed() != key)
+                continue;
+            found = true;
+            if (text.mid(equals + 1).trimmed() != wanted) {
+                line = (key + QLatin1Char('=') + wanted).toUtf8();
+                changed = true;
+            }
+        }
+        if (!found) {
+            lines.append((key + QLatin1Char('=') + wanted).toUtf8());
+            changed = true;
+        }
+    }
+    if (!changed)
+        return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    for (const QByteArray &line : std::as_const(lines))
+        file.write(line + '\n');
+    // An old file keeps its permissions (QSaveFile copies them); a new one
+    // is the owner's alone, as passwords may be added to it later.
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!existed)
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+void storeLater(const QList<QPair<QString, QString>> &values)
+{
+    StorePool().start([values] { store(values); });
+}
+
+void waitForStores()
+{
+    StorePool().waitForDone();
 }
 
 QString ScoreBoardHost() { return value(QStringLiteral("ScoreBoardHost")).toString().trimmed(); }

@@ -17,6 +17,7 @@
 #include <QScopedValueRollback>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -314,13 +315,26 @@ void NetworkPanel::ClientSocket1Connect(TSocketConnection *connection)
     CheckEnableChat->show();
     m_firstAskDue = true;
     m_joining = false;
+    m_rejoining = false;
     m_peerNicknames.remove(connection);
     emit ConnectionsChanged();
 }
 
 void NetworkPanel::ClientSocket1Disconnect(TSocketConnection *connection)
 {
+    // A relay link that ended in a game without our asking (the server
+    // dropped us after a silence of ours: a laptop lid, a stopped process)
+    // is joined again with the same code, which takes back our sheet.
+    const bool rejoin = m_internetPlay && ClientMode != 0 && !m_leavingOurselves && !gameState().IsServer && m_host
+        && m_host->GameRunning();
     PeerGone(connection, true);
+    if (rejoin)
+        QTimer::singleShot(RejoinDelayMs, this, [this] {
+            if (!m_internetPlay || ClientSocket1->Active() || !m_host || !m_host->GameRunning())
+                return;
+            m_rejoining = true;
+            RunGuarded(this, [this] { StartRelay(); });
+        });
     SetPanel(0, QStringLiteral("Disconnect"));
     SetPanel(1, QString());
     SetPanel(2, QString());
@@ -405,6 +419,15 @@ void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
 
 void NetworkPanel::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)
 {
+    if (std::exchange(m_rejoining, false)) {
+        // Joining again was our own idea: the chat says it failed, no box
+        // interrupts the game that goes on here alone.
+        AddMemoLine(tr("Could not join the game again: %1").arg(IsRelayError(errorCode) ? RelayErrorText(errorCode) : QString::number(errorCode)));
+        errorCode = 0;
+        SB_Connect->setChecked(false);
+        BtnSend->setEnabled(false);
+        return;
+    }
     ShowSocketError(kind, errorCode);
     SB_Connect->setChecked(false);
     BtnSend->setEnabled(false);

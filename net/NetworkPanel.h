@@ -120,6 +120,9 @@ public:
     // The role of the last start: 0 Server, 1 Client, 2 Watch; -1 none.
     static int RememberedRole();
 
+    // How long an Internet client waits before joining again by itself.
+    static constexpr int RejoinDelayMs = 1000;
+
     // Most lines the chat memo keeps; the oldest go first.
     static constexpr int MaxMemoLines = 2000;
 
@@ -174,6 +177,7 @@ private:
     bool m_firstAskDue = false; // the connection to a server has brought no "ask:" yet
     bool m_joining = false;     // the counts asked for answer that first "ask:"
     bool m_leavingOurselves = false; // the user closes the connections
+    bool m_rejoining = false;        // an Internet client joins again by itself
     QHash<TSocketConnection *, int> m_clientIds;       // a server's clients and their identifiers
     QHash<TSocketConnection *, QString> m_peerNicknames; // as their join or chat lines gave them
     QStringList m_leftNicknames; // peers that left a running game, until they are back

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -189,6 +190,7 @@ void NetworkPanel::StartRelay()
 
     if (ClientSocket1->Active()) {
         // The same button disconnects; its caption stays.
+        const QScopedValueRollback leaving(m_leavingOurselves, true);
         ClientSocket1->Close();
         ClientSocket1->Address.clear();
         return;

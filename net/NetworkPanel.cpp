@@ -137,6 +137,15 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{LabelInviteCode, EditInviteCode, CopyInviteCode})
         w->hide();
 
+    m_rejoinTimer = new QTimer(this);
+    m_rejoinTimer->setSingleShot(true);
+    connect(m_rejoinTimer, &QTimer::timeout, this, [this] {
+        if (!m_internetPlay || ClientMode == 0 || ClientSocket1->Active() || !m_host || !m_host->GameRunning())
+            return;
+        m_rejoining = true;
+        RunGuarded(this, [this] { StartRelay(); });
+    });
+
     ClientSocket1 = new TClientSocket(this);
     ServerSocket1 = new TServerSocket(this);
 
@@ -248,6 +257,7 @@ void NetworkPanel::StartClick()
 {
     // What the user chose to start with is there again next time.
     RememberChoices();
+    m_rejoinTimer->stop(); // the user's press decides now
     if (m_internetPlay) {
         StartRelay();
         return;
@@ -293,6 +303,7 @@ void NetworkPanel::StartClick()
 
 void NetworkPanel::SB_ExitClick()
 {
+    m_rejoinTimer->stop();
     const QScopedValueRollback leaving(m_leavingOurselves, true);
     if (ClientSocket1->Active())
         ClientSocket1->Close();
@@ -329,12 +340,7 @@ void NetworkPanel::ClientSocket1Disconnect(TSocketConnection *connection)
         && m_host->GameRunning();
     PeerGone(connection, true);
     if (rejoin)
-        QTimer::singleShot(RejoinDelayMs, this, [this] {
-            if (!m_internetPlay || ClientSocket1->Active() || !m_host || !m_host->GameRunning())
-                return;
-            m_rejoining = true;
-            RunGuarded(this, [this] { StartRelay(); });
-        });
+        m_rejoinTimer->start(RejoinDelayMs);
     SetPanel(0, QStringLiteral("Disconnect"));
     SetPanel(1, QString());
     SetPanel(2, QString());

@@ -16,6 +16,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class QToolButton;
 class PlayHost;
 
@@ -178,6 +179,7 @@ private:
     bool m_joining = false;     // the counts asked for answer that first "ask:"
     bool m_leavingOurselves = false; // the user closes the connections
     bool m_rejoining = false;        // an Internet client joins again by itself
+    QTimer *m_rejoinTimer = nullptr;
     QHash<TSocketConnection *, int> m_clientIds;       // a server's clients and their identifiers
     QHash<TSocketConnection *, QString> m_peerNicknames; // as their join or chat lines gave them
     QStringList m_leftNicknames; // peers that left a running game, until they are back

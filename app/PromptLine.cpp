@@ -46,7 +46,10 @@ PromptLine::PromptLine(MainWindow *form)
     connect(&events, &GameEvents::gameOver, this, stepDone);
     form->setupPanel->WhenBuilt(this, [this] {
         connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
-        connect(m_form->setupPanel->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, &PromptLine::QueueRefresh);
+        connect(m_form->setupPanel->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, [this](const QString &text) {
+            m_relayStatus = text;
+            QueueRefresh();
+        });
     });
     form->setupPanel->installEventFilter(this);
     form->installEventFilter(this);
@@ -76,8 +79,8 @@ QString PromptLine::Text() const
     if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible())
         return QString();
     // A throw now would reach nobody until the link is back: say why.
-    if (f->setupPanel->Built() && !f->setupPanel->networkPanel->RelayStatus().isEmpty())
-        return f->setupPanel->networkPanel->RelayStatus();
+    if (!m_relayStatus.isEmpty())
+        return m_relayStatus;
     if (m_choiceWanted)
         return NewGameChoiceText;
     return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());

@@ -410,7 +410,9 @@ void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
         who = server ? QStringLiteral("The server") : QStringLiteral("Player %1").arg(id);
     const QString line = who + LeftTheGame;
     // Known by name: its coming back can be told.
-    if (!nickname.isEmpty() && !m_leftNicknames.contains(nickname))
+    if (server)
+        m_serverLeftAs = who;
+    else if (!nickname.isEmpty() && !m_leftNicknames.contains(nickname))
         m_leftNicknames.append(nickname);
     AddMemoLine(line);
     m_host->PeerLeft(line);

@@ -168,7 +168,7 @@ private:
     void ResumeAfterDialog();
     void PeerGone(TSocketConnection *connection, bool server);
     // The nickname a peer gave when it joined the game.
-    void PeerKnown(TSocketConnection *connection, const QString &nickname, bool fromClient);
+    void PeerKnown(TSocketConnection *connection, const QString &nickname);
     void ChatIsOffArrived(const TPlayInfo &record, bool fromClient);
     void TellChatIsOff(TSocketConnection *from, const TPlayInfo &record, bool fromClient);
     static bool IsPresenceLine(const TPlayInfo &record);
@@ -184,6 +184,7 @@ private:
     QHash<TSocketConnection *, QString> m_peerNicknames; // as their join or chat lines gave them
     QStringList m_leftNicknames; // peers that left a running game, until they are back
     QString m_relayStatus;
+    QString m_serverLeftAs; // how the line named the server that left a game, until we join again
     std::deque<PendingRecord> m_pending;
     QList<QPointer<TSocketConnection>> m_readers;
     QList<QPointer<TSocketConnection>> m_toFlush;

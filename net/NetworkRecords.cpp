@@ -169,7 +169,8 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
     IdentifierStep(record, fromClient);
 
     // Who a peer is, for the line when it leaves: its own chat lines name it.
-    if (from && !record.Nickname().isEmpty()) {
+    // (A count answer is our own request sent back: the name in it is ours.)
+    if (from && !record.Nickname().isEmpty() && !IsSetupWord(record.TextBytes())) {
         const bool own = fromClient ? m_clientIds.value(from, -1) == record.SenderId()
                                     : record.SenderId() == 0 && record.CommandBytes().isEmpty();
         if (own)
@@ -215,21 +216,23 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
             ShowMessage(CountAnswerRefusedText, this);
             return;
         }
-        // The answer of a newer server names it.
-        const QString serverNickname = record.Nickname();
         ApplyPlayerCounts(humans, computers);
         gs.NetworkGame = 1;
-        if (from && !serverNickname.isEmpty())
-            PeerKnown(from, serverNickname, false);
+        // Joined again the server that left.
+        if (!m_serverLeftAs.isEmpty()) {
+            const QString who = std::exchange(m_serverLeftAs, QString());
+            AddMemoLine(who + IsBack);
+            if (m_host)
+                m_host->PeerBack(who + LeftTheGame);
+        }
     } else if (record.TextIs(HowManyPlayersWord)) {
+        // A joiner of ours names itself in its request.
         const QString joiner = record.Nickname();
         SetCountAnswer(record, m_host ? m_host->HumansText() : QString(), m_host ? m_host->ComputersText() : QString());
-        // The answer is the request sent back: it names this server in place of the joiner.
-        record.SetNickname(gs.MyNickname);
         gs.NetworkGame = 1;
         Send(from, record);
         if (from && fromClient && !joiner.isEmpty())
-            PeerKnown(from, joiner, true);
+            PeerKnown(from, joiner);
     } else if (record.CommandIs(ChatIsOffCommand)) {
         ChatIsOffArrived(record, fromClient);
     } else if (CheckEnableChat->isChecked()) {
@@ -263,7 +266,7 @@ bool NetworkPanel::IsPresenceLine(const TPlayInfo &record)
         && (text.endsWith(LeftTheGame) || text.endsWith(IsBack));
 }
 
-void NetworkPanel::PeerKnown(TSocketConnection *connection, const QString &nickname, bool fromClient)
+void NetworkPanel::PeerKnown(TSocketConnection *connection, const QString &nickname)
 {
     m_peerNicknames.insert(connection, nickname);
     if (!m_leftNicknames.removeOne(nickname))
@@ -273,7 +276,7 @@ void NetworkPanel::PeerKnown(TSocketConnection *connection, const QString &nickn
     if (m_host)
         m_host->PeerBack(nickname + LeftTheGame);
     // The other clients heard of its leaving from us; they hear of its return too.
-    if (fromClient && gameState().IsServer) {
+    if (gameState().IsServer) {
         const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
         for (int i = 0; i < ServerSocket1->ActiveConnections(); ++i)
             if (TSocketConnection *other = ServerSocket1->Connections(i); other && other != connection)

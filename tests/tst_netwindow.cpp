@@ -136,7 +136,7 @@ private slots:
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, IdentifierRecord(3, 0));
         SendRecord(serverSide, AskRecord());
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord().ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
         QCOMPARE(gameState().MyId, 3);
 
         SendRecord(serverSide, TextRecord("ThePlayersAre:23"));
@@ -420,7 +420,7 @@ private slots:
         SendRecord(a, CountRequestRecord(QStringLiteral("Ann")));
         const TPlayInfo answer = TakeOne(a);
         QCOMPARE(answer.TextBytes(), QByteArray("ThePlayersAre:20"));
-        QCOMPARE(answer.Nickname(), QStringLiteral("Host")); // a newer client learns the server's name
+        QCOMPARE(answer.Nickname(), QStringLiteral("Ann")); // the request sent back, as ever
         SendRecord(b, CountRequestRecord(QStringLiteral("Bea")));
         TakeOne(b);
 
@@ -438,28 +438,28 @@ private slots:
         QCOMPARE(fx->form->GameNotice->text(), QString());
     }
 
-    void aClientNamesTheServerThatLeftAndCameBack()
+    void aClientSaysTheServerIsBack()
     {
-        // A client learns the server's nickname from its answer: the line when it leaves names it, and joining it again says it is back.
+        // A client that lost its server in a game and joins it again says the server is back and clears the line about its leaving; the request names the client.
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, IdRecord(YourIdIsCommand, 1));
         SendRecord(serverSide, AskRecord());
         TPlayInfo request = TakeOne(serverSide);
         QVERIFY(request.TextIs(HowManyPlayersWord));
+        QCOMPARE(request.Nickname(), gameState().MyNickname);
         SetCountAnswer(request, QStringLiteral("1"), QStringLiteral("0"));
-        request.SetNickname(QStringLiteral("Boss"));
         SendRecord(serverSide, request);
         QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
         serverSide->disconnectFromHost();
-        QVERIFY(WaitFor([&] { return fx->form->GameNotice->text() == QLatin1String("Boss left the game"); }));
+        QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
+        QCOMPARE(fx->form->GameNotice->text(), QStringLiteral("The server left the game"));
 
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, AskRecord());
         request = TakeOne(serverSide);
         SetCountAnswer(request, QStringLiteral("1"), QStringLiteral("0"));
-        request.SetNickname(QStringLiteral("Boss"));
         SendRecord(serverSide, request);
-        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Boss is back")); }));
+        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("The server is back")); }));
         QCOMPARE(fx->form->GameNotice->text(), QString());
     }
 
@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(ClientMode, 0);
         QCOMPARE(Panel()->EditNickname->text(), QStringLiteral("Zed"));
         QCOMPARE(Panel()->EditPORT->text(), port);
-        QVERIFY(Panel()->isVisible());
+        QVERIFY(!Panel()->isHidden());
         QFile::remove(path);
     }
 };

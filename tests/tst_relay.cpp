@@ -1009,7 +1009,7 @@ private slots:
         qInfo("resumed client back after %lld ms", clock.elapsed());
         QCOMPARE(fx.form->GameNotice->text(), QString());
         QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
-        QVERIFY(ann.WaitFor(QStringLiteral("MEMO Host is back")));
+        QVERIFY(ann.WaitFor(QStringLiteral("MEMO The server is back")));
         QVERIFY(ann.Boxes().isEmpty());
         QVERIFY(fx.messages.take().isEmpty());
     }

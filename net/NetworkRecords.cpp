@@ -350,6 +350,8 @@ void NetworkPanel::BroadcastDice(const DiceValues &dice)
 
 void NetworkPanel::SendAskToAll()
 {
+    // A new game: who left the last one is no news when they join this one.
+    m_leftNicknames.clear();
     if (gameState().IsServer)
         SendToEveryConnection(AskRecord());
 }

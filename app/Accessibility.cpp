@@ -10,6 +10,7 @@
 #include "players/SetupPanel.h"
 #include "rules/GameState.h"
 
+#include <QCoreApplication>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,10 +30,10 @@ QString dieName(const ImageView *view, int die)
     const int value = g.Dice[die - 1];
     const bool shown = view->isVisible() && !view->image().isNull();
     if (!shown || value < 1 || value > 6)
-        return QStringLiteral("Die %1: not thrown").arg(die);
+        return QCoreApplication::translate("Accessibility", "Die %1: not thrown").arg(die);
     if (g.MarkedDice[die - 1] == 1)
-        return QStringLiteral("Die %1: %2, marked").arg(die).arg(value);
-    return QStringLiteral("Die %1: %2").arg(die).arg(value);
+        return QCoreApplication::translate("Accessibility", "Die %1: %2, marked").arg(die).arg(value);
+    return QCoreApplication::translate("Accessibility", "Die %1: %2").arg(die).arg(value);
 }
 
 // A die reads as a button: pressing it marks or unmarks, as a click does.
@@ -50,7 +51,7 @@ public:
         if (t == QAccessible::Name)
             return dieName(static_cast<const ImageView *>(widget()), m_die);
         if (t == QAccessible::Description)
-            return QStringLiteral("Marked dice are thrown again; press %1 to mark or unmark").arg(m_die);
+            return QCoreApplication::translate("Accessibility", "Marked dice are thrown again; press %1 to mark or unmark").arg(m_die);
         return QAccessibleWidget::text(t);
     }
 
@@ -96,11 +97,11 @@ void NameControls(MainWindow *form)
     for (int i = 0; i < 5; ++i)
         form->diceViews[i]->setProperty(DieProperty, i + 1);
 
-    form->ProgressBar1->setAccessibleName(QStringLiteral("Throw meter"));
-    form->ProgressBar1->setAccessibleDescription(QStringLiteral("100 for each throw of the turn"));
-    form->throwButton->setAccessibleDescription(QStringLiteral("Throw the dice; hold Space to keep shaking"));
-    form->newGameChoice->setAccessibleName(QStringLiteral("New Game with"));
-    form->WhenBuilt(form, [form] { form->statusBar->setAccessibleName(QStringLiteral("Status")); });
+    form->ProgressBar1->setAccessibleName(QCoreApplication::translate("Accessibility", "Throw meter"));
+    form->ProgressBar1->setAccessibleDescription(QCoreApplication::translate("Accessibility", "100 for each throw of the turn"));
+    form->throwButton->setAccessibleDescription(QCoreApplication::translate("Accessibility", "Throw the dice; hold Space to keep shaking"));
+    form->newGameChoice->setAccessibleName(QCoreApplication::translate("Accessibility", "New Game with"));
+    form->WhenBuilt(form, [form] { form->statusBar->setAccessibleName(QCoreApplication::translate("Accessibility", "Status")); });
 
     SetupPanel *setUp = form->setupPanel;
     StartScreen *start = setUp->startScreen;
@@ -109,18 +110,18 @@ void NameControls(MainWindow *form)
         // The count edits are named by the labels beside them.
         setUp->Humans->setAccessibleName(setUp->Label3->text());
         setUp->Computers->setAccessibleName(setUp->Label4->text());
-        setUp->NamesTable1->setAccessibleName(QStringLiteral("Names of the humans"));
-        setUp->NamesTable2->setAccessibleName(QStringLiteral("Names of the computers"));
-        setUp->NamesTable1->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
-        setUp->NamesTable2->setAccessibleDescription(QStringLiteral("F2 or Enter renames the player"));
+        setUp->NamesTable1->setAccessibleName(QCoreApplication::translate("Accessibility", "Names of the humans"));
+        setUp->NamesTable2->setAccessibleName(QCoreApplication::translate("Accessibility", "Names of the computers"));
+        setUp->NamesTable1->setAccessibleDescription(QCoreApplication::translate("Accessibility", "F2 or Enter renames the player"));
+        setUp->NamesTable2->setAccessibleDescription(QCoreApplication::translate("Accessibility", "F2 or Enter renames the player"));
     });
 }
 
 void NameSheet(QTableView *sheet)
 {
-    sheet->setAccessibleName(QStringLiteral("Score sheet"));
+    sheet->setAccessibleName(QCoreApplication::translate("Accessibility", "Score sheet"));
     sheet->setAccessibleDescription(
-        QStringLiteral("Arrow keys move, Enter or Space enters the score of the dice in the current cell"));
+        QCoreApplication::translate("Accessibility", "Arrow keys move, Enter or Space enters the score of the dice in the current cell"));
 }
 
 namespace {

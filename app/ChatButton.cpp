@@ -14,14 +14,14 @@ ChatWindow::ChatWindow(NetworkPanel *panel, QWidget *parent)
     : QWidget(parent, Qt::Tool)
     , m_panel(panel)
 {
-    setWindowTitle(QStringLiteral("Chat"));
+    setWindowTitle(tr("Chat"));
     resize(280, 320);
     Memo = new QPlainTextEdit(this);
     Memo->setReadOnly(true);
     Memo->setMaximumBlockCount(NetworkPanel::MaxMemoLines);
     Line = new QLineEdit(this);
     Line->setMaxLength(255); // what a record carries
-    Send = new QPushButton(QStringLiteral("Send"), this);
+    Send = new QPushButton(tr("Send"), this);
     EnableChat = new QCheckBox(m_panel->CheckEnableChat->text(), this);
     EnableChat->setChecked(m_panel->CheckEnableChat->isChecked());
     EnableChat->setToolTip(tr("Unticked, the lines of the others are not shown, and they are told so"));
@@ -58,12 +58,12 @@ void ChatWindow::SendClick()
 }
 
 ChatButton::ChatButton(QWidget *page, QWidget *form, SetupPanel *setupFrame)
-    : QPushButton(QStringLiteral("Chat"), page)
+    : QPushButton(tr("Chat"), page)
     , m_setupFrame(setupFrame)
 {
     setObjectName(QStringLiteral("ChatButton"));
     setGeometry(289, 608, 75, 25);
-    setToolTip(QStringLiteral("Chat with the other machines of the game"));
+    setToolTip(tr("Chat with the other machines of the game"));
     hide();
 
     // The network panel, and so the chat, come with the set-up.
@@ -114,7 +114,7 @@ void ChatButton::LineAdded(const QString &line)
 void ChatButton::ShowUnread()
 {
     if (m_unread == 0)
-        setText(QStringLiteral("Chat"));
+        setText(tr("Chat"));
     else
-        setText(m_unread > 99 ? QStringLiteral("Chat (99+)") : QStringLiteral("Chat (%1)").arg(m_unread));
+        setText(m_unread > 99 ? tr("Chat (99+)") : tr("Chat (%1)").arg(m_unread));
 }

@@ -33,5 +33,6 @@ void AddSheetKeys(MainWindow *form, QTableView *sheet);
 void NameControls(MainWindow *form);
 void NameSheet(QTableView *sheet);
 
-// The two windows behind the new buttons and keys.
+// The windows behind the new buttons and keys.
 void ShowHelp(QWidget *parent);
+void OpenSettings(MainWindow *form);

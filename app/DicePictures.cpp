@@ -63,7 +63,7 @@ const QImage &MainWindow::DicePicture(int value)
             m_dicePictures[value] = PlainDieFace(value);
             if (!brokenPictureReported()) {
                 brokenPictureReported() = true;
-                ShowMessage(QStringLiteral("%1\nThe dice are drawn plainly instead.").arg(QString::fromStdString(e.what())), this);
+                ShowMessage(tr("%1\nThe dice are drawn plainly instead.").arg(QString::fromStdString(e.what())), this);
             }
         }
     }

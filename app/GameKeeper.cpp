@@ -3,6 +3,7 @@
 #include "app/ComputerSeat.h"
 #include "app/MainWindow.h"
 #include "net/NetworkPanel.h"
+#include "rules/SheetLabels.h"
 #include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
@@ -16,6 +17,7 @@
 #include "rules/SheetModel.h"
 #include "rules/CellText.h"
 #include "rules/Scoring.h"
+#include "rules/SheetSums.h"
 #include "rules/DiceGenerator.h"
 
 #include <QCheckBox>
@@ -36,15 +38,15 @@ GameKeeper::GameKeeper(MainWindow *form, const QString &folder)
 
     // In the start screen's free space, right of Start, on the same line.
     StartScreen *start = form->setupPanel->startScreen;
-    Btn_Continue = new QPushButton(QStringLiteral("Continue"), start);
+    Btn_Continue = new QPushButton(tr("Continue"), start);
     Btn_Continue->setObjectName(QStringLiteral("Btn_Continue"));
     Btn_Continue->setGeometry(start->Button1->geometry().translated(start->Button1->width() + 6, 0));
-    Btn_Continue->setToolTip(QStringLiteral("Go on with the game that was left unfinished"));
+    Btn_Continue->setToolTip(tr("Go on with the game that was left unfinished"));
     Btn_Continue->setVisible(m_file.exists());
     connect(Btn_Continue, &QPushButton::clicked, this, [this] { RunGuarded(m_form, [this] { ContinueClick(); }); });
     // Start begins afresh: the unfinished game goes, once the player says so.
     start->ConfirmStart = [this] {
-        if (!Btn_Continue->isHidden() && m_file.exists() && !AskYesNo(StartDropsSavedGameText, m_form))
+        if (!Btn_Continue->isHidden() && m_file.exists() && !AskYesNo(StartDropsSavedGameText(), m_form))
             return false;
         Discard();
         Btn_Continue->hide();
@@ -54,10 +56,10 @@ GameKeeper::GameKeeper(MainWindow *form, const QString &folder)
     AfterFirstExpose(form, [this] { m_writer.clearLeftovers(); });
     // The writer's reports come back queued, on this thread.
     connect(&m_writer, &SavedGameWriter::writeFailed, this, [this](const QString &error) {
-        WriteFailed(QStringLiteral("The game could not be saved for later: %1"), error);
+        WriteFailed(tr("The game could not be saved for later: %1"), error);
     });
     connect(&m_writer, &SavedGameWriter::dropFailed, this, [this](const QString &error) {
-        WriteFailed(QStringLiteral("The saved game could not be removed: %1"), error);
+        WriteFailed(tr("The saved game could not be removed: %1"), error);
     });
 
     GameEvents &events = gameEvents();
@@ -100,6 +102,18 @@ SavedGameFile::ReadResult GameKeeper::ReadFile(SavedGame *game, QString *notice)
     return m_file.read(game, notice);
 }
 
+// A cell as the saved game keeps it: labels and sums in English, so that a
+// game saved in one language continues in another.
+QString GameKeeper::StoredCellText(int col, int row) const
+{
+    const QString shown = m_form->Sheet->text(col, row);
+    if (col < 2 && row >= 1)
+        return SheetLabelSource(col, row);
+    if (col >= 2 && IsSumRow(row) && shown != EmptyCell)
+        return SumRowSourceText(row, theGame().upperSum(col - 2), theGame().lowerSum(col - 2));
+    return shown;
+}
+
 SavedGame GameKeeper::Capture() const
 {
     const GameState &g = gameState();
@@ -123,7 +137,7 @@ SavedGame GameKeeper::Capture() const
     const int columns = g.PlayerCount + 2;
     for (int row = 0; row < SheetModel::Rows; ++row)
         for (int col = 0; col < columns; ++col) {
-            s.sheet << f->Sheet->text(col, row);
+            s.sheet << StoredCellText(col, row);
             s.filledCells << (row < g.FilledCells.size() && col < g.FilledCells[row].size() ? g.FilledCells[row][col] : 0);
         }
     s.currentPlayer = g.CurrentPlayer;
@@ -149,7 +163,8 @@ SavedGame GameKeeper::Capture() const
     // A computer seat's entry offers no Undo: the seat switches it off once its press is done.
     s.undoEnabled = f->undoButton->isEnabled() && !m_computerEntry;
     s.sheetEnabled = f->sheetView && f->sheetView->isEnabled();
-    s.throwCaption = f->throwButton->text();
+    // "Throw" is kept in English, as the file is the same in every language.
+    s.throwCaption = f->throwButton->text() == MainWindow::tr("Throw") ? QStringLiteral("Throw") : f->throwButton->text();
     s.computersPlay = f->ComputerPlayer->Options->computersPlay();
     s.casual = f->ComputerPlayer->Options->casual();
     s.randomState = RandomState;
@@ -341,7 +356,7 @@ void GameKeeper::Apply(const SavedGame &s)
                 f->StampMark(i);
     }
     f->throwButton->setEnabled(s.throwEnabled);
-    f->throwButton->setText(s.throwCaption);
+    f->throwButton->setText(s.throwCaption == QLatin1String("Throw") ? MainWindow::tr("Throw") : s.throwCaption);
     f->undoButton->setEnabled(s.undoEnabled);
     f->SetTablesEnabled(s.sheetEnabled);
 

@@ -3,6 +3,7 @@
 #include "rules/SavedGame.h"
 #include "rules/SavedGameWriter.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 class QPushButton;
@@ -14,8 +15,10 @@ class MainWindow;
 // A game of a network comes back when this machine next creates or joins a
 // game of the same seats.
 // Asked when Start would drop an unfinished game.
-inline const QString StartDropsSavedGameText =
-    QStringLiteral("Start a new game? The unfinished game will be lost.");
+inline QString StartDropsSavedGameText()
+{
+    return QCoreApplication::translate("GameKeeper", "Start a new game? The unfinished game will be lost.");
+}
 
 class GameKeeper : public QObject {
     Q_OBJECT
@@ -36,6 +39,7 @@ public:
     const SavedGame &LastSaved() const { return m_lastSaved; }
 
 private:
+    QString StoredCellText(int col, int row) const;
     void Save();
     void Discard();
     void GameCreated(int humans, int computers);

@@ -141,7 +141,7 @@ void MainWindow::LayoutGame()
     // The rows under the sheet keep their distance to the bottom.
     newGamePanel->move(newGamePanel->x(), ChoiceTop + dy);
     Button1->move(Button1->x(), NewGameRowTop + dy);
-    for (const char *name : {"Btn_Hint", "Btn_Review", "ChatButton", "BestResultsButton", "HelpButton"})
+    for (const char *name : {"Btn_Hint", "Btn_Review", "ChatButton", "BestResultsButton", "HelpButton", "SettingsButton"})
         if (QWidget *button = gamePage->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
             button->move(button->x(), ButtonRowTop + dy);
 

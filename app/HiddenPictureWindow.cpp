@@ -35,7 +35,7 @@ void HiddenPictureWindow::Button1Click()
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
-        throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reader.errorString()).toStdString());
+        throw std::runtime_error(tr("Cannot open file \"%1\". %2").arg(path, reader.errorString()).toStdString());
     Image1->setPixmap(QPixmap::fromImage(picture));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ComputerSeat.h"
 #include "app/MainWindow.h"
+#include "app/MoveText.h"
 #include "platform/ImageView.h"
 #include "platform/ScreenFit.h"
 #include "players/SetupPanel.h"
@@ -42,10 +43,10 @@ HintButton::HintButton(MainWindow *form)
     : QObject(form)
     , m_form(form)
 {
-    Btn_Hint = new QPushButton(QStringLiteral("Hint"), form->gamePage);
+    Btn_Hint = new QPushButton(tr("Hint"), form->gamePage);
     Btn_Hint->setObjectName(QStringLiteral("Btn_Hint"));
     Btn_Hint->setGeometry(127, 608, 75, 25);
-    Btn_Hint->setToolTip(QStringLiteral("The best move for this throw (H)"));
+    Btn_Hint->setToolTip(tr("The best move for this throw (H)"));
     Btn_Hint->hide();
     connect(Btn_Hint, &QPushButton::clicked, this, &HintButton::HintClick);
     auto *key = new QShortcut(QKeySequence(Qt::Key_H), form);
@@ -215,12 +216,12 @@ QString HintButton::HintFor() const
     const TurnSituation s = Situation();
     const std::vector<Action> actions = RankedActions(*table, s);
     const int onSheet = theGame().grandTotal(theGame().currentSeat());
-    QString text = QString::fromStdString(DescribeAction(actions.front(), s.dice));
-    text += QStringLiteral("\nExpected final total:");
+    QString text = MoveText(actions.front(), s.dice);
+    text += QLatin1Char('\n') + tr("Expected final total:");
     for (std::size_t i = 0; i < actions.size() && i < 3; ++i)
         text += QStringLiteral("\n  %1  %2")
                     .arg(onSheet + actions[i].value, 0, 'f', 2)
-                    .arg(QString::fromStdString(DescribeAction(actions[i], s.dice)));
+                    .arg(MoveText(actions[i], s.dice));
     return text;
 }
 
@@ -231,7 +232,7 @@ void HintButton::ShowHint()
     if (text.isEmpty()) {
         if (Applies() && !TableProvider::instance().table()) {
             m_waiting = true; // the table is on its way; ready() brings the hint
-            HintText->setText(QStringLiteral("Working out the best move..."));
+            HintText->setText(tr("Working out the best move..."));
             PlaceHintText();
             HintText->show();
             HintText->raise();

@@ -31,6 +31,7 @@ int RunInstallCheck(int argc, char *argv[])
         const char *factory;
     } modules[] = {{"dobrant_sound", "dobrant_create_sound_output"},
                    {"dobrant_ftp", "dobrant_create_ftp_session"},
+                   {"dobrant_keyring", "dobrant_create_keyring"},
                    {"dobrant_net", "dobrant_socket_factory"},
                    {"dobrant_relay", "dobrant_relay_factory"},
                    {"dobrant_statswindow", "dobrant_create_statistics_window"}};

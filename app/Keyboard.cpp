@@ -246,6 +246,10 @@ void AddKeys(MainWindow *form)
     shortcut(form, QKeySequence(Qt::Key_F1), [form] { ShowHelp(form); });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_B), [form] { ShowBestResults(form); });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_T), [form] { ShowStatistics(form); });
+    // The desktop's key for preferences where it has one, else Ctrl+, as most have.
+    const QList<QKeySequence> preferences = QKeySequence::keyBindings(QKeySequence::Preferences);
+    shortcut(form, preferences.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : preferences.first(),
+             [form] { OpenSettings(form); });
     for (int die = 0; die < 5; ++die) {
         shortcut(form, QKeySequence(Qt::Key_1 + die), [form, die] {
             ImageView *view = form->diceViews[die];
@@ -256,6 +260,7 @@ void AddKeys(MainWindow *form)
 
     // The way through the set-up: Start, the counts, the names, Create, then Throw.
     StartScreen *start = setUp->startScreen;
+    QWidget::setTabOrder(start->SettingsButton, start->Button1); // left of Start, as on the screen
     QObject::connect(start->Button1, &QPushButton::clicked, form, [setUp] {
         if (setUp->Humans->isVisible()) {
             setUp->Humans->setFocus();
@@ -278,8 +283,9 @@ void AddKeys(MainWindow *form)
         }
     });
 
-    // Tab follows the screen: the column left of the sheet top to bottom, the
-    // sheet, then the buttons below from left to right.
+    // Tab follows the screen: the column left of the sheet top to bottom (the
+    // sheet joins right after Throw once it exists), then the buttons below
+    // from left to right.
     QWidget::setTabOrder(form->throwButton, form->undoButton);
     QWidget::setTabOrder(form->undoButton, form->muteCheck);
     QWidget::setTabOrder(form->muteCheck, form->Button1);
@@ -290,7 +296,7 @@ void AddKeys(MainWindow *form)
     }
     QWidget::setTabOrder(previous, form->closeButton);
     previous = form->closeButton;
-    for (const char *name : {"BestResultsButton", "HelpButton"}) {
+    for (const char *name : {"BestResultsButton", "HelpButton", "SettingsButton"}) {
         if (QWidget *w = form->findChild<QWidget *>(QLatin1String(name))) {
             QWidget::setTabOrder(previous, w);
             previous = w;
@@ -305,11 +311,15 @@ void AddSheetKeys(MainWindow *form, QTableView *sheet)
     sheet->installEventFilter(router);
     sheet->setFocusPolicy(Qt::StrongFocus);
     sheet->setTabKeyNavigation(false); // Tab leaves the sheet; the arrows move in it
-    QWidget::setTabOrder(form->muteCheck, sheet);
-    QWidget::setTabOrder(sheet, form->Button1);
-    // Undo reopens the sheet for the entry again: the keys go there.
-    QObject::connect(form->undoButton, &QPushButton::clicked, sheet, [form, sheet] {
-        if (gameInFront(form) && usable(sheet))
-            sheet->setFocus(Qt::OtherFocusReason);
+    // The sheet comes right after Throw: throw, then choose where to enter.
+    QWidget::setTabOrder(form->throwButton, sheet);
+    QWidget::setTabOrder(sheet, form->undoButton);
+    // Undo reopens the sheet for the entry again: the keys go there, the
+    // cursor on the cell taken back.
+    QObject::connect(&theGame(), &GameEvents::entryUndone, sheet, [form, sheet](int seat, int row) {
+        if (!gameInFront(form) || !usable(sheet))
+            return;
+        sheet->selectionModel()->setCurrentIndex(form->Sheet->index(row, seat + 2), QItemSelectionModel::ClearAndSelect);
+        sheet->setFocus(Qt::OtherFocusReason);
     });
 }

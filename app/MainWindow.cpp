@@ -11,6 +11,7 @@
 #include "app/PromptLine.h"
 #include "app/ReviewButton.h"
 #include "app/SheetView.h"
+#include "rules/SheetLabels.h"
 #include "net/NetworkPanel.h"
 #include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
@@ -18,6 +19,7 @@
 #include "platform/Pictures.h"
 #include "platform/RadioGroup.h"
 #include "players/SetupPanel.h"
+#include "platform/Sound.h"
 #include "results/BestResults.h"
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
@@ -34,6 +36,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -41,7 +44,6 @@
 #include <QTimer>
 
 namespace {
-const QString Credits = QStringLiteral("dice by Mira Dobrant & Jonas Brant");
 const int DiceTops[5] = {24, 95, 166, 237, 308};
 
 // Shows one page while the other is hidden: the game while the set-up is
@@ -101,7 +103,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::gameOver, this, &MainWindow::ShowGameOver);
 
     InitResources();
-    setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + Credits);
+    setWindowTitle(QStringLiteral("  DOBRANT") + QString(40, QLatin1Char(' ')) + tr("dice by Mira Dobrant & Jonas Brant"));
     setMinimumSize(645, 670);
     resize(645, 670);
     setAutoFillBackground(true);
@@ -121,14 +123,15 @@ MainWindow::MainWindow(QWidget *parent)
     Label2->setGeometry(3, 3, 1276, 13);
     Label2->setAttribute(Qt::WA_TranslucentBackground);
     Label2->installEventFilter(this);
-    undoButton = new QPushButton(QStringLiteral("Undo"), backgroundView);
+    undoButton = new QPushButton(tr("Undo"), backgroundView);
     undoButton->setGeometry(16, 503, 97, 25);
     undoButton->setEnabled(false);
     connect(undoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
-    muteCheck = new QCheckBox(QStringLiteral("MuteON"), backgroundView);
+    muteCheck = new QCheckBox(tr("MuteON"), backgroundView);
     muteCheck->setGeometry(16, 534, 97, 17);
+    muteCheck->setChecked(SoundOffInSettings()); // Sound=off in the settings starts muted
 
-    throwButton = new QPushButton(QStringLiteral("Throw"), gamePage);
+    throwButton = new QPushButton(tr("Throw"), gamePage);
     throwButton->setGeometry(16, 430, 97, 67);
     throwButton->installEventFilter(this);
     FollowPressWithoutInput();
@@ -136,12 +139,22 @@ MainWindow::MainWindow(QWidget *parent)
     newGamePanel = new QWidget(gamePage);
     newGamePanel->setGeometry(208, 542, 122, 60);
     newGamePanel->setAutoFillBackground(true);
-    newGameChoice = new RadioGroup(QString(), {QStringLiteral("Same players"), QStringLiteral("New players")}, 1, newGamePanel);
+    newGameChoice = new RadioGroup(QString(), {tr("Same players"), tr("New players")}, 1, newGamePanel);
     newGameChoice->setGeometry(8, 0, 104, 57);
     {
         QFont f = newGameChoice->font();
         f.setPixelSize(12);
         newGameChoice->setFont(f);
+    }
+    // A translation may need more room than the English texts: the choice
+    // then grows to the right, where the page is empty up to Close.
+    if (tr("Same players") != QLatin1String("Same players") || tr("New players") != QLatin1String("New players")) {
+        int widest = 0;
+        for (int i = 0; i < newGameChoice->count(); ++i)
+            widest = qMax(widest, newGameChoice->item(i)->sizeHint().width());
+        const int groupWidth = qMin(qMax(newGameChoice->width(), widest + 12), 280);
+        newGameChoice->resize(groupWidth, newGameChoice->height());
+        newGamePanel->resize(groupWidth + 18, newGamePanel->height());
     }
 
     markView = new ImageView(gamePage);
@@ -164,10 +177,10 @@ MainWindow::MainWindow(QWidget *parent)
 
     sheetView = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
-    Button1 = new QPushButton(QStringLiteral("New Game"), gamePage);
+    Button1 = new QPushButton(tr("New Game"), gamePage);
     Button1->setGeometry(127, 560, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { NewGameClick(); }); });
-    closeButton = new QPushButton(QStringLiteral("Close"), gamePage);
+    closeButton = new QPushButton(tr("Close"), gamePage);
     closeButton->setGeometry(518, 560, 75, 25);
     connect(closeButton, &QPushButton::clicked, this, &MainWindow::Button2Click);
 
@@ -303,6 +316,8 @@ QTableView *MainWindow::EnsureSheetView()
         sheetView->hide();
         sheetView->stackUnder(Button1); // in front of the dice, behind the buttons
         ConfigureSheetView(sheetView);
+        // Translated row labels are centred in the sheet's own font.
+        SetSheetTextWidth([metrics = sheetView->fontMetrics()](const QString &text) { return metrics.horizontalAdvance(text); });
         sheetView->viewport()->installEventFilter(this);
         AddSheetFeatures(this, sheetView);
         // The felt lies behind the set-up frame until the first game: its
@@ -443,7 +458,7 @@ void MainWindow::StatusBarEnterMouse()
 {
     if (QCursor::pos().y() == frameGeometry().height()) {
         statusBar->show();
-        StatusPanels[0]->setText(QStringLiteral("Connect"));
+        StatusPanels[0]->setText(tr("Connect"));
     }
 }
 

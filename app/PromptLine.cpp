@@ -22,7 +22,7 @@ PromptLine::PromptLine(MainWindow *form)
     Line->setObjectName(QStringLiteral("PromptLine"));
     Line->setTextFormat(Qt::PlainText);
     Line->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
-    Line->setAccessibleDescription(QStringLiteral("Whose turn it is and what they may do"));
+    Line->setAccessibleDescription(tr("Whose turn it is and what they may do"));
     Line->hide();
 
     // What the game did, from the game's own events.
@@ -82,7 +82,7 @@ QString PromptLine::Text() const
     if (!m_relayStatus.isEmpty())
         return m_relayStatus;
     if (m_choiceWanted)
-        return NewGameChoiceText;
+        return NewGameChoiceText();
     return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());
 }
 

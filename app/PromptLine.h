@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QCoreApplication>
 #include <QString>
 
 class QLabel;
@@ -9,8 +10,11 @@ class MainWindow;
 // One line below the buttons that always says whose turn it is and what
 // they may do. Screen readers hear each change.
 // Said after New Game was pressed with neither choice made.
-inline const QString NewGameChoiceText =
-    QStringLiteral("To start a new game, choose \"Same players\" or \"New players\", then press New Game.");
+inline QString NewGameChoiceText()
+{
+    return QCoreApplication::translate(
+        "PromptLine", "To start a new game, choose \"Same players\" or \"New players\", then press New Game.");
+}
 
 class PromptLine : public QObject {
     Q_OBJECT

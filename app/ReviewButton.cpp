@@ -28,10 +28,10 @@ ReviewButton::ReviewButton(MainWindow *form)
     , m_form(form)
 {
     Recorder = new DecisionRecorder(form);
-    Btn_Review = new QPushButton(QStringLiteral("Review"), form->gamePage);
+    Btn_Review = new QPushButton(tr("Review"), form->gamePage);
     Btn_Review->setObjectName(QStringLiteral("Btn_Review"));
     Btn_Review->setGeometry(208, 608, 75, 25);
-    Btn_Review->setToolTip(QStringLiteral("What each player's choices cost against optimal play"));
+    Btn_Review->setToolTip(tr("What each player's choices cost against optimal play"));
     Btn_Review->hide();
     connect(Btn_Review, &QPushButton::clicked, this, &ReviewButton::ReviewClick);
 
@@ -92,9 +92,9 @@ void ReviewButton::ReviewClick()
         lines << line;
     }
     m_window->ShowSeats(lines);
-    m_window->Heading->setText(table ? QStringLiteral("Points each seat's choices lost against optimal play "
+    m_window->Heading->setText(table ? tr("Points each seat's choices lost against optimal play "
                                                       "(expected), and its costliest decisions:")
-                                     : QStringLiteral("Working out the best moves..."));
+                                     : tr("Working out the best moves..."));
 
     // Beside the main window, never over the sheet: right of it, else left,
     // else below; clear of the results window when there is a place for that.

@@ -157,7 +157,7 @@ void MainWindow::ShowCellHint(int x, int y)
     if (col >= 0 && row >= 0) {
         if (col > 1 && col < g.PlayerCount + 2) {
             if (IsCategoryRow(row))
-                m_hintText = QStringLiteral("Sum: ") + QString::number(CategoryScore(row));
+                m_hintText = tr("Sum: %1").arg(CategoryScore(row));
         } else {
             m_hintsOn = false;
         }

@@ -31,13 +31,13 @@
 
 namespace {
 
-const QString Reminders[6] = {
-    QStringLiteral("That's it! You have to enter the result somewhere!"),
-    QStringLiteral("Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!"),
-    QStringLiteral("Don't play with me or I will kill the game!"),
-    QStringLiteral("I will realy do it!"),
-    QStringLiteral("OK! You are either stupid or dumm!"),
-    QStringLiteral("Oooo! I got it! You can't read!!!"),
+const char *const Reminders[6] = {
+    QT_TRANSLATE_NOOP("MainWindow", "That's it! You have to enter the result somewhere!"),
+    QT_TRANSLATE_NOOP("MainWindow", "Didn't You read the first message! YOU HAVE TO ENTER THE RESULT SOMEWHERE!"),
+    QT_TRANSLATE_NOOP("MainWindow", "Don't play with me or I will kill the game!"),
+    QT_TRANSLATE_NOOP("MainWindow", "I will realy do it!"),
+    QT_TRANSLATE_NOOP("MainWindow", "OK! You are either stupid or dumm!"),
+    QT_TRANSLATE_NOOP("MainWindow", "Oooo! I got it! You can't read!!!"),
 };
 
 // Sheet cells that hold labels and names; a press there leaves the current cell.
@@ -91,7 +91,7 @@ void MainWindow::ThrowButtonOnClick()
     // arrive while the reminder is up.
     const DiceValues thrown = game.dice();
     if (outcome == Game::ThrowOutcome::NoThrowLeft && reminder < 6)
-        ShowMessage(Reminders[reminder], this);
+        ShowMessage(tr(Reminders[reminder]), this);
     // The dice go out even when their pictures cannot be shown here.
     try {
         LoadBitmaps();
@@ -188,7 +188,7 @@ void MainWindow::ShowEntry()
 
 void MainWindow::ShowGameOver()
 {
-    ShowMessage(QStringLiteral("The Game Is Over!"), this);
+    ShowMessage(tr("The Game Is Over!"), this);
     MainWindowLink link;
     link.window = this;
     const Game &game = theGame();

@@ -1,6 +1,7 @@
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
 #include "app/InstallCheck.h"
+#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "testbed/DiceTestWindow.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         return RunDiceTest(argc, argv);
     QApplication app(argc, argv);
     ConfigureApplication();
+    InstallTranslations(ChosenLanguage());
     MainWindow form;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form.move(screen->availableGeometry().center() - form.rect().center());

@@ -13,6 +13,8 @@ set(DOBRANT_NET_SOURCES
   platform/Messages.cpp
   platform/Pictures.cpp
   platform/Settings.cpp
+  platform/SettingsFile.cpp
+  platform/Keyring.cpp
   rules/GameState.cpp
   rules/Game.cpp
   rules/GameEvents.cpp

@@ -9,6 +9,7 @@
 #include "rules/CellText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ bool ReadPort(QWidget *panel, const QString &text, int *port)
 {
     if (ReadWholeNumber(text, port) && *port >= 1 && *port <= 65535)
         return true;
-    ShowMessage(QStringLiteral("Please enter a port number from 1 to 65535!"), panel);
+    ShowMessage(QCoreApplication::translate("NetworkPanel", "Please enter a port number from 1 to 65535!"), panel);
     return false;
 }
 
@@ -72,19 +73,19 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     EditIP->setGeometry(3, 43, 152, 21);
     EditPORT = new QLineEdit(QStringLiteral("1024"), this);
     EditPORT->setGeometry(3, 70, 153, 21);
-    ServerStart = new QPushButton(QStringLiteral("Create Server"), this);
+    ServerStart = new QPushButton(tr("Create Server"), this);
     ServerStart->setGeometry(38, 97, 75, 25);
 
     SB_Exit = new QToolButton(this);
     SB_Exit->setGeometry(164, 24, 23, 22);
     SB_Exit->setAutoRaise(true);
     SB_Exit->setIcon(ExitGlyph());
-    SB_Exit->setAccessibleName(QStringLiteral("Close connections"));
+    SB_Exit->setAccessibleName(tr("Close connections"));
     SB_Connect = new QToolButton(this);
     SB_Connect->setGeometry(193, 24, 23, 22);
     SB_Connect->setCheckable(true);
     SB_Connect->setIcon(ConnectGlyph());
-    SB_Connect->setToolTip(QStringLiteral("Connecting"));
+    SB_Connect->setToolTip(tr("Connecting"));
 
     TalkMemo = new QPlainTextEdit(this);
     TalkMemo->setGeometry(3, 128, 153, 135);
@@ -92,10 +93,10 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     TalkMemo->setMaximumBlockCount(MaxMemoLines);
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
     Edit1->setGeometry(3, 267, 121, 21);
-    BtnSend = new QPushButton(QStringLiteral("Send"), this);
+    BtnSend = new QPushButton(tr("Send"), this);
     BtnSend->setGeometry(3, 294, 75, 25);
     BtnSend->setEnabled(false);
-    CheckEnableChat = new QCheckBox(QStringLiteral("Enable Chat"), this);
+    CheckEnableChat = new QCheckBox(tr("Enable Chat"), this);
     CheckEnableChat->setGeometry(84, 298, 97, 17);
     CheckEnableChat->hide();
 
@@ -123,17 +124,17 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     }
 
     // Internet Play's invite code, in the free space right of the memo.
-    LabelInviteCode = new QLabel(QStringLiteral("Invite code:"), this);
+    LabelInviteCode = new QLabel(tr("Invite code:"), this);
     LabelInviteCode->setGeometry(164, 52, 170, 16);
     EditInviteCode = new QLineEdit(this);
     EditInviteCode->setGeometry(164, 70, 170, 21);
-    EditInviteCode->setAccessibleName(QStringLiteral("Invite code"));
+    EditInviteCode->setAccessibleName(tr("Invite code"));
     // Fixed-width letters: a code is read aloud and typed group by group.
     EditInviteCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     LabelInviteCode->setBuddy(EditInviteCode);
-    CopyInviteCode = new QPushButton(QStringLiteral("Copy"), this);
+    CopyInviteCode = new QPushButton(tr("Copy"), this);
     CopyInviteCode->setGeometry(164, 97, 75, 25);
-    CopyInviteCode->setAccessibleDescription(QStringLiteral("Copies the invite code for your friends"));
+    CopyInviteCode->setAccessibleDescription(tr("Copies the invite code for your friends"));
     for (QWidget *w : std::initializer_list<QWidget *>{LabelInviteCode, EditInviteCode, CopyInviteCode})
         w->hide();
 
@@ -224,7 +225,7 @@ bool NetworkPanel::HasConnection() const
 
 void NetworkPanel::ReportOverflow(TSocketConnection *connection)
 {
-    AddMemoLine(QStringLiteral("Closed %1:%2: it does not read what is sent to it")
+    AddMemoLine(tr("Closed %1:%2: it does not read what is sent to it")
                     .arg(connection->RemoteAddress())
                     .arg(connection->RemotePort()));
 }
@@ -316,7 +317,7 @@ void NetworkPanel::SB_ExitClick()
 
 void NetworkPanel::ClientSocket1Connect(TSocketConnection *connection)
 {
-    SetPanel(0, QStringLiteral("Connect"));
+    SetPanel(0, tr("Connect"));
     SetPanel(1, connection->RemoteAddress());
     SetPanel(2, QString::number(connection->RemotePort()));
     SetPanel(3, connection->LocalAddress());
@@ -341,7 +342,7 @@ void NetworkPanel::ClientSocket1Disconnect(TSocketConnection *connection)
     PeerGone(connection, true);
     if (rejoin)
         m_rejoinTimer->start(RejoinDelayMs);
-    SetPanel(0, QStringLiteral("Disconnect"));
+    SetPanel(0, tr("Disconnect"));
     SetPanel(1, QString());
     SetPanel(2, QString());
     BtnSend->setEnabled(false);
@@ -351,8 +352,8 @@ void NetworkPanel::ClientSocket1Disconnect(TSocketConnection *connection)
 
 void NetworkPanel::ServerSocket1ClientConnect(TSocketConnection *connection)
 {
-    SetPanel(0, QStringLiteral("Connect"));
-    SetPanel(1, QStringLiteral("Connected: ") + QString::number(ServerSocket1->ActiveConnections()));
+    SetPanel(0, tr("Connect"));
+    SetPanel(1, tr("Connected: %1").arg(ServerSocket1->ActiveConnections()));
     SetPanel(2, QString::number(connection->RemotePort()));
     SetPanel(3, connection->LocalAddress());
     SetPanel(4, QString::number(connection->LocalPort()));
@@ -378,13 +379,13 @@ void NetworkPanel::ServerSocket1ClientDisconnect(TSocketConnection *connection)
     PeerGone(connection, false);
     const int count = ServerSocket1->ActiveConnections(); // the leaving one included
     if (count == 1) {
-        SetPanel(0, QStringLiteral("Disconnect"));
+        SetPanel(0, tr("Disconnect"));
         SetPanel(1, QString());
         SetPanel(2, QString());
         BtnSend->setEnabled(false);
         CheckEnableChat->hide();
     } else {
-        SetPanel(1, QStringLiteral("Connected: ") + QString::number(count - 1));
+        SetPanel(1, tr("Connected: %1").arg(count - 1));
     }
     m_serverConnections = count - 1;
     emit ConnectionsChanged();
@@ -392,6 +393,32 @@ void NetworkPanel::ServerSocket1ClientDisconnect(TSocketConnection *connection)
 
 const QString NetworkPanel::LeftTheGame = QStringLiteral(" left the game");
 const QString NetworkPanel::IsBack = QStringLiteral(" is back");
+
+QString NetworkPanel::LeftTheGameShown(const QString &line)
+{
+    if (!line.endsWith(LeftTheGame))
+        return line;
+    QString who = line.chopped(LeftTheGame.size());
+    if (who == QLatin1String("The server")) {
+        who = tr("The server");
+    } else if (who.startsWith(QLatin1String("Player "))) {
+        bool ok = false;
+        const int id = who.mid(7).toInt(&ok);
+        if (ok)
+            who = tr("Player %1").arg(id);
+    }
+    return tr("%1 left the game").arg(who);
+}
+
+QString NetworkPanel::IsBackShown(const QString &line)
+{
+    if (!line.endsWith(IsBack))
+        return line;
+    QString who = line.chopped(IsBack.size());
+    if (who == QLatin1String("The server"))
+        who = tr("The server");
+    return tr("%1 is back").arg(who);
+}
 
 void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
 {
@@ -414,8 +441,8 @@ void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
         m_serverLeftAs = who;
     else if (!nickname.isEmpty() && !m_leftNicknames.contains(nickname))
         m_leftNicknames.append(nickname);
-    AddMemoLine(line);
-    m_host->PeerLeft(line);
+    AddMemoLine(LeftTheGameShown(line));
+    m_host->PeerLeft(LeftTheGameShown(line));
     // The other clients hear it from the server, as a chat line of its own.
     if (!server && gameState().IsServer) {
         const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
@@ -452,20 +479,20 @@ void NetworkPanel::ShowSocketError(TErrorEvent kind, int &errorCode)
     if (IsRelayError(errorCode))
         text = RelayErrorText(errorCode);
     else if (errorCode == WSAETIMEDOUT)
-        text = QStringLiteral("Time Out!");
+        text = tr("Time Out!");
     else if (errorCode == WSAECONNREFUSED)
-        text = QStringLiteral("The Server don't respond!");
+        text = tr("The Server don't respond!");
     else if (errorCode == WSAEHOSTDOWN || errorCode == WSAEHOSTUNREACH)
-        text = QStringLiteral("No such Server!");
+        text = tr("No such Server!");
     else {
         switch (kind) {
-        case eeGeneral: text = QStringLiteral("General TCP error!"); break;
-        case eeSend: text = QStringLiteral("TCP send error!"); break;
-        case eeReceive: text = QStringLiteral("TCP receive error!"); break;
-        case eeConnect: text = QStringLiteral("TCP connect error!"); break;
-        case eeDisconnect: text = QStringLiteral("TCP disconnect error!"); break;
-        case eeAccept: text = QStringLiteral("TCP accept error!"); break;
-        default: text = QStringLiteral("Unknown TCP error (code = %1)").arg(errorCode); break;
+        case eeGeneral: text = tr("General TCP error!"); break;
+        case eeSend: text = tr("TCP send error!"); break;
+        case eeReceive: text = tr("TCP receive error!"); break;
+        case eeConnect: text = tr("TCP connect error!"); break;
+        case eeDisconnect: text = tr("TCP disconnect error!"); break;
+        case eeAccept: text = tr("TCP accept error!"); break;
+        default: text = tr("Unknown TCP error (code = %1)").arg(errorCode); break;
         }
     }
     ShowMessage(text, this);

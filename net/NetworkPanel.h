@@ -5,6 +5,7 @@
 #include "net/PlayInfo.h"
 #include "platform/Sockets.h"
 
+#include <functional>
 #include <QFrame>
 #include <QHash>
 #include <QPointer>
@@ -123,6 +124,10 @@ public:
 
     // How long an Internet client waits before joining again by itself.
     static constexpr int RejoinDelayMs = 1000;
+    // That line as this machine shows it: the wire carries it in English.
+    static QString LeftTheGameShown(const QString &line);
+    // Likewise for the line that tells a peer is back.
+    static QString IsBackShown(const QString &line);
 
     // Most lines the chat memo keeps; the oldest go first.
     static constexpr int MaxMemoLines = 2000;
@@ -155,6 +160,8 @@ private:
     void ReportOverflow(TSocketConnection *connection);
     void StartRelay();
     bool ReadRelayOptions(TRelayOptions *options);
+    void WithRelayPassword(const TRelayOptions &options, std::function<void(const TRelayOptions &)> go);
+    bool m_readingRelayPassword = false;
     void ShowRelayStatus(const QString &text);
 
     bool m_internetPlay = false;

@@ -4,6 +4,7 @@
 #include "net/NetworkPanel.h"
 
 #include "net/InviteCode.h"
+#include "platform/Keyring.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
 #include "players/SetupPanel.h"
@@ -48,10 +49,11 @@ bool BrokerAddressReadable(const QString &text)
 
 QString NetworkPanel::RelayNotConfiguredText()
 {
-    return QStringLiteral("Internet Play needs a relay broker, and none is set. Put a line such as\n\n"
-                          "RelayBroker=mqtts://relay.example.org:8883\n\n"
-                          "into %1 (with RelayUser=, RelayPassword= and RelayCaFile= when your broker asks for them), "
-                          "then press the button again.")
+    return tr("Internet Play needs a relay broker, and none is set. Open Settings (the button on the title "
+              "screen, or Ctrl+,) and type it into the Relay broker field, such as\n\n"
+              "mqtts://relay.example.org:8883\n\n"
+              "with the user and password when your broker asks for them, or put a line RelayBroker= into %1. "
+              "Then press the button again.")
         .arg(SettingsFile());
 }
 
@@ -60,27 +62,27 @@ QString NetworkPanel::RelayErrorText(int code)
     const QString broker = Settings::RelayBroker();
     switch (code) {
     case RELAY_REFUSED:
-        return QStringLiteral("The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.")
+        return tr("The relay broker %1 refused the log-in. Check RelayUser and RelayPassword in %2.")
             .arg(broker, SettingsFile());
     case RELAY_CERTIFICATE:
-        return QStringLiteral("The certificate of the relay broker %1 could not be checked, so nothing was sent. "
+        return tr("The certificate of the relay broker %1 could not be checked, so nothing was sent. "
                               "If the broker has a certificate of its own, set RelayCaFile in %2 to that certificate.")
             .arg(broker, SettingsFile());
     case RELAY_LOST:
-        return QStringLiteral("The connection to the relay broker %1 was lost and could not be made again for two "
+        return tr("The connection to the relay broker %1 was lost and could not be made again for two "
                               "minutes. Check RelayBroker in %2 and the network, then start the game again.")
             .arg(broker, SettingsFile());
     case RELAY_NO_GAME:
-        return QStringLiteral("No game answers to this invite code. Check the code, and that the server has pressed "
+        return tr("No game answers to this invite code. Check the code, and that the server has pressed "
                               "Create with the same RelayBroker (in %1).")
             .arg(SettingsFile());
     case RELAY_BAD_ADDRESS:
-        return QStringLiteral("The relay broker address \"%1\" cannot be read. RelayBroker in %2 should look like "
+        return tr("The relay broker address \"%1\" cannot be read. RelayBroker in %2 should look like "
                               "mqtts://relay.example.org:8883.")
             .arg(broker, SettingsFile());
     case RELAY_UNREACHABLE:
     default:
-        return QStringLiteral("The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.")
+        return tr("The relay broker %1 could not be reached. Check RelayBroker in %2 and the network.")
             .arg(broker, SettingsFile());
     }
 }
@@ -92,7 +94,7 @@ void NetworkPanel::ShowInternetPlay(bool on)
     LabelInviteCode->setVisible(on);
     EditInviteCode->setVisible(on);
     EditInviteCode->setReadOnly(server);
-    EditInviteCode->setPlaceholderText(server ? QStringLiteral("made by Create") : QStringLiteral("the server's code"));
+    EditInviteCode->setPlaceholderText(server ? tr("made by Create") : tr("the server's code"));
     CopyInviteCode->setVisible(on && server);
     CopyInviteCode->setEnabled(!EditInviteCode->text().isEmpty());
     // Address and port mean nothing to a relay: the code stands for both.
@@ -149,17 +151,32 @@ bool NetworkPanel::ReadRelayOptions(TRelayOptions *options)
     }
     options->CaFile = Settings::RelayCaFile();
     options->User = Settings::RelayUser();
-    options->Password = Settings::RelayPassword();
-    static bool warned = false; // once a run: the file does not change under us often
-    if (!options->Password.isEmpty() && !warned && Settings::readableByOthers()) {
-        warned = true;
-        ShowMessage(QStringLiteral("The settings file %1 holds the relay password and can be read by other users. "
-                                   "Make it private, for example with: chmod 600 %1")
-                        .arg(SettingsFile()),
-                    this);
-    }
     options->KeepAliveSeconds = KeepAliveSeconds();
     return true;
+}
+
+// The password comes from the keyring when one answers, a moment later;
+// from the settings file at once when none does.
+void NetworkPanel::WithRelayPassword(const TRelayOptions &options, std::function<void(const TRelayOptions &)> go)
+{
+    if (m_readingRelayPassword)
+        return; // the press before is still waiting for it
+    m_readingRelayPassword = true;
+    Passwords::Read(QStringLiteral("RelayPassword"), this, [this, options, go](const QString &password) {
+        m_readingRelayPassword = false;
+        TRelayOptions withPassword = options;
+        withPassword.Password = password;
+        static bool warned = false; // once a run: the file does not change under us often
+        if (!password.isEmpty() && !warned && Passwords::LastPlace() == Passwords::Place::File
+            && Settings::readableByOthers()) {
+            warned = true;
+            ShowMessage(QStringLiteral("The settings file %1 holds the relay password and can be read by other users. "
+                                       "Make it private, for example with: chmod 600 %1")
+                            .arg(SettingsFile()),
+                        this);
+        }
+        go(withPassword);
+    });
 }
 
 void NetworkPanel::StartRelay()
@@ -174,17 +191,23 @@ void NetworkPanel::StartRelay()
         TRelayOptions options;
         if (!ReadRelayOptions(&options))
             return;
-        const QString kept = std::exchange(m_inviteCodeToServe, QString());
-        const QString code = kept.isEmpty() ? InviteCode::Make() : InviteCode::Grouped(kept);
-        options.InviteCode = InviteCode::Canonical(code);
-        ServerSocket1->Relay = options;
-        ServerSocket1->Open(); // errors of the broker come later, as client errors
-        gs.IsServer = true;
-        LastClientId = 0;
-        gs.MyId = 0;
-        gs.MyNickname = EditNickname->text().left(14);
-        EditInviteCode->setText(code);
-        CopyInviteCode->setEnabled(true);
+        WithRelayPassword(options, [this](const TRelayOptions &withPassword) {
+            if (ServerSocket1->Active() || ClientMode != 0)
+                return;
+            GameState &state = gameState();
+            TRelayOptions serverOptions = withPassword;
+            const QString kept = std::exchange(m_inviteCodeToServe, QString());
+            const QString code = kept.isEmpty() ? InviteCode::Make() : InviteCode::Grouped(kept);
+            serverOptions.InviteCode = InviteCode::Canonical(code);
+            ServerSocket1->Relay = serverOptions;
+            ServerSocket1->Open(); // errors of the broker come later, as client errors
+            state.IsServer = true;
+            LastClientId = 0;
+            state.MyId = 0;
+            state.MyNickname = EditNickname->text().left(14);
+            EditInviteCode->setText(code);
+            CopyInviteCode->setEnabled(true);
+        });
         return;
     }
 
@@ -197,7 +220,7 @@ void NetworkPanel::StartRelay()
     }
     const QString code = InviteCode::Canonical(EditInviteCode->text());
     if (code.isEmpty()) {
-        ShowMessage(QStringLiteral("Please type the invite code that the server shows: 16 letters and digits, "
+        ShowMessage(tr("Please type the invite code that the server shows: 16 letters and digits, "
                                    "such as K7QM-2XPD-9RVA-H4TN."),
                     this);
         return;
@@ -206,7 +229,11 @@ void NetworkPanel::StartRelay()
     if (!ReadRelayOptions(&options))
         return;
     options.InviteCode = code;
-    ClientSocket1->Relay = options;
-    ClientSocket1->Open();
-    gs.MyNickname = EditNickname->text().left(14);
+    WithRelayPassword(options, [this](const TRelayOptions &withPassword) {
+        if (ClientSocket1->Active())
+            return;
+        ClientSocket1->Relay = withPassword;
+        ClientSocket1->Open();
+        gameState().MyNickname = EditNickname->text().left(14);
+    });
 }

@@ -181,12 +181,13 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
     // game, as this machine's own would be.
     if (!fromClient && IsPresenceLine(record) && m_host && m_host->GameRunning()) {
         const QString text = record.Text();
-        if (text.endsWith(LeftTheGame))
-            m_host->PeerLeft(text);
+        const bool left = text.endsWith(LeftTheGame);
+        if (left)
+            m_host->PeerLeft(LeftTheGameShown(text));
         else
-            m_host->PeerBack(text.chopped(IsBack.size()) + LeftTheGame);
+            m_host->PeerBack(LeftTheGameShown(text.chopped(IsBack.size()) + LeftTheGame));
         if (!CheckEnableChat->isChecked())
-            AddMemoLine(text);
+            AddMemoLine(left ? LeftTheGameShown(text) : IsBackShown(text));
     }
 
     if (gs.NetworkGame == 1 && record.HasDice()) {
@@ -213,7 +214,7 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
         int humans = 0;
         int computers = 0;
         if (!DecodeCountAnswer(record.TextBytes(), &humans, &computers)) {
-            ShowMessage(CountAnswerRefusedText, this);
+            ShowMessage(CountAnswerRefusedText(), this);
             return;
         }
         ApplyPlayerCounts(humans, computers);
@@ -221,9 +222,9 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
         // Joined again the server that left.
         if (!m_serverLeftAs.isEmpty()) {
             const QString who = std::exchange(m_serverLeftAs, QString());
-            AddMemoLine(who + IsBack);
+            AddMemoLine(IsBackShown(who + IsBack));
             if (m_host)
-                m_host->PeerBack(who + LeftTheGame);
+                m_host->PeerBack(LeftTheGameShown(who + LeftTheGame));
         }
     } else if (record.TextIs(HowManyPlayersWord)) {
         // A joiner of ours names itself in its request.
@@ -271,10 +272,10 @@ void NetworkPanel::PeerKnown(TSocketConnection *connection, const QString &nickn
     m_peerNicknames.insert(connection, nickname);
     if (!m_leftNicknames.removeOne(nickname))
         return;
-    const QString line = nickname + IsBack;
-    AddMemoLine(line);
+    const QString line = nickname + IsBack; // in English on the wire
+    AddMemoLine(IsBackShown(line));
     if (m_host)
-        m_host->PeerBack(nickname + LeftTheGame);
+        m_host->PeerBack(LeftTheGameShown(nickname + LeftTheGame));
     // The other clients heard of its leaving from us; they hear of its return too.
     if (gameState().IsServer) {
         const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
@@ -371,7 +372,7 @@ bool NetworkPanel::SendChatLine(const QString &text)
     // Receivers read these words as set-up, not chat: refuse rather than
     // make every client start a game or wipe its sheet.
     if (IsSetupWord(record.TextBytes())) {
-        ShowMessage(ChatWordRefusedText, this);
+        ShowMessage(ChatWordRefusedText(), this);
         return false;
     }
     if (gs.IsServer)

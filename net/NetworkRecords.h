@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The relay and chat half of the network panel (NetworkPanel::SocketRead,
@@ -7,11 +8,15 @@
 // SendAskToAll live in NetworkRecords.cpp).
 
 // Shown when a count answer from the server cannot be read; no game is made.
-inline const QString CountAnswerRefusedText =
-    QStringLiteral("The numbers of players from the server could not be read!");
+inline QString CountAnswerRefusedText()
+{
+    return QCoreApplication::translate("NetworkPanel", "The numbers of players from the server could not be read!");
+}
 
 // Shown instead of sending a chat line that receivers would take for one of
 // the game's own set-up words.
-inline const QString ChatWordRefusedText =
-    QStringLiteral("This chat line cannot be sent: \"ask:\", \"HowManyPlayers\" and lines "
-                   "beginning with \"ThePlayersAre:\" are words of the game itself!");
+inline QString ChatWordRefusedText()
+{
+    return QCoreApplication::translate("NetworkPanel", "This chat line cannot be sent: \"ask:\", \"HowManyPlayers\" and lines "
+                                                       "beginning with \"ThePlayersAre:\" are words of the game itself!");
+}

@@ -18,7 +18,7 @@ FtpSession *newSession()
     auto create = reinterpret_cast<Factory>(module.resolve("dobrant_create_ftp_session"));
     if (!create)
         throw std::runtime_error(
-            QStringLiteral("The FTP part of Dobrant could not be loaded: %1").arg(module.errorString()).toStdString());
+            QCoreApplication::translate("FtpClient", "The FTP part of Dobrant could not be loaded: %1").arg(module.errorString()).toStdString());
     return create();
 }
 
@@ -50,6 +50,13 @@ void FtpClient::put(const QString &localPath, const QString &remotePath, const Q
     if (!m_connected || !m_session)
         throw std::runtime_error("Not connected to the FTP server");
     m_session->put(*this, localPath, remotePath, shownName);
+}
+
+void FtpClient::remove(const QString &remotePath)
+{
+    if (!m_connected || !m_session)
+        throw std::runtime_error("Not connected to the FTP server");
+    m_session->remove(*this, remotePath);
 }
 
 void FtpClient::disconnect()

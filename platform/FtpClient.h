@@ -68,6 +68,9 @@ public:
     // file's name).
     void put(const QString &localPath, const QString &remotePath, const QString &shownName = QString());
 
+    // Deletes the file at remotePath on the server.
+    void remove(const QString &remotePath);
+
     void disconnect(); // closes the connection; harmless when not connected
 
 private:

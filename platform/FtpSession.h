@@ -12,5 +12,6 @@ public:
     virtual void connect(FtpClient &client) = 0;
     virtual void put(FtpClient &client, const QString &localPath, const QString &remotePath,
                      const QString &shownName) = 0;
+    virtual void remove(FtpClient &client, const QString &remotePath) = 0;
     virtual void disconnect() = 0;
 };

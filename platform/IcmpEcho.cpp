@@ -1,5 +1,6 @@
 #include "platform/IcmpEcho.h"
 
+#include <QCoreApplication>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -113,7 +114,7 @@ EchoResult IcmpEcho(const QString &host, int timeoutMs)
     addrinfo *found = nullptr;
     const QByteArray name = host.toUtf8();
     if (name.isEmpty() || name.contains('\0') || ::getaddrinfo(name.constData(), nullptr, &hints, &found) != 0 || !found)
-        fail(QStringLiteral("Cannot resolve the host name \"%1\"").arg(host));
+        fail(QCoreApplication::translate("IcmpEcho", "Cannot resolve the host name \"%1\"").arg(host));
     // Prefer IPv4, which every echo responder answers.
     const addrinfo *target = found;
     for (const addrinfo *a = found; a; a = a->ai_next) {
@@ -128,7 +129,7 @@ EchoResult IcmpEcho(const QString &host, int timeoutMs)
     const int family = target->ai_family;
     ::freeaddrinfo(found);
     if (family != AF_INET && family != AF_INET6)
-        fail(QStringLiteral("Cannot resolve the host name \"%1\"").arg(host));
+        fail(QCoreApplication::translate("IcmpEcho", "Cannot resolve the host name \"%1\"").arg(host));
     const bool v6 = family == AF_INET6;
 
     Socket s;
@@ -191,7 +192,7 @@ EchoResult IcmpEcho(const QString &host, int timeoutMs)
         case Match::Error:
             return EchoResult::Unreachable;
         case Match::Unexpected:
-            fail(QStringLiteral("Unexpected answer to the echo request"));
+            fail(QCoreApplication::translate("IcmpEcho", "Unexpected answer to the echo request"));
         case Match::Other:
             break;
         }

@@ -25,6 +25,15 @@ QString &moduleFolder()
 }
 } // namespace
 
+QStringList TranslationFolders()
+{
+    // Without an application object Qt does not know the program's folder; the kernel does.
+    QString program = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                   : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString installed = QDir::cleanPath(program + QLatin1Char('/') + QLatin1String(DOBRANT_RELATIVE_DATADIR));
+    return {program + QStringLiteral("/translations"), installed + QStringLiteral("/translations")};
+}
+
 QStringList DataFolders()
 {
     return {QCoreApplication::applicationDirPath(), besideProgram(DOBRANT_RELATIVE_DATADIR)};

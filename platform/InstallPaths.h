@@ -12,6 +12,11 @@
 // Folders to look in for "images/...", after the current folder.
 QStringList DataFolders();
 
+// Folders to look in for the game's translations (dobrant_de.qm ...): beside
+// the program, then the installed data folder. Works before the application
+// object exists, as --help needs it.
+QStringList TranslationFolders();
+
 // The full path of a loadable module (dobrant_sound, dobrant_ftp,
 // dobrant_net): beside the program when it is there, else in the installed
 // module folder.

@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -85,6 +86,6 @@ void RunGuarded(QWidget *parent, const std::function<void()> &handler)
     } catch (const std::exception &e) {
         ShowMessage(QString::fromLocal8Bit(e.what()), parent);
     } catch (...) {
-        ShowMessage(QStringLiteral("Unexpected error"), parent);
+        ShowMessage(QCoreApplication::translate("Messages", "Unexpected error"), parent);
     }
 }

@@ -36,10 +36,10 @@ QImage LoadPictureFile(const QString &relativePath)
 {
     const QString path = FindPictureFile(relativePath);
     if (!QFileInfo::exists(path))
-        throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+        throw std::runtime_error(QCoreApplication::translate("Pictures", "Cannot open file \"%1\". No such file or directory.")
                                      .arg(relativePath).toStdString());
     QImage image(path);
     if (image.isNull())
-        throw std::runtime_error(QStringLiteral("Cannot read picture \"%1\".").arg(relativePath).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("Pictures", "Cannot read picture \"%1\".").arg(relativePath).toStdString());
     return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32) : image.convertToFormat(QImage::Format_RGB32);
 }

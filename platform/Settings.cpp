@@ -1,13 +1,13 @@
 #include "platform/Settings.h"
 
 #include "platform/Pictures.h"
+#include "platform/SettingsFile.h"
 #include "rules/StoredFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThreadPool>
 
@@ -83,64 +83,14 @@ QThreadPool &StorePool()
 
 bool store(const QList<QPair<QString, QString>> &values, QString *error)
 {
-    const QString path = filePath();
-    QFile old;
-    QByteArray before;
-    const bool existed = QFileInfo::exists(path);
-    if (existed) {
-        if (!OpenRegularFile(old, path)) {
-            if (error)
-                *error = QStringLiteral("%1 is not a file that can be read").arg(path);
-            return false;
-        }
-        before = old.readAll();
-        old.close();
-    }
-    QList<QByteArray> lines = before.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the final line break
-    bool changed = false;
+    // Only what differs is written; the file's other lines stay as they are.
+    QList<SettingsFile::Change> changes;
     for (const auto &[key, raw] : values) {
         const QString wanted = OneLine(raw);
-        bool found = false;
-        for (QByteArray &line : lines) {
-            const QString text = QString::fromUtf8(line).trimmed();
-            const qsizetype equals = text.indexOf(QLatin1Char('='));
-            if (text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1Char(';')) || equals < 0
-                || text.left(equals).trimmed() != key)
-                continue;
-            found = true;
-            if (text.mid(equals + 1).trimmed() != wanted) {
-                line = (key + QLatin1Char('=') + wanted).toUtf8();
-                changed = true;
-            }
-        }
-        if (!found) {
-            lines.append((key + QLatin1Char('=') + wanted).toUtf8());
-            changed = true;
-        }
+        if (value(key).toString() != wanted || !value(key).isValid())
+            changes.append(SettingsFile::Change{key, wanted, false});
     }
-    if (!changed)
-        return true;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    for (const QByteArray &line : std::as_const(lines))
-        file.write(line + '\n');
-    // An old file keeps its permissions (QSaveFile copies them); a new one
-    // is the owner's alone, as passwords may be added to it later.
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!existed)
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return changes.isEmpty() || SettingsFile::Update(filePath(), changes, false, error);
 }
 
 void storeLater(const QList<QPair<QString, QString>> &values)

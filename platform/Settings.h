@@ -14,6 +14,8 @@ namespace Settings {
 QString ScoreBoardHost();
 int ScoreBoardFtpPort();
 QString FtpUserName();
+// What the file itself says; the game reads passwords through Passwords::Read,
+// which asks the keyring first.
 QString FtpPassword();
 QString FtpTls();    // "off", "try" (the default) or "require", in lower case
 QString FtpCaFile(); // a certificate file to trust for the score board's TLS

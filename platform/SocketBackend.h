@@ -2,6 +2,8 @@
 
 #include "platform/Sockets.h"
 
+#include <functional>
+
 // The line between the socket components of the program and the modules that
 // hold the sockets themselves: dobrant_net (TCP over Qt Network, LAN Play) and
 // dobrant_relay (a relay broker, Internet Play). A module needs no symbol of
@@ -49,12 +51,22 @@ protected:
 using TSocketFactoryFunction = TSocketFactory *(*)();
 inline constexpr char SocketFactoryFunctionName[] = "dobrant_socket_factory";
 
+// A try of the broker's log-in; deleting it ends the try without a call.
+class TRelayProbe {
+public:
+    virtual ~TRelayProbe() = default;
+};
+
 // The relay module (dobrant_relay) hands out backends over a broker, made for
 // one Open each: the options carry the broker and the invite code.
 class TRelayFactory {
 public:
     virtual TClientBackend *NewClient(TSocketEvents &events, const TRelayOptions &options) = 0;
     virtual TServerBackend *NewServer(TSocketEvents &events, const TRelayOptions &options) = 0;
+    // Logs in to the broker and subscribes to a topic of a code nobody uses,
+    // then leaves: done(0) when all went through, else done(a RELAY_ error).
+    // done is called once, on the GUI thread, within the connect time limit.
+    virtual TRelayProbe *NewProbe(const TRelayOptions &options, std::function<void(int result)> done) = 0;
 
 protected:
     ~TRelayFactory() = default;

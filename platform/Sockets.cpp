@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/SocketBackend.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 namespace {
@@ -25,7 +26,7 @@ TSocketFactory &Factory()
     QLibrary module(ModulePath(QStringLiteral("dobrant_net")));
     auto factory = reinterpret_cast<TSocketFactoryFunction>(module.resolve(SocketFactoryFunctionName));
     if (!factory) {
-        const QString text = QStringLiteral("The network part of Dobrant could not be loaded: %1").arg(module.errorString());
+        const QString text = QCoreApplication::translate("Sockets", "The network part of Dobrant could not be loaded: %1").arg(module.errorString());
         throw SocketOpenError(text.toLocal8Bit().toStdString());
     }
     return *factory();
@@ -37,7 +38,7 @@ TRelayFactory &RelayFactory()
     QLibrary module(ModulePath(QStringLiteral("dobrant_relay")));
     auto factory = reinterpret_cast<TRelayFactoryFunction>(module.resolve(RelayFactoryFunctionName));
     if (!factory) {
-        const QString text = QStringLiteral("The Internet Play part of Dobrant could not be loaded: %1").arg(module.errorString());
+        const QString text = QCoreApplication::translate("Sockets", "The Internet Play part of Dobrant could not be loaded: %1").arg(module.errorString());
         throw SocketOpenError(text.toLocal8Bit().toStdString());
     }
     return *factory();
@@ -57,7 +58,7 @@ void RaiseError(const TSocketErrorEvent &handler, TSocketConnection *connection,
 
 void ReportUnhandledSocketError(TErrorEvent kind, int code)
 {
-    ShowMessage(QStringLiteral("Socket error %1 (kind %2)").arg(code).arg(int(kind)));
+    ShowMessage(QCoreApplication::translate("Sockets", "Socket error %1 (kind %2)").arg(code).arg(int(kind)));
 }
 
 // ---- client ---------------------------------------------------------------
@@ -180,7 +181,7 @@ void TServerSocket::Open()
         m_backend.reset(Factory().NewServer(*this));
     QString reason;
     if (!m_backend->Listen(Port, &reason)) {
-        const QString text = m_backendIsRelay ? reason : QStringLiteral("Cannot listen on port %1: %2").arg(Port).arg(reason);
+        const QString text = m_backendIsRelay ? reason : QCoreApplication::translate("Sockets", "Cannot listen on port %1: %2").arg(Port).arg(reason);
         throw SocketOpenError(text.toLocal8Bit().toStdString());
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include "platform/InstallPaths.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -20,11 +21,25 @@ public:
             if (auto create = reinterpret_cast<Factory>(module.resolve("dobrant_create_sound_output")))
                 m_player = create(); // the module stays loaded for the rest of the run
         }
-        if (m_player)
+        if (!m_settingsRead)
+            readSettings();
+        if (m_player && m_volume > 0) {
+            m_player->setVolume(m_volume);
             m_player->play(name);
+        }
+    }
+
+    void readSettings()
+    {
+        m_settingsRead = true;
+        bool ok = false;
+        const int volume = Settings::value(QStringLiteral("SoundVolume"), 100).toInt(&ok);
+        m_volume = ok ? qBound(0, volume, 100) / 100.0 : 1.0;
     }
 
 private:
+    bool m_settingsRead = false;
+    double m_volume = 1.0;
     bool m_loaded = false;
     SoundOutput *m_player = nullptr;
 };
@@ -35,14 +50,29 @@ SoundOutput *&current()
     return output;
 }
 
+LazySoundOutput &RealOutput()
+{
+    static LazySoundOutput real;
+    return real;
+}
+
 } // namespace
+
+void ApplySoundSettings()
+{
+    RealOutput().readSettings();
+}
+
+bool SoundOffInSettings()
+{
+    return Settings::value(QStringLiteral("Sound")).toString().trimmed().compare(QLatin1String("off"), Qt::CaseInsensitive) == 0;
+}
 
 SoundOutput &Sounds()
 {
     if (current())
         return *current();
-    static LazySoundOutput real;
-    return real;
+    return RealOutput();
 }
 
 void SetSoundOutput(SoundOutput *output)

@@ -1,6 +1,7 @@
 #include "players/ComputerSeatOptions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -8,28 +9,36 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <iterator>
+
 namespace {
-const QString NetworkReason =
-    QStringLiteral("In network games every machine keeps its own sheet, so computer seats are played by hand.");
+QString NetworkReason()
+{
+    return QCoreApplication::translate("ComputerSeatOptions",
+        "In network games every machine keeps its own sheet, so computer seats are played by hand.");
+}
+
+// The choice file names the pace in English whatever the language shown.
+const char *const PaceNames[] = {"Slow", "Normal", "Fast", "Instant"};
 }
 
 ComputerSeatOptions::ComputerSeatOptions(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ComputerSeatOptions"));
-    ComputersPlay = new QCheckBox(QStringLiteral("Computers play"), this);
+    ComputersPlay = new QCheckBox(tr("Computers play"), this);
     ComputersPlay->setGeometry(0, 0, 150, 20);
     Strength = new QComboBox(this);
-    Strength->addItems({QStringLiteral("Optimal"), QStringLiteral("Casual")});
+    Strength->addItems({tr("Optimal"), tr("Casual")});
     Strength->setGeometry(18, 24, 100, 24);
-    Strength->setAccessibleName(QStringLiteral("Computer strength"));
+    Strength->setAccessibleName(tr("Computer strength"));
     Strength->setEnabled(false);
     Pace = new QComboBox(this);
-    Pace->addItems({QStringLiteral("Slow"), QStringLiteral("Normal"), QStringLiteral("Fast"), QStringLiteral("Instant")});
+    Pace->addItems({tr("Slow"), tr("Normal"), tr("Fast"), tr("Instant")});
     Pace->setCurrentIndex(Normal);
     Pace->setGeometry(124, 24, 80, 24);
-    Pace->setAccessibleName(QStringLiteral("Computer pace"));
-    Pace->setToolTip(QStringLiteral("How fast computer seats play"));
+    Pace->setAccessibleName(tr("Computer pace"));
+    Pace->setToolTip(tr("How fast computer seats play"));
     Pace->setEnabled(false);
     resize(210, 50);
 
@@ -68,9 +77,9 @@ void ComputerSeatOptions::setAvailable(bool available)
     ComputersPlay->setEnabled(available);
     Strength->setEnabled(available && ComputersPlay->isChecked());
     Pace->setEnabled(available && ComputersPlay->isChecked());
-    ComputersPlay->setToolTip(available ? QString() : NetworkReason);
-    Strength->setToolTip(available ? QString() : NetworkReason);
-    Pace->setToolTip(available ? QStringLiteral("How fast computer seats play") : NetworkReason);
+    ComputersPlay->setToolTip(available ? QString() : NetworkReason());
+    Strength->setToolTip(available ? QString() : NetworkReason());
+    Pace->setToolTip(available ? tr("How fast computer seats play") : NetworkReason());
 }
 
 QString ComputerSeatOptions::choiceFile()
@@ -87,6 +96,10 @@ void ComputerSeatOptions::load()
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || file.size() > 4096)
         return;
     m_loading = true;
+    // What the file leaves out takes its usual value, also when read again.
+    ComputersPlay->setChecked(false);
+    Strength->setCurrentIndex(0);
+    Pace->setCurrentIndex(Normal);
     for (const QByteArray &raw : file.readAll().split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line == "ComputersPlay=1")
@@ -94,9 +107,9 @@ void ComputerSeatOptions::load()
         else if (line == "Strength=Casual")
             Strength->setCurrentIndex(1);
         else if (line.startsWith("Pace=")) {
-            const int index = Pace->findText(QString::fromLatin1(line.mid(5)));
-            if (index >= 0)
-                Pace->setCurrentIndex(index);
+            for (int index = 0; index < int(std::size(PaceNames)); ++index)
+                if (line.mid(5) == PaceNames[index])
+                    Pace->setCurrentIndex(index);
         }
     }
     Strength->setEnabled(ComputersPlay->isChecked());
@@ -115,6 +128,7 @@ void ComputerSeatOptions::save() const
         return; // the choice then lasts for this run only
     file.write(QByteArrayLiteral("ComputersPlay=") + (ComputersPlay->isChecked() ? "1" : "0") + '\n');
     file.write(QByteArrayLiteral("Strength=") + (casual() ? "Casual" : "Optimal") + '\n');
-    file.write(QByteArrayLiteral("Pace=") + Pace->currentText().toLatin1() + '\n');
+    const int pace = Pace->currentIndex();
+    file.write(QByteArrayLiteral("Pace=") + PaceNames[pace >= 0 && pace < int(std::size(PaceNames)) ? pace : int(Normal)] + '\n');
     file.commit();
 }

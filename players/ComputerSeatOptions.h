@@ -30,11 +30,13 @@ public:
 
     static QString choiceFile(); // $XDG_CONFIG_HOME/Dobrant/ComputerSeats.conf
 
+    // Reads the choice file again (the Settings window writes it too).
+    void load();
+
 signals:
     void changed();
 
 private:
-    void load();
     void save() const;
     bool m_loading = false;
 };

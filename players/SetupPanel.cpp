@@ -115,20 +115,20 @@ SetupPanel::SetupPanel(QWidget *parent)
 
 void SetupPanel::BuildParts()
 {
-    GroupBox3 = new QGroupBox(QStringLiteral("Play Options"), m_controls);
+    GroupBox3 = new QGroupBox(tr("Play Options"), m_controls);
     GroupBox3->setGeometry(3, 34, 185, 200);
     SetPixelFont(GroupBox3, 16);
-    PlayMode = new RadioGroup(QStringLiteral("playMode"),
-                              {QStringLiteral("Local Play"), QStringLiteral("LAN Play"), QStringLiteral("Internet Play")},
+    PlayMode = new RadioGroup(tr("playMode"),
+                              {tr("Local Play"), tr("LAN Play"), tr("Internet Play")},
                               1, GroupBox3);
     PlayMode->setGeometry(0, 34, 185, 105);
     PlayMode->setItemIndex(0);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Players"), m_controls);
+    GroupBox1 = new QGroupBox(tr("Players"), m_controls);
     GroupBox1->setGeometry(216, 34, 173, 96);
     SetPixelFont(GroupBox1, 16);
-    Label3 = new QLabel(QStringLiteral("Humans"), GroupBox1);
-    Label4 = new QLabel(QStringLiteral("Computers"), GroupBox1);
+    Label3 = new QLabel(tr("Humans"), GroupBox1);
+    Label4 = new QLabel(tr("Computers"), GroupBox1);
     for (QLabel *label : {Label3.get(), Label4.get()}) {
         SetPixelFont(label, 11);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -137,7 +137,7 @@ void SetupPanel::BuildParts()
     Label3->move(16, 34);
     Label4->move(16, 61);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Names"), m_controls);
+    GroupBox2 = new QGroupBox(tr("Names"), m_controls);
     GroupBox2->setGeometry(216, 136, 173, 90);
     SetPixelFont(GroupBox2, 16);
 
@@ -154,11 +154,11 @@ void SetupPanel::BuildParts()
     NamesTable2->setGeometry(304, 169, 65, 41);
     SetupNameGrid(NamesTable2, Qt::ScrollBarAsNeeded);
 
-    CreateGame = new QPushButton(QStringLiteral("Create"), m_controls);
+    CreateGame = new QPushButton(tr("Create"), m_controls);
     CreateGame->setGeometry(278, 232, 52, 25);
 
-    Modus = new RadioGroup(QStringLiteral("Modus"),
-                           {QStringLiteral("Server"), QStringLiteral("Client"), QStringLiteral("Watch")}, 2, m_controls);
+    Modus = new RadioGroup(tr("Modus"),
+                           {tr("Server"), tr("Client"), tr("Watch")}, 2, m_controls);
     Modus->setGeometry(418, 17, 157, 68);
     SetPixelFont(Modus, 11);
     Modus->hide();
@@ -252,10 +252,10 @@ void SetupPanel::CountChange(bool computers)
     names.resize(qMin(own, MaxSeats));
 
     if (qint64(humans) + comps > MaxSeats) {
-        ShowMessage(QStringLiteral("Maximal number of players is 15!"), this);
+        ShowMessage(tr("Maximal number of players is 15!"), this);
     } else {
         grid->setRowCount(own + 1);
-        SetHeaderCell(grid, computers ? QStringLiteral(" Computers ") : QStringLiteral("   Humans  "));
+        SetHeaderCell(grid, computers ? tr(" Computers ") : tr("   Humans  "));
         if (own == 0)
             grid->resize(65, 20);
         else if (own == 1)
@@ -381,7 +381,7 @@ void SetupPanel::ModusClick()
         ClientMode = 0;
         networkPanel->show();
         networkPanel->EditIP->hide();
-        networkPanel->ServerStart->setText(QStringLiteral("Create"));
+        networkPanel->ServerStart->setText(tr("Create"));
         SetSeatControlsEnabled(true);
         break;
     case 1: // Client
@@ -391,7 +391,7 @@ void SetupPanel::ModusClick()
             networkPanel->EditIP->show();
             networkPanel->EditNickname->show();
         }
-        networkPanel->ServerStart->setText(QStringLiteral("Connect"));
+        networkPanel->ServerStart->setText(tr("Connect"));
         // A connecting machine gets its counts from the server.
         SetSeatControlsEnabled(false);
         break;
@@ -400,7 +400,7 @@ void SetupPanel::ModusClick()
         networkPanel->show();
         if (networkPanel->EditIP->isHidden())
             networkPanel->EditIP->show();
-        networkPanel->ServerStart->setText(QStringLiteral("Watch"));
+        networkPanel->ServerStart->setText(tr("Watch"));
         SetSeatControlsEnabled(false);
         break;
     default:

@@ -9,8 +9,6 @@
 #include <QPushButton>
 #include <QShortcut>
 
-const QString StartScreenCredits = QStringLiteral("a dice game by Mira Dobrant & Jonas Brant");
-
 namespace {
 // The frame sits 3 pixels into the set-up frame, which covers the main
 // window's client area, so window places move up and left by 3.
@@ -45,8 +43,13 @@ StartScreen::StartScreen(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
-    Button1 = new QPushButton(QStringLiteral("Start"), this);
+    Button1 = new QPushButton(tr("Start"), this);
     Button1->setGeometry(inFrame(279, 393, 82, 23));
+
+    SettingsButton = new QPushButton(tr("Settings"), this);
+    SettingsButton->setObjectName(QStringLiteral("TitleSettingsButton"));
+    SettingsButton->setGeometry(inFrame(279 - 2 * (6 + 82), 393, 82, 23)); // left of Statistics
+    connect(SettingsButton, &QPushButton::clicked, this, &StartScreen::SettingsRequested);
 
     // The title and credits are wider than the window and start left of it, so
     // that their centred text lands in the middle of the start screen.
@@ -55,7 +58,7 @@ StartScreen::StartScreen(QWidget *parent)
     Label2->setAlignment(Qt::AlignCenter);
     SetFont(Label2, PixelSizeForCellHeight(150), true);
 
-    Label3 = new QLabel(StartScreenCredits, this);
+    Label3 = new QLabel(tr("a dice game by Mira Dobrant & Jonas Brant"), this);
     Label3->setGeometry(inFrame(-70, 271, 781, 30));
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     SetFont(Label3, PixelSizeForCellHeight(25), false);
@@ -72,7 +75,7 @@ StartScreen::StartScreen(QWidget *parent)
 
 void StartScreen::BuildParts()
 {
-    Label1 = new BoldLabel(QStringLiteral("Enter New Name"), this);
+    Label1 = new BoldLabel(tr("Enter New Name"), this);
     Label1->setGeometry(inFrame(248, 258, 145, 33));
     Label1->setAlignment(Qt::AlignCenter);
     SetFont(Label1, 16, true);
@@ -82,7 +85,7 @@ void StartScreen::BuildParts()
     NewName->setGeometry(inFrame(268, 296, 121, 21));
     NewName->hide();
 
-    ChangeNameOKButton = new QPushButton(QStringLiteral("OK"), this);
+    ChangeNameOKButton = new QPushButton(tr("OK"), this);
     ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
     ChangeNameOKButton->hide();
     for (QWidget *part : std::initializer_list<QWidget *>{Label1, NewName, ChangeNameOKButton})
@@ -127,6 +130,7 @@ void StartScreen::ShowRenameView()
         Label3->hide();
         Button1->hide();
         StatisticsButton->hide();
+        SettingsButton->hide();
         Label1->show();
         NewName->show();
         ChangeNameOKButton->show();

@@ -22,6 +22,7 @@ public:
     BuiltOnUse<QPushButton> ChangeNameOKButton{this};
     QPushButton *Button1;            // "Start"
     QPushButton *StatisticsButton;
+    QPushButton *SettingsButton;     // left of Statistics, which is left of Start
     QLabel *Label2;                  // title
     QLabel *Label3;                  // credits
 
@@ -43,6 +44,7 @@ public slots:
 
 signals:
     void RenameCancelled();
+    void SettingsRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -54,5 +56,3 @@ private:
     QPoint m_offset;
 };
 
-// The credits line under the title.
-extern const QString StartScreenCredits;

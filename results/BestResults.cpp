@@ -5,6 +5,7 @@
 #include "rules/StoredFiles.h"
 #include "rules/CellText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,15 +64,15 @@ QString lockProblem(const QLockFile &lock)
 {
     const QString where = QDir::toNativeSeparators(lock.fileName());
     if (lock.error() == QLockFile::LockFailedError)
-        return QStringLiteral("The best results are in use by another Dobrant (%1).").arg(where);
+        return QCoreApplication::translate("BestResults", "The best results are in use by another Dobrant (%1).").arg(where);
     const QString folder = QDir::toNativeSeparators(QFileInfo(lock.fileName()).absolutePath());
     const QByteArray nativeFolder = QFile::encodeName(folder);
     struct statvfs fs {};
     if (lock.error() == QLockFile::PermissionError || ::access(nativeFolder.constData(), W_OK) != 0)
-        return QStringLiteral("The lock file %1 could not be made: there is no permission to write in %2.").arg(where, folder);
+        return QCoreApplication::translate("BestResults", "The lock file %1 could not be made: there is no permission to write in %2.").arg(where, folder);
     if (::statvfs(nativeFolder.constData(), &fs) == 0 && fs.f_bavail == 0)
-        return QStringLiteral("The lock file %1 could not be made: the disk holding %2 is full.").arg(where, folder);
-    return QStringLiteral("The lock file %1 could not be made in %2 (is the disk full?).").arg(where, folder);
+        return QCoreApplication::translate("BestResults", "The lock file %1 could not be made: the disk holding %2 is full.").arg(where, folder);
+    return QCoreApplication::translate("BestResults", "The lock file %1 could not be made in %2 (is the disk full?).").arg(where, folder);
 }
 
 QList<BestResult> &lastGame()
@@ -127,12 +128,12 @@ bool BestResultsStore::loadUnlocked(QList<BestResult> *results, QString *notice)
         target = aside + QStringLiteral("-%1").arg(n);
     if (!QFile::rename(filePath(), target)) {
         if (notice)
-            *notice = QStringLiteral("The best results in %1 cannot be read, and the file could not be set aside.")
+            *notice = QCoreApplication::translate("BestResults", "The best results in %1 cannot be read, and the file could not be set aside.")
                           .arg(QDir::toNativeSeparators(filePath()));
         return false;
     }
     if (notice)
-        *notice = QStringLiteral("The best results in %1 could not be read. The file was kept as %2 and a new list was started.")
+        *notice = QCoreApplication::translate("BestResults", "The best results in %1 could not be read. The file was kept as %2 and a new list was started.")
                       .arg(QDir::toNativeSeparators(filePath()), QDir::toNativeSeparators(target));
     return true;
 }
@@ -150,7 +151,7 @@ bool BestResultsStore::load(QList<BestResult> *results, QString *notice)
 bool BestResultsStore::add(const QList<BestResult> &added, QString *notice, QString *error)
 {
     if (!QDir().mkpath(m_folder)) {
-        *error = QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_folder));
+        *error = QCoreApplication::translate("BestResults", "The folder %1 could not be made.").arg(QDir::toNativeSeparators(m_folder));
         return false;
     }
     QLockFile lock(m_folder + QStringLiteral("/best-results.lock"));
@@ -161,7 +162,7 @@ bool BestResultsStore::add(const QList<BestResult> &added, QString *notice, QStr
     }
     QList<BestResult> results;
     if (!loadUnlocked(&results, notice)) {
-        *error = QStringLiteral("The new results were not added, so that nothing is lost.");
+        *error = QCoreApplication::translate("BestResults", "The new results were not added, so that nothing is lost.");
         return false;
     }
     results += added;
@@ -177,7 +178,7 @@ bool BestResultsStore::add(const QList<BestResult> &added, QString *notice, QStr
     for (const BestResult &r : results)
         bytes += formatLine(r).toUtf8() + '\n';
     if (file.write(bytes) != bytes.size()) {
-        *error = QStringLiteral("%1 could not be written whole; is the disk full?").arg(QDir::toNativeSeparators(filePath()));
+        *error = QCoreApplication::translate("BestResults", "%1 could not be written whole; is the disk full?").arg(QDir::toNativeSeparators(filePath()));
         file.cancelWriting();
         return false;
     }
@@ -226,7 +227,7 @@ void RecordBestResults(QList<BestResult> results)
     if (!notice.isEmpty())
         ShowMessage(notice);
     if (!ok)
-        ShowMessage(QStringLiteral("Your best results could not be saved: %1").arg(error));
+        ShowMessage(QCoreApplication::translate("BestResults", "Your best results could not be saved: %1").arg(error));
 }
 
 void FollowGameForBestResults(QObject *context)

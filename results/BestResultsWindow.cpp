@@ -27,7 +27,7 @@ public:
         : QWidget(nullptr, Qt::Window)
     {
         setObjectName(QStringLiteral("BestResultsWindow"));
-        setWindowTitle(QStringLiteral("Best Results"));
+        setWindowTitle(QCoreApplication::translate("BestResultsWindow", "Best Results"));
         setAttribute(Qt::WA_QuitOnClose, false);
         m_caption = new QLabel(this);
         m_caption->setWordWrap(true);
@@ -41,15 +41,15 @@ public:
         connect(m_show, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
         m_table = new QTableWidget(0, 6, this);
         m_table->setObjectName(QStringLiteral("BestResultsTable"));
-        m_table->setAccessibleName(QStringLiteral("Best results"));
-        m_table->setHorizontalHeaderLabels({QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Total"),
-                                            QStringLiteral("Player"), QStringLiteral("Seats"), QStringLiteral("Date")});
+        m_table->setAccessibleName(QCoreApplication::translate("BestResultsWindow", "Best results"));
+        m_table->setHorizontalHeaderLabels({QCoreApplication::translate("BestResultsWindow", "Rank"), QCoreApplication::translate("BestResultsWindow", "Name"), QCoreApplication::translate("BestResultsWindow", "Total"),
+                                            QCoreApplication::translate("BestResultsWindow", "Player"), QCoreApplication::translate("BestResultsWindow", "Seats"), QCoreApplication::translate("BestResultsWindow", "Date")});
         m_table->verticalHeader()->hide();
         m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_table->setSelectionMode(QAbstractItemView::SingleSelection);
         m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-        auto *close = new QPushButton(QStringLiteral("Close"), this);
+        auto *close = new QPushButton(QCoreApplication::translate("BestResultsWindow", "Close"), this);
         connect(close, &QPushButton::clicked, this, &QWidget::close);
         auto *layout = new QVBoxLayout(this);
         auto *top = new QHBoxLayout;
@@ -90,7 +90,8 @@ public:
             // Each entry of the last game marks one row, even when two seats tie.
             const bool isNew = fresh.removeOne(r);
             highlighted += isNew ? 1 : 0;
-            QString player = r.computer ? QStringLiteral("computer") : QStringLiteral("human");
+            QString player = r.computer ? QCoreApplication::translate("BestResultsWindow", "computer")
+                                        : QCoreApplication::translate("BestResultsWindow", "human");
             const QString strength = r.computer && historyOpen ? games.strengthOf(r.name, r.when) : QString();
             if (strength == QLatin1String("optimal"))
                 player = tr("computer, Optimal");
@@ -109,7 +110,7 @@ public:
                     QFont f = item->font();
                     f.setBold(true);
                     item->setFont(f);
-                    item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("new, from the last game"));
+                    item->setData(Qt::AccessibleDescriptionRole, QCoreApplication::translate("BestResultsWindow", "new, from the last game"));
                 }
                 m_table->setItem(row, col, item);
             }
@@ -121,11 +122,12 @@ public:
         if (best.isEmpty() && m_show->currentIndex() > 0)
             m_caption->setText(tr("No results of these players yet."));
         else if (best.isEmpty())
-            m_caption->setText(QStringLiteral("No finished games yet. Every finished game adds each player's result here."));
+            m_caption->setText(QCoreApplication::translate(
+                "BestResultsWindow", "No finished games yet. Every finished game adds each player's result here."));
         else if (highlighted > 0)
-            m_caption->setText(QStringLiteral("The ten best totals. Highlighted: results of the game just played."));
+            m_caption->setText(QCoreApplication::translate("BestResultsWindow", "The ten best totals. Highlighted: results of the game just played."));
         else
-            m_caption->setText(QStringLiteral("The ten best totals."));
+            m_caption->setText(QCoreApplication::translate("BestResultsWindow", "The ten best totals."));
     }
 
 private:

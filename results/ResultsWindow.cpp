@@ -77,15 +77,15 @@ ResultsWindow::ResultsWindow(const MainWindowLink &link, QWidget *parent)
     keepEnabledColours(PrintResults_Grid);
     PrintResults_Grid->setEnabled(false);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), m_panel);
-    Btn_UplRes = new QPushButton(QStringLiteral("Upload Results"), m_panel);
+    OKButton = new QPushButton(tr("OK"), m_panel);
+    Btn_UplRes = new QPushButton(tr("Upload Results"), m_panel);
     connect(OKButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OKButtonClick(); }); });
     connect(Btn_UplRes, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UplResClick(); }); });
     StatisticsButton = new QPushButton(tr("Statistics"), m_panel);
     StatisticsButton->setObjectName(QStringLiteral("StatisticsButton"));
     connect(StatisticsButton, &QPushButton::clicked, this, [this] { ShowStatistics(this); });
 
-    PrintResults_Grid->setAccessibleName(QStringLiteral("Results"));
+    PrintResults_Grid->setAccessibleName(tr("Results"));
     CloseOnEscape(this);
     ShowResults();
 }
@@ -99,7 +99,7 @@ void ResultsWindow::ShowResults()
     const QStringList &lines = gameState().ResultLines;
     PrintResults_Grid->setRowCount(n);
     PrintResults_Grid->setHorizontalHeaderLabels(
-        {QStringLiteral("Place"), QStringLiteral("Name"), QStringLiteral("Result")});
+        {tr("Place"), tr("Name"), tr("Result")});
     for (int i = 0; i < n; ++i) {
         QString rest = i < lines.size() ? lines[i] : QString();
         for (int c = 0; c < 3; ++c) {
@@ -189,7 +189,7 @@ void ResultsWindow::Btn_UplResClick()
                 m_check.join();
                 unsetCursor();
                 if (result == -1)
-                    ShowMessage(QStringLiteral("No Internet Connection Present!"), this);
+                    ShowMessage(tr("No Internet Connection Present!"), this);
                 else if (UploadWindow *upload = ShowUploadWindow(m_link); m_deleteWhenDone)
                     upload->DeleteWhenDone();
                 emit checkEnded();

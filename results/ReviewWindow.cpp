@@ -1,7 +1,9 @@
 #include "results/ReviewWindow.h"
 
+#include "app/MoveText.h"
 #include "platform/WindowKeys.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,7 +21,7 @@ QString diceText(const DecisionCost &c)
     QStringList faces;
     for (int d : c.decision.before.dice)
         faces << QString::number(d);
-    return faces.join(QLatin1Char(' ')) + QStringLiteral("  (throw %1)").arg(c.decision.before.throwsMade);
+    return faces.join(QLatin1Char(' ')) + QCoreApplication::translate("ReviewWindow", "  (throw %1)").arg(c.decision.before.throwsMade);
 }
 
 QTableWidgetItem *item(const QString &text, bool number = false)
@@ -36,18 +38,18 @@ QTableWidgetItem *item(const QString &text, bool number = false)
 ReviewWindow::ReviewWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Review"));
+    setWindowTitle(tr("Review"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *layout = new QVBoxLayout(this);
-    Heading = new QLabel(QStringLiteral("Points each seat's choices lost against optimal play (expected), "
+    Heading = new QLabel(tr("Points each seat's choices lost against optimal play (expected), "
                                         "and its costliest decisions:"),
                          this);
     Heading->setWordWrap(true);
     layout->addWidget(Heading);
     ReviewGrid = new QTableWidget(0, 7, this);
-    ReviewGrid->setHorizontalHeaderLabels({QStringLiteral("Seat"), QStringLiteral("Total"), QStringLiteral("Points lost"),
-                                           QStringLiteral("Dice"), QStringLiteral("Done"), QStringLiteral("Best"),
-                                           QStringLiteral("Cost")});
+    ReviewGrid->setHorizontalHeaderLabels({tr("Seat"), tr("Total"), tr("Points lost"),
+                                           tr("Dice"), tr("Done"), tr("Best"),
+                                           tr("Cost")});
     ReviewGrid->verticalHeader()->hide();
     ReviewGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ReviewGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -55,7 +57,7 @@ ReviewWindow::ReviewWindow(QWidget *parent)
     ReviewGrid->horizontalHeader()->setStretchLastSection(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton = new QPushButton(tr("Close"), this);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(CloseButton);
     layout->addLayout(buttons);
@@ -74,13 +76,13 @@ void ReviewWindow::ShowSeats(const QList<SeatLine> &seats)
         ReviewGrid->setItem(first, 1, item(QString::number(seat.total), true));
         ReviewGrid->setItem(first, 2, item(QString::number(seat.review.loss, 'f', 2), true));
         if (seat.review.costliest.empty())
-            ReviewGrid->setItem(first, 4, item(QStringLiteral("Every choice was the best one.")));
+            ReviewGrid->setItem(first, 4, item(tr("Every choice was the best one.")));
         for (int k = 0; k < int(seat.review.costliest.size()); ++k) {
             const DecisionCost &c = seat.review.costliest[k];
             const int *dice = c.decision.before.dice;
             ReviewGrid->setItem(first + k, 3, item(diceText(c)));
-            ReviewGrid->setItem(first + k, 4, item(QString::fromStdString(DescribeAction(c.decision.taken, dice))));
-            ReviewGrid->setItem(first + k, 5, item(QString::fromStdString(DescribeAction(c.best, dice))));
+            ReviewGrid->setItem(first + k, 4, item(MoveText(c.decision.taken, dice)));
+            ReviewGrid->setItem(first + k, 5, item(MoveText(c.best, dice)));
             ReviewGrid->setItem(first + k, 6, item(QString::number(c.cost(), 'f', 2), true));
         }
     }

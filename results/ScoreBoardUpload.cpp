@@ -2,6 +2,7 @@
 
 #include "net/Ansi.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,7 @@ QString PictureStoredName(const QString &path, const std::function<bool()> &stop
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read the picture \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        fail(QCoreApplication::translate("ScoreBoardUpload", "Cannot read the picture \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     QCryptographicHash hash(QCryptographicHash::Sha256);
     QByteArray block;
     while (!file.atEnd()) {
@@ -52,7 +53,7 @@ QString PictureStoredName(const QString &path, const std::function<bool()> &stop
             return QString();
         block = file.read(1 << 16);
         if (block.isEmpty() && file.error() != QFileDevice::NoError)
-            fail(QStringLiteral("Cannot read the picture \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+            fail(QCoreApplication::translate("ScoreBoardUpload", "Cannot read the picture \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         hash.addData(block);
     }
     const QString name = QFileInfo(path).fileName();
@@ -94,7 +95,7 @@ void SendUpload(FtpClient &client, const UploadPlan &plan)
     const auto checkStop = [&] {
         if (stopped()) {
             client.lastFailure = FtpClient::Failure::Stopped;
-            fail(QStringLiteral("Stopped"));
+            fail(QCoreApplication::translate("ScoreBoardUpload", "Stopped"));
         }
     };
 
@@ -111,9 +112,9 @@ void SendUpload(FtpClient &client, const UploadPlan &plan)
     // and it goes when this scope ends, whatever happens.
     QTemporaryFile dataFile(QDir::tempPath() + QStringLiteral("/dobran_data_file.XXXXXX.txt"));
     if (!dataFile.open())
-        fail(QStringLiteral("Cannot create the local data file: %1").arg(dataFile.errorString()));
+        fail(QCoreApplication::translate("ScoreBoardUpload", "Cannot create the local data file: %1").arg(dataFile.errorString()));
     if (dataFile.write(data) != data.size() || !dataFile.flush())
-        fail(QStringLiteral("Cannot write the local data file: %1").arg(dataFile.errorString()));
+        fail(QCoreApplication::translate("ScoreBoardUpload", "Cannot write the local data file: %1").arg(dataFile.errorString()));
     dataFile.close();
 
     client.connect();
@@ -125,7 +126,7 @@ void SendUpload(FtpClient &client, const UploadPlan &plan)
         if (!sendsPicture(plan.rows[i]) || sent.contains(names[i]))
             continue;
         client.put(plan.rows[i].picturePath, RemoteFolder + names[i],
-                   QStringLiteral("the picture %1 of %2")
+                   QCoreApplication::translate("ScoreBoardUpload", "the picture %1 of %2")
                        .arg(QDir::toNativeSeparators(plan.rows[i].picturePath), plan.rows[i].name));
         sent.insert(names[i]);
         checkStop();
@@ -134,9 +135,9 @@ void SendUpload(FtpClient &client, const UploadPlan &plan)
     // file itself is replaced by every upload.
     if (!data.isEmpty()) {
         const QString copy = UploadCopyName(plan.now, QRandomGenerator::system()->generate64());
-        client.put(dataFile.fileName(), RemoteFolder + copy, QStringLiteral("this upload's copy of the results (%1)").arg(copy));
+        client.put(dataFile.fileName(), RemoteFolder + copy, QCoreApplication::translate("ScoreBoardUpload", "this upload's copy of the results (%1)").arg(copy));
         checkStop();
     }
-    client.put(dataFile.fileName(), RemoteDataFile, QStringLiteral("the results file dobran_data_file.txt"));
+    client.put(dataFile.fileName(), RemoteDataFile, QCoreApplication::translate("ScoreBoardUpload", "the results file dobran_data_file.txt"));
     client.disconnect();
 }

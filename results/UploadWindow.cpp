@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
 #include "platform/ScreenFit.h"
+#include "platform/Keyring.h"
 #include "platform/Settings.h"
 #include "results/CentredPanel.h"
 #include "results/ScoreBoardUpload.h"
@@ -78,13 +79,13 @@ QString PictureFileName(const QString &path)
 
 QString FormatSpeed(double kilobytesPerSecond)
 {
-    return withLocaleDecimalPoint(QString::asprintf("%.2f", kilobytesPerSecond)) + QStringLiteral(" KB/s");
+    return withLocaleDecimalPoint(QString::asprintf("%.2f", kilobytesPerSecond)) + QCoreApplication::translate("UploadWindow", " KB/s");
 }
 
 QString FormatCompletedIn(double seconds)
 {
-    return QStringLiteral("Completed in: ") + withLocaleDecimalPoint(QString::asprintf("%07.3f", seconds))
-        + QStringLiteral(" s");
+    return QCoreApplication::translate("UploadWindow", "Completed in: ") + withLocaleDecimalPoint(QString::asprintf("%07.3f", seconds))
+        + QCoreApplication::translate("UploadWindow", " s");
 }
 
 UploadWindow *ShowUploadWindow(const MainWindowLink &link)
@@ -98,15 +99,15 @@ UploadWindow::UploadWindow(const MainWindowLink &link, QWidget *parent)
     : QWidget(parent)
     , m_link(link)
 {
-    setWindowTitle(QStringLiteral("Upload Results"));
+    setWindowTitle(tr("Upload Results"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // The smallest outer size, 557 x 241, less the usual window frame.
     setMinimumSize(549, 207);
 
     m_panel = new CentredPanel(QSize(ClientWidth, BodyHeight));
-    Btn_Upload = new QPushButton(QStringLiteral("Upload"), m_panel);
+    Btn_Upload = new QPushButton(tr("Upload"), m_panel);
     UplRes_Grid = new QTableWidget(m_panel);
-    UplRes_Grid->setAccessibleName(QStringLiteral("Results to upload"));
+    UplRes_Grid->setAccessibleName(tr("Results to upload"));
     // Escape cancels a running upload, and otherwise closes the window.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -171,7 +172,7 @@ void UploadWindow::onCreate()
 
     UplRes_Grid->setColumnCount(3);
     UplRes_Grid->setRowCount(n);
-    UplRes_Grid->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Comment")});
+    UplRes_Grid->setHorizontalHeaderLabels({tr("Name"), tr("Score"), tr("Comment")});
     UplRes_Grid->setFrameStyle(QFrame::Box | QFrame::Plain);
     UplRes_Grid->setLineWidth(1);
     UplRes_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -242,14 +243,14 @@ void UploadWindow::CreateRowControls(int count, int gridLeft, int gridTop)
     for (int i = 0; i < count; ++i) {
         const QString name = UplRes_Grid->item(i, 0) ? UplRes_Grid->item(i, 0)->text() : QString();
         PictureBoxes[i] = new QCheckBox(m_panel);
-        PictureBoxes[i]->setAccessibleName(QStringLiteral("Picture for %1").arg(name));
+        PictureBoxes[i]->setAccessibleName(tr("Picture for %1").arg(name));
         connect(PictureBoxes[i], &QCheckBox::clicked, this,
                 [this, i] { RunGuarded(this, [this, i] { CheckBox1Click(i); }); });
         IncludeBoxes[i] = new QCheckBox(m_panel);
-        IncludeBoxes[i]->setAccessibleName(QStringLiteral("Upload %1").arg(name));
+        IncludeBoxes[i]->setAccessibleName(tr("Upload %1").arg(name));
         IncludeBoxes[i]->setChecked(true);
         PictureEdits[i] = new QLineEdit(m_panel);
-        PictureEdits[i]->setAccessibleName(QStringLiteral("Picture path for %1").arg(name));
+        PictureEdits[i]->setAccessibleName(tr("Picture path for %1").arg(name));
     }
     placeRowControls(gridLeft, gridTop);
 }
@@ -280,7 +281,7 @@ void UploadWindow::CheckBox1Click(int row)
         }
     }
     if (PictureFileSize(file) >= PictureSizeLimit) {
-        ShowMessage(QStringLiteral("The File is too big! Please choose another one."), this);
+        ShowMessage(tr("The File is too big! Please choose another one."), this);
         PictureBoxes[row]->setChecked(false);
         PictureEdits[row]->clear();
         return;
@@ -294,11 +295,11 @@ QString PictureNameRefusal(const QString &fileName)
                                                QStringLiteral(".png"), QStringLiteral(".bmp")};
     const QString lower = fileName.toLower();
     if (lower == QStringLiteral("dobran_data.php") || lower == QStringLiteral("dobran_data_file.txt"))
-        return QStringLiteral("it has the name of the score board's own file");
+        return QCoreApplication::translate("UploadWindow", "it has the name of the score board's own file");
     for (const QString &ending : pictureEndings)
         if (lower.endsWith(ending) && lower.size() > ending.size())
             return QString();
-    return QStringLiteral("only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent");
+    return QCoreApplication::translate("UploadWindow", "only pictures ending in .jpg, .jpeg, .gif, .png or .bmp are sent");
 }
 
 UploadWindow::~UploadWindow()
@@ -323,6 +324,8 @@ void UploadWindow::Btn_UploadClick()
         cancelUpload();
         return;
     }
+    if (m_readingPassword)
+        return; // the upload starts as soon as the keyring answers
     RunGuarded(this, [this] { startUpload(); });
 }
 
@@ -331,7 +334,7 @@ void UploadWindow::cancelUpload()
     if (!sending())
         return;
     m_cancel = true;
-    StatusPanels[0]->setText(QStringLiteral("Cancelling..."));
+    StatusPanels[0]->setText(tr("Cancelling..."));
 }
 
 void UploadWindow::startUpload()
@@ -340,14 +343,14 @@ void UploadWindow::startUpload()
     const QString host = Settings::ScoreBoardHost();
     const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
     if (host.isEmpty()) {
-        ShowMessage(QStringLiteral("The score board is not configured. Set ScoreBoardHost (and FtpUserName, "
-                                   "FtpPassword) in the settings file %1.")
+        ShowMessage(tr("The score board is not configured. Set its host, user and password in Settings "
+                       "(Ctrl+, in the game), or ScoreBoardHost, FtpUserName and FtpPassword in the settings file %1.")
                         .arg(settingsFile),
                     this);
         return;
     }
     if (Settings::readableByOthers()) {
-        ShowMessage(QStringLiteral("The settings file %1 holds the FTP password and can be read by other users. "
+        ShowMessage(tr("The settings file %1 holds the FTP password and can be read by other users. "
                                    "Make it private, for example with: chmod 600 %1")
                         .arg(settingsFile),
                     this);
@@ -361,14 +364,14 @@ void UploadWindow::startUpload()
     else if (tls == QStringLiteral("try"))
         IdFTP1.tls = FtpClient::Tls::Try;
     else
-        fail(QStringLiteral("FtpTls in the settings file %1 must be off, try or require, not \"%2\".").arg(settingsFile, tls));
+        fail(tr("FtpTls in the settings file %1 must be off, try or require, not \"%2\".").arg(settingsFile, tls));
     const QString mode = Settings::FtpMode();
     if (mode == QStringLiteral("passive"))
         IdFTP1.mode = FtpClient::Mode::Passive;
     else if (mode == QStringLiteral("active"))
         IdFTP1.mode = FtpClient::Mode::Active;
     else
-        fail(QStringLiteral("FtpMode in the settings file %1 must be passive or active, not \"%2\".").arg(settingsFile, mode));
+        fail(tr("FtpMode in the settings file %1 must be passive or active, not \"%2\".").arg(settingsFile, mode));
     const QString pageSetting = Settings::ScoreBoardPage();
     if (pageSetting.isEmpty()) {
         m_page = QUrl();
@@ -381,7 +384,7 @@ void UploadWindow::startUpload()
         const QString scheme = m_page.scheme().toLower();
         if (!m_page.isValid() || (scheme != QStringLiteral("http") && scheme != QStringLiteral("https"))
             || m_page.host().isEmpty())
-            fail(QStringLiteral("ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, "
+            fail(tr("ScoreBoardPage in the settings file %1 must be a full http:// or https:// address, "
                                 "not \"%2\".")
                      .arg(settingsFile, pageSetting));
     }
@@ -407,15 +410,26 @@ void UploadWindow::startUpload()
     IdFTP1.host = host;
     IdFTP1.port = Settings::ScoreBoardFtpPort();
     IdFTP1.userName = Settings::FtpUserName();
-    IdFTP1.password = Settings::FtpPassword();
     IdFTP1.caFile = Settings::FtpCaFile();
+    // The password comes from the keyring when one answers, which takes a
+    // moment; without one it is read from the settings file at once.
+    m_readingPassword = true;
+    Passwords::Read(QStringLiteral("FtpPassword"), this, [this, plan](const QString &password) {
+        m_readingPassword = false;
+        IdFTP1.password = password;
+        launchUpload(plan);
+    });
+}
+
+void UploadWindow::launchUpload(UploadPlan plan)
+{
     IdFTP1.lastFailure = FtpClient::Failure::None;
     m_cancel = false;
     m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(overallTimeLimitMs);
     IdFTP1.shouldStop = [this] { return m_cancel.load() || std::chrono::steady_clock::now() >= m_deadline; };
     plan.stop = IdFTP1.shouldStop;
 
-    Btn_Upload->setText(QStringLiteral("Cancel"));
+    Btn_Upload->setText(tr("Cancel"));
     m_worker = std::thread([this, plan] {
         QString error;
         try {
@@ -423,7 +437,7 @@ void UploadWindow::startUpload()
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
             if (error.isEmpty())
-                error = QStringLiteral("Unexpected error");
+                error = tr("Unexpected error");
         }
         IdFTP1.disconnect();
         QMetaObject::invokeMethod(this, [this, error] { uploadFinished(error); }, Qt::QueuedConnection);
@@ -434,35 +448,35 @@ void UploadWindow::uploadFinished(const QString &error)
 {
     if (m_worker.joinable())
         m_worker.join();
-    Btn_Upload->setText(QStringLiteral("Upload"));
+    Btn_Upload->setText(tr("Upload"));
     const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
     if (error.isEmpty()) {
         LastRowReached = true;
         IdFTP1OnWorkEnd(FtpClient::WorkMode::Read);
     } else if (IdFTP1.lastFailure == FtpClient::Failure::Stopped && m_cancel) {
-        StatusPanels[0]->setText(QStringLiteral("Cancelled"));
+        StatusPanels[0]->setText(tr("Cancelled"));
     } else if (IdFTP1.lastFailure == FtpClient::Failure::Stopped) {
-        StatusPanels[0]->setText(QStringLiteral("Stopped"));
+        StatusPanels[0]->setText(tr("Stopped"));
         const QString limit = overallTimeLimitMs % 60000 == 0
-            ? QStringLiteral("%1 minutes").arg(overallTimeLimitMs / 60000)
-            : QStringLiteral("%1 seconds").arg(overallTimeLimitMs / 1000.0);
-        ShowMessage(QStringLiteral("The upload took longer than %1 and was stopped. The score board keeps its earlier "
+            ? tr("%1 minutes").arg(overallTimeLimitMs / 60000)
+            : tr("%1 seconds").arg(overallTimeLimitMs / 1000.0);
+        ShowMessage(tr("The upload took longer than %1 and was stopped. The score board keeps its earlier "
                                    "results unless everything had arrived; try again later.")
                         .arg(limit),
                     this);
     } else if (IdFTP1.lastFailure == FtpClient::Failure::Certificate) {
-        ShowMessage(QStringLiteral("The upload failed. %1\nThe score board's TLS certificate is not trusted, so nothing "
+        ShowMessage(tr("The upload failed. %1\nThe score board's TLS certificate is not trusted, so nothing "
                                    "was sent. To trust it, set FtpCaFile to its certificate file in the settings file "
                                    "%2; FtpTls=off there sends without encryption.")
                         .arg(error, settingsFile),
                     this);
     } else if (IdFTP1.lastFailure == FtpClient::Failure::NoTls) {
-        ShowMessage(QStringLiteral("The upload failed. %1\nThe FTP server does not offer TLS, and FtpTls=require in "
+        ShowMessage(tr("The upload failed. %1\nThe FTP server does not offer TLS, and FtpTls=require in "
                                    "the settings file %2 allows no upload without it.")
                         .arg(error, settingsFile),
                     this);
     } else {
-        ShowMessage(QStringLiteral("The upload failed. %1").arg(error), this);
+        ShowMessage(tr("The upload failed. %1").arg(error), this);
     }
     emit uploadEnded();
     if (m_deleteWhenDone && isHidden())
@@ -475,25 +489,25 @@ void UploadWindow::checkPicture(int row) const
     const QString path = PictureEdits[row]->text();
     const QString name = PictureFileName(path);
     if (name.isEmpty())
-        fail(QStringLiteral("No picture file is given for %1. Choose a picture or untick its picture box. "
+        fail(tr("No picture file is given for %1. Choose a picture or untick its picture box. "
                             "Nothing was sent.")
                  .arg(seat));
     const auto refuse = [&](const QString &why) {
-        fail(QStringLiteral("The picture \"%1\" for %2 cannot be sent: %3. Nothing was sent.")
+        fail(tr("The picture \"%1\" for %2 cannot be sent: %3. Nothing was sent.")
                  .arg(QDir::toNativeSeparators(path), seat, why));
     };
     // A control character would break the data file's lines and the FTP commands.
     if (HasControlCharacter(name))
-        refuse(QStringLiteral("its file name holds a control character"));
+        refuse(tr("its file name holds a control character"));
     const QFileInfo info(path);
     if (!info.exists())
-        refuse(QStringLiteral("there is no such file"));
+        refuse(tr("there is no such file"));
     // Only a plain file has an end: a folder, a device or a pipe has none.
     if (!info.isFile())
-        refuse(QStringLiteral("it is not a plain file"));
+        refuse(tr("it is not a plain file"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+        refuse(tr("it cannot be read (%1)").arg(file.errorString()));
     // The picture lands beside the score board's page and data file.
     const QString refusal = PictureNameRefusal(name);
     if (!refusal.isEmpty())
@@ -515,9 +529,9 @@ void UploadWindow::IdFTP1Work(FtpClient::WorkMode mode, qint64 count)
     if (ElapsedSeconds > 0)
         m_speed = double(count) / 1024.0 / ElapsedSeconds;
     const bool reading = mode == FtpClient::WorkMode::Read;
-    StatusPanels[1]->setText((reading ? QStringLiteral("Download speed: ") : QStringLiteral("Upload speed: "))
+    StatusPanels[1]->setText((reading ? tr("Download speed: ") : tr("Upload speed: "))
                              + FormatSpeed(m_speed));
-    StatusPanels[0]->setText(reading ? QStringLiteral("Downloading...") : QStringLiteral("Uploading..."));
+    StatusPanels[0]->setText(reading ? tr("Downloading...") : tr("Uploading..."));
     ProgressBar1->setValue(int(qMin<qint64>(count, ProgressBar1->maximum())));
 }
 
@@ -525,7 +539,7 @@ void UploadWindow::IdFTP1OnWorkEnd(FtpClient::WorkMode)
 {
     if (!LastRowReached)
         return;
-    StatusPanels[0]->setText(QStringLiteral("Comlpeted"));
+    StatusPanels[0]->setText(tr("Comlpeted"));
     StatusPanels[2]->setText(FormatCompletedIn(ElapsedSeconds));
     QUrl page = m_page;
     if (page.isEmpty()) {
@@ -535,7 +549,7 @@ void UploadWindow::IdFTP1OnWorkEnd(FtpClient::WorkMode)
     }
     // The results are on the board whether or not a browser starts.
     if (!QDesktopServices::openUrl(page))
-        ShowMessage(QStringLiteral("The results were sent. No web browser could be started to show the score board; "
+        ShowMessage(tr("The results were sent. No web browser could be started to show the score board; "
                                    "it is at %1")
                         .arg(page.toString()),
                     this);

@@ -74,6 +74,7 @@ protected:
 private:
     void placeRowControls(int gridLeft, int gridTop);
     void startUpload();
+    void launchUpload(struct UploadPlan plan);
     void cancelUpload();
     void uploadFinished(const QString &error);
     void checkPicture(int row) const; // throws with a message naming the file
@@ -85,6 +86,7 @@ private:
 
     // Shared with the worker thread while it sends.
     std::thread m_worker;
+    bool m_readingPassword = false;
     std::atomic<bool> m_cancel{false};
     std::chrono::steady_clock::time_point m_deadline;
     std::chrono::steady_clock::time_point m_lastWorkPost; // the worker's own

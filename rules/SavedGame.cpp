@@ -1,5 +1,6 @@
 #include "rules/SavedGame.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -291,12 +292,12 @@ bool SavedGameFile::setAside(const QString &why, QString *notice)
     if (::rename(QFile::encodeName(filePath()).constData(), QFile::encodeName(aside).constData()) != 0) {
         const int error = errno;
         if (notice)
-            *notice = QStringLiteral("The saved game %1 cannot be used (%2) and could not be set aside: %3.")
+            *notice = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be used (%2) and could not be set aside: %3.")
                           .arg(filePath(), why, errnoText(error));
         return false;
     }
     if (notice)
-        *notice = QStringLiteral("The saved game %1 could not be used (%2). It was set aside as %3.")
+        *notice = QCoreApplication::translate("SavedGame", "The saved game %1 could not be used (%2). It was set aside as %3.")
                       .arg(filePath(), why, QFileInfo(aside).fileName());
     return true;
 }
@@ -316,7 +317,7 @@ SavedGameFile::ReadResult SavedGameFile::read(SavedGame *game, QString *notice)
         if (error == ENOENT)
             return ReadResult::None;
         if (notice)
-            *notice = QStringLiteral("The saved game %1 cannot be read: %2.").arg(filePath(), errnoText(error));
+            *notice = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be read: %2.").arg(filePath(), errnoText(error));
         return ReadResult::Failed;
     }
     QByteArray bytes;
@@ -345,7 +346,7 @@ SavedGameFile::ReadResult SavedGameFile::read(SavedGame *game, QString *notice)
     ::close(fd);
     if (readError != 0) {
         if (notice)
-            *notice = QStringLiteral("The saved game %1 cannot be read: %2.").arg(filePath(), errnoText(readError));
+            *notice = QCoreApplication::translate("SavedGame", "The saved game %1 cannot be read: %2.").arg(filePath(), errnoText(readError));
         return ReadResult::Failed;
     }
     QString why;

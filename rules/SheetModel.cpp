@@ -2,32 +2,8 @@
 
 #include "rules/CellText.h"
 #include "rules/Game.h"
+#include "rules/SheetLabels.h"
 #include "rules/SheetSums.h"
-
-namespace {
-
-// Row labels of columns 0 and 1, indexed by row - 1; their leading blanks
-// centre them by eye since cells are drawn left-aligned.
-const QString LabelsCol0[SheetModel::Rows - 1] = {
-    QString(), QString(), QString(), QString(), QString(), QString(),
-    QStringLiteral("       Result"), QStringLiteral("       Bonus"), QStringLiteral("    ResultTop"),
-    QStringLiteral("   3 the Same"), QStringLiteral("   4 the Same"), QStringLiteral("   Full-House"),
-    QStringLiteral(" Small Straigth"), QStringLiteral(" Big Straigth"), QStringLiteral("      Dobrant"),
-    QStringLiteral("      Chance"), QString(), QString(), QString(),
-};
-
-const QString LabelsCol1[SheetModel::Rows - 1] = {
-    QStringLiteral("    Only one!"), QStringLiteral("    Only two!"), QStringLiteral("   Only three!"),
-    QStringLiteral("    Only four!"), QStringLiteral("    Only five!"), QStringLiteral("    Only six!"),
-    QStringLiteral("      Result"), QStringLiteral("      Plus 35"), QStringLiteral("   ResultTop"),
-    QStringLiteral("          All"), QStringLiteral("          All"), QStringLiteral("    25 Points"),
-    QStringLiteral("    30 Points"), QStringLiteral("    40 Points"), QStringLiteral("    50 Points"),
-    QStringLiteral("         All"), QStringLiteral("   ResultDown"), QStringLiteral("    ResultTop"),
-    QStringLiteral("       Total"),
-};
-
-
-} // namespace
 
 SheetModel::SheetModel(const Game &game, QObject *parent)
     : QAbstractTableModel(parent)
@@ -81,13 +57,9 @@ int SheetModel::columns() const
 
 QString SheetModel::label(int col, int row)
 {
-    if (row < 1 || row >= Rows)
+    if (row < 1 || row >= Rows || col < 0 || col > 1)
         return QString();
-    if (col == 0)
-        return LabelsCol0[row - 1];
-    if (col == 1)
-        return LabelsCol1[row - 1];
-    return QString();
+    return SheetLabel(col, row);
 }
 
 QString SheetModel::text(int col, int row) const

@@ -2,26 +2,28 @@
 
 #include "rules/Game.h"
 
+#include <QCoreApplication>
+
 QString TurnPrompt(const Game &game, bool computerPlaying)
 {
     if (!game.running())
         return QString();
     if (game.isOver())
-        return QStringLiteral("Game over");
+        return QCoreApplication::translate("TurnPrompt", "Game over");
     const QString name = game.seat(game.currentSeat()).name.trimmed();
     if (computerPlaying)
-        return QStringLiteral("%1 is playing\u2026").arg(name);
+        return QCoreApplication::translate("TurnPrompt", "%1 is playing\u2026").arg(name);
     if (game.isEntryUndone())
-        return QStringLiteral("%1: enter your score again").arg(name);
+        return QCoreApplication::translate("TurnPrompt", "%1: enter your score again").arg(name);
     switch (game.throwsMade()) {
     case 0:
-        return QStringLiteral("%1: throw 1 of 3. Press Throw to throw the dice.").arg(name);
+        return QCoreApplication::translate("TurnPrompt", "%1: throw 1 of 3. Press Throw to throw the dice.").arg(name);
     case 1:
     case 2:
-        return QStringLiteral("%1: throw %2 of 3. Click the dice to throw again, or a cell to score.")
+        return QCoreApplication::translate("TurnPrompt", "%1: throw %2 of 3. Click the dice to throw again, or a cell to score.")
             .arg(name)
             .arg(game.throwsMade());
     default:
-        return QStringLiteral("%1: throw 3 of 3. Click a cell to score.").arg(name);
+        return QCoreApplication::translate("TurnPrompt", "%1: throw 3 of 3. Click a cell to score.").arg(name);
     }
 }

@@ -1,5 +1,6 @@
 #include "testbed/DiceCsv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -86,14 +87,14 @@ bool ReadDiceCsv(const QString &path, std::vector<std::uint8_t> *faces, QString 
         if (line == 1) {
             if (text.trimmed() != QByteArrayView(CsvHeader)) {
                 if (error)
-                    *error = QStringLiteral("line 1: expected the header \"%1\"").arg(QLatin1String(CsvHeader));
+                    *error = QCoreApplication::translate("DiceCsv", "line 1: expected the header \"%1\"").arg(QLatin1String(CsvHeader));
                 return false;
             }
         } else if (text.size() == 1 && text[0] >= '1' && text[0] <= '6') {
             faces->push_back(std::uint8_t(text[0] - '0'));
         } else {
             if (error)
-                *error = QStringLiteral("line %1: \"%2\" is not a face from 1 to 6")
+                *error = QCoreApplication::translate("DiceCsv", "line %1: \"%2\" is not a face from 1 to 6")
                              .arg(line)
                              .arg(QString::fromUtf8(text.first(std::min<qsizetype>(text.size(), 40))));
             return false;
@@ -102,7 +103,7 @@ bool ReadDiceCsv(const QString &path, std::vector<std::uint8_t> *faces, QString 
     }
     if (line == 0) {
         if (error)
-            *error = QStringLiteral("the file is empty");
+            *error = QCoreApplication::translate("DiceCsv", "the file is empty");
         return false;
     }
     return true;

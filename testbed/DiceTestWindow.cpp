@@ -1,5 +1,6 @@
 #include "testbed/DiceTestWindow.h"
 
+#include "app/Language.h"
 #include "app/AppSetup.h"
 #include "platform/FileDialog.h"
 #include "platform/Messages.h"
@@ -19,19 +20,19 @@
 
 DiceTestWindow::DiceTestWindow(QWidget *parent) : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Dobrant dice test bed"));
+    setWindowTitle(tr("Dobrant dice test bed"));
 
-    auto *countLabel = new QLabel(QStringLiteral("&Count:"), this);
+    auto *countLabel = new QLabel(tr("&Count:"), this);
     CountEdit = new QSpinBox(this);
     CountEdit->setObjectName(QStringLiteral("CountEdit"));
     CountEdit->setRange(1, MaxCount);
     CountEdit->setValue(DefaultCount);
-    CountEdit->setAccessibleName(QStringLiteral("Count of dice to draw"));
+    CountEdit->setAccessibleName(tr("Count of dice to draw"));
     CountEdit->setMinimumWidth(CountEdit->fontMetrics().horizontalAdvance(QStringLiteral("100000000")) + 30);
     countLabel->setBuddy(CountEdit);
-    DrawButton = new QPushButton(QStringLiteral("&Draw"), this);
+    DrawButton = new QPushButton(tr("&Draw"), this);
     DrawButton->setObjectName(QStringLiteral("DrawButton"));
-    SaveButton = new QPushButton(QStringLiteral("&Save as CSV..."), this);
+    SaveButton = new QPushButton(tr("&Save as CSV..."), this);
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
     SaveButton->setEnabled(false);
 
@@ -49,7 +50,7 @@ DiceTestWindow::DiceTestWindow(QWidget *parent) : QWidget(parent)
     // Equal rows let the view skip measuring a million of them.
     ValueList->setUniformItemSizes(true);
     ValueList->setFixedWidth(ValueList->fontMetrics().horizontalAdvance(QStringLiteral("10000000:  6")) + 40);
-    ValueList->setAccessibleName(QStringLiteral("Values drawn"));
+    ValueList->setAccessibleName(tr("Values drawn"));
 
     Chart = new FaceChart(this);
     Chart->setObjectName(QStringLiteral("Chart"));
@@ -58,7 +59,7 @@ DiceTestWindow::DiceTestWindow(QWidget *parent) : QWidget(parent)
     middle->addWidget(ValueList);
     middle->addWidget(Chart, 1);
 
-    ResultLabel = new QLabel(QStringLiteral("Press Draw to draw the dice."), this);
+    ResultLabel = new QLabel(tr("Press Draw to draw the dice."), this);
     ResultLabel->setObjectName(QStringLiteral("ResultLabel"));
     ResultLabel->setWordWrap(true);
     ResultLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -88,13 +89,13 @@ void DiceTestWindow::DrawButtonClick()
         model_->setFaces(std::move(faces));
         Chart->setCounts(report_.counts);
         ResultLabel->setText(
-            QStringLiteral("%1 draws. Chi-square %2 with %3 degrees of freedom, p-value %4: %5.")
+            tr("%1 draws. Chi-square %2 with %3 degrees of freedom, p-value %4: %5.")
                 .arg(report_.counts.total())
                 .arg(report_.chiSquare, 0, 'f', 3)
                 .arg(dicetest::DegreesOfFreedom)
                 .arg(report_.pValue, 0, 'f', 4)
-                .arg(report_.loaded ? QStringLiteral("unlikely for fair dice")
-                                    : QStringLiteral("as fair dice would give")));
+                .arg(report_.loaded ? tr("unlikely for fair dice")
+                                    : tr("as fair dice would give")));
         SaveLabel->clear();
         SaveButton->setEnabled(true);
     });
@@ -103,16 +104,16 @@ void DiceTestWindow::DrawButtonClick()
 void DiceTestWindow::SaveButtonClick()
 {
     RunGuarded(this, [this] {
-        const QString path = ChooseSaveFile(this, QStringLiteral("Comma-separated values (*.csv)"),
+        const QString path = ChooseSaveFile(this, tr("Comma-separated values (*.csv)"),
                                             QStringLiteral("dice.csv"));
         if (path.isEmpty())
             return;
         QString error;
         if (!dicetest::WriteDiceCsv(path, model_->faces(), &error)) {
-            ShowMessage(QStringLiteral("Could not save %1: %2").arg(QDir::toNativeSeparators(path), error), this);
+            ShowMessage(tr("Could not save %1: %2").arg(QDir::toNativeSeparators(path), error), this);
             return;
         }
-        SaveLabel->setText(QStringLiteral("Saved %1 values to %2")
+        SaveLabel->setText(tr("Saved %1 values to %2")
                                .arg(model_->faces().size())
                                .arg(QDir::toNativeSeparators(path)));
     });
@@ -122,6 +123,7 @@ int RunDiceTest(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ConfigureApplication();
+    InstallTranslations(ChosenLanguage());
     DiceTestWindow window;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());

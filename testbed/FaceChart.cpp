@@ -8,7 +8,7 @@
 
 FaceChart::FaceChart(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Face counts"));
+    setAccessibleName(tr("Face counts"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     describe();
 }
@@ -25,11 +25,11 @@ void FaceChart::describe()
     const std::int64_t n = counts_.total();
     QString text;
     if (n == 0) {
-        text = QStringLiteral("No draws yet");
+        text = tr("No draws yet");
     } else {
         for (int f = 0; f < dicetest::Faces; ++f)
-            text += QStringLiteral("Face %1: %2, ").arg(f + 1).arg(counts_.count[f]);
-        text += QStringLiteral("expected %1 each").arg(expectedText());
+            text += tr("Face %1: %2, ").arg(f + 1).arg(counts_.count[f]);
+        text += tr("expected %1 each").arg(expectedText());
     }
     setAccessibleDescription(text);
     QAccessibleEvent event(this, QAccessible::DescriptionChanged);
@@ -137,13 +137,13 @@ void FaceChart::paintEvent(QPaintEvent *)
                        QString::number(counts_.count[std::size_t(face - 1)]));
     }
     p.drawText(QRectF(0, area.bottom() + 4, area.left() - 8, line), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Face"));
+               tr("Face"));
     if (counts_.total())
         p.drawText(QRectF(0, area.bottom() + 4 + line, area.left() - 8, line), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("Count"));
+                   tr("Count"));
 
     if (counts_.total() == 0) {
-        p.drawText(area, Qt::AlignCenter, QStringLiteral("No draws yet"));
+        p.drawText(area, Qt::AlignCenter, tr("No draws yet"));
         return;
     }
     // The expected count, across the bars; its label sits above the plot so
@@ -154,5 +154,5 @@ void FaceChart::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
     p.setPen(expectedColor());
     p.drawText(QRectF(area.left(), 2, area.width(), line), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("- - expected %1 per face").arg(expectedText()));
+               tr("- - expected %1 per face").arg(expectedText()));
 }

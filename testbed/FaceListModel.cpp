@@ -25,7 +25,7 @@ QVariant FaceListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return QStringLiteral("%1:  %2").arg(index.row() + 1).arg(face);
     case Qt::AccessibleTextRole:
-        return QStringLiteral("Draw %1: %2").arg(index.row() + 1).arg(face);
+        return tr("Draw %1: %2").arg(index.row() + 1).arg(face);
     case Qt::UserRole:
         return face;
     default:

@@ -7,7 +7,8 @@
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
 #include "rules/Game.h"
-#include "rules/SheetSums.h"
+#include "rules/CellText.h"
+#include "rules/SheetModel.h"
 #include "stats/Figures.h"
 #include "stats/History.h"
 #include "stats/HistoryRecorder.h"
@@ -211,7 +212,7 @@ private slots:
             QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
             QVector<int> sheetTotals;
             for (int col = 2; col < 5; ++col)
-                sheetTotals << GrandTotal(*fx.form->Sheet, col);
+                sheetTotals << ParseDigits(fx.form->Sheet->text(col, 19)); // as the sheet shows it
             totals << sheetTotals;
             rankings << theGame().ranking();
             QTRY_COMPARE_WITH_TIMEOUT(recorded.size(), game + 1, 20000);

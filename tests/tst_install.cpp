@@ -9,6 +9,8 @@
 
 namespace {
 
+using Vars = QMap<QString, QString>;
+
 QString sourceDir() { return qEnvironmentVariable("DOBRANT_SOURCE_DIR"); }
 QString buildDir() { return QCoreApplication::applicationDirPath(); }
 
@@ -18,7 +20,7 @@ struct Run {
 };
 
 Run run(const QString &program, const QStringList &args, const QString &folder = QString(), int timeoutMs = 240000,
-        bool withDisplay = true)
+        bool withDisplay = true, const QMap<QString, QString> &variables = {})
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
@@ -31,6 +33,11 @@ Run run(const QString &program, const QStringList &args, const QString &folder =
         for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QLatin1String(name));
     }
+    // The language variables of the machine running the tests would change what is printed.
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QLatin1String(name));
+    for (auto it = variables.begin(); it != variables.end(); ++it)
+        env.insert(it.key(), it.value());
     p.setProcessEnvironment(env);
     p.start(program, args);
     Run r;
@@ -63,6 +70,8 @@ const char *const InstalledFiles[] = {
     "share/dobrant/images/1.bmp",
     "share/dobrant/images/6.bmp",
     "share/dobrant/images/question.bmp",
+    "share/dobrant/translations/dobrant_de.qm",
+    "share/dobrant/translations/dobrant_zh_CN.qm",
     "share/applications/org.dobrant.Dobrant.desktop",
     "share/metainfo/org.dobrant.Dobrant.metainfo.xml",
     "share/icons/hicolor/16x16/apps/dobrant.png",
@@ -114,6 +123,8 @@ private slots:
     void programStartsWithoutNetworkLibraries();
     void debianPackage();
     void commandLineWithoutDisplay();
+    void commandLineFollowsTheLanguage_data();
+    void commandLineFollowsTheLanguage();
     void documentsNameEveryKeyAndFeature_data();
     void documentsNameEveryKeyAndFeature();
 };
@@ -151,6 +162,11 @@ void TestInstall::installedProgramFindsItsParts()
     for (const char *file : InstalledFiles)
         QVERIFY2(QFile::exists(prefix.filePath(QString::fromLatin1(file))), file);
     checkStartsFrom(prefix.path());
+    // The translations come from the prefix too.
+    const Run german = run(prefix.filePath(QStringLiteral("bin/dobrant")), {QStringLiteral("--help")}, QString(), 240000, true,
+                           {{QStringLiteral("LANGUAGE"), QStringLiteral("de")}});
+    RUN_OK(german);
+    QVERIFY2(german.out.startsWith(QStringLiteral("Aufruf: dobrant")), qPrintable(german.out));
 
     // The advisor is installed as a command with its own manual page.
     const Run advice = run(prefix.filePath(QStringLiteral("bin/dobrant-advisor")),
@@ -224,6 +240,58 @@ void TestInstall::debianPackage()
     for (const QString &line : lint.out.split(QLatin1Char('\n')))
         QVERIFY2(!line.startsWith(QStringLiteral("E: ")), qPrintable(lint.out));
     qInfo().noquote() << "lintian:" << (lint.out.trimmed().isEmpty() ? QStringLiteral("no tags") : lint.out.trimmed());
+}
+
+void TestInstall::commandLineFollowsTheLanguage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Vars>("variables");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("no language: English") << QStringList{"--help"} << Vars{} << QString() << "Usage: dobrant [--help";
+    QTest::newRow("LANGUAGE=de") << QStringList{"--help"} << Vars{{"LANGUAGE", "de"}} << QString() << "Aufruf: dobrant [--help";
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"-h"} << Vars{{"LANG", "de_DE.UTF-8"}} << QString() << "Aufruf: dobrant";
+    QTest::newRow("LANGUAGE before LANG") << QStringList{"--help"} << Vars{{"LANGUAGE", "fr_FR"}, {"LANG", "de_DE.UTF-8"}}
+                                          << QString() << "Utilisation : dobrant";
+    QTest::newRow("LC_ALL before LANG") << QStringList{"--help"} << Vars{{"LC_ALL", "es_ES.UTF-8"}, {"LANG", "de_DE.UTF-8"}}
+                                        << QString() << "Uso: dobrant";
+    QTest::newRow("LANGUAGE asks for English") << QStringList{"--help"} << Vars{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}
+                                               << QString() << "Usage: dobrant";
+    QTest::newRow("a language not shipped") << QStringList{"--help"} << Vars{{"LANG", "fi_FI.UTF-8"}} << QString()
+                                            << "Usage: dobrant";
+    QTest::newRow("Portuguese means Brazil's") << QStringList{"--help"} << Vars{{"LANG", "pt_PT.UTF-8"}} << QString()
+                                               << "Uso: dobrant";
+    QTest::newRow("the setting wins") << QStringList{"--help"} << Vars{{"LANGUAGE", "fr"}} << "Language=de\n"
+                                      << "Aufruf: dobrant";
+    QTest::newRow("the setting asks for English") << QStringList{"--help"} << Vars{{"LANGUAGE", "de"}} << "Language=en\n"
+                                                  << "Usage: dobrant";
+    QTest::newRow("an empty setting follows the system") << QStringList{"--help"} << Vars{{"LANGUAGE", "de"}} << "Language=\n"
+                                                         << "Aufruf: dobrant";
+    QTest::newRow("version") << QStringList{"--version"} << Vars{{"LANGUAGE", "de"}} << QString() << "dobrant 1.0";
+    QTest::newRow("no display, in German") << QStringList{} << Vars{{"LANGUAGE", "de"}} << QString()
+                                           << "dobrant: keine Anzeige:";
+}
+
+void TestInstall::commandLineFollowsTheLanguage()
+{
+    // --help, --version and the missing-display message speak the language the
+    // system or the Language setting asks for, before any window exists.
+    QFETCH(QStringList, args);
+    QFETCH(Vars, variables);
+    QFETCH(QString, settings);
+    QFETCH(QString, start);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    if (!settings.isEmpty()) {
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Dobrant")));
+        QFile file(config.filePath(QStringLiteral("Dobrant/Dobrant.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(settings.toUtf8());
+    }
+    const Run r = run(buildDir() + QStringLiteral("/dobrant"), args, QString(), 60000, !args.isEmpty(), variables);
+    QCOMPARE(r.code, args.isEmpty() ? 1 : 0);
+    QVERIFY2(r.out.startsWith(start), qPrintable(r.out));
 }
 
 void TestInstall::commandLineWithoutDisplay()

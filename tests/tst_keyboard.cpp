@@ -288,7 +288,8 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     activate(form);
     SetupPanel *setUp = form->setupPanel;
     QList<QWidget *> round = tabRound();
-    QCOMPARE(round, (QList<QWidget *>{setUp->startScreen->Button1, setUp->startScreen->StatisticsButton}));
+    QCOMPARE(round, (QList<QWidget *>{setUp->startScreen->Button1, setUp->startScreen->StatisticsButton,
+                                      setUp->startScreen->SettingsButton}));
 
     QTest::keyClick(focused(), Qt::Key_Space); // Start
     round = tabRound();
@@ -312,6 +313,8 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     QTest::keyClick(focused(), Qt::Key_Space);
     round = tabRound();
     QVERIFY(round.contains(form->throwButton) && round.contains(form->closeButton) && round.contains(form->sheetView));
+    // The sheet comes right after Throw.
+    QCOMPARE(round.value((round.indexOf(form->throwButton) + 1) % round.size()), form->sheetView);
     for (QWidget *w : round)
         QVERIFY2(inSight(form, w), w->metaObject()->className());
 

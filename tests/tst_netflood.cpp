@@ -343,7 +343,7 @@ private slots:
         int boxes = 0;
         qint64 growthWithBoxOpen = 0;
         SetMessageHandler([&](const QString &text) {
-            QCOMPARE(text, CountAnswerRefusedText);
+            QCOMPARE(text, CountAnswerRefusedText());
             ++boxes;
             QTest::qWait(1500); // the user reads the box for a while
             growthWithBoxOpen = rss.Growth();

@@ -272,7 +272,7 @@ private slots:
         // A set-up word is refused as on the panel, and the line stays for mending.
         QTest::keyClicks(chat->Line, QStringLiteral("ask:"));
         QTest::keyClick(chat->Line, Qt::Key_Return);
-        QCOMPARE(fx->messages.take(), QStringList{ChatWordRefusedText});
+        QCOMPARE(fx->messages.take(), QStringList{ChatWordRefusedText()});
         QCOMPARE(chat->Line->text(), QStringLiteral("ask:"));
 
         SendRecord(a, ChatFrom("Ann", "bye", 1));

@@ -332,7 +332,7 @@ private slots:
         SendRecord(serverSide, record);
         QVERIFY(WaitFor([&] { return host->gamesCreated > 0 || !messages.isEmpty(); }));
         if (calls.isEmpty()) {
-            QCOMPARE(messages, QStringList{CountAnswerRefusedText});
+            QCOMPARE(messages, QStringList{CountAnswerRefusedText()});
             QCOMPARE(host->gamesCreated, 0);
             QCOMPARE(gameState().NetworkGame, 0);
         } else {
@@ -480,7 +480,7 @@ private slots:
         frame->BtnSendClick();
         const TPlayInfo first = TakeOne(serverSide);
         if (refused) {
-            QCOMPARE(messages, QStringList{ChatWordRefusedText});
+            QCOMPARE(messages, QStringList{ChatWordRefusedText()});
             QCOMPARE(first.Text(), QStringLiteral("marker"));
             QCOMPARE(Memo().size(), 1);
         } else {
@@ -601,7 +601,7 @@ private slots:
         QVERIFY(WaitFor([&] { return Memo().contains(QStringLiteral("s: after")); }));
         QCOMPARE(waitingDuringBox, qint64(3 * TPlayInfo::Size));
         QCOMPARE(deepest, 1);
-        QCOMPARE(messages, (QStringList{CountAnswerRefusedText, CountAnswerRefusedText}));
+        QCOMPARE(messages, (QStringList{CountAnswerRefusedText(), CountAnswerRefusedText()}));
         QCOMPARE(Memo(), (QStringList{"s: during", "s: after"}));
     }
 

@@ -446,7 +446,7 @@ private slots:
             // Start asks first: No keeps the title and the game.
             fx.messages.answer = false;
             QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
-            QCOMPARE(fx.messages.questions, QStringList{StartDropsSavedGameText});
+            QCOMPARE(fx.messages.questions, QStringList{StartDropsSavedGameText()});
             QVERIFY(fx.form->Keeper->File().exists());
             QVERIFY(fx.form->setupPanel->startScreen->isVisible());
             QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());

@@ -344,7 +344,7 @@ private slots:
         // New Game with neither choice made says what to choose; the next throw brings the turn back.
         fx.form->newGameChoice->setItemIndex(-1);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
-        QTRY_COMPARE(line->text(), NewGameChoiceText);
+        QTRY_COMPARE(line->text(), NewGameChoiceText());
         fx.throwDice();
         QTRY_COMPARE(line->text(), QString("Boris: throw 1 of 3. Click the dice to throw again, or a cell to score."));
 

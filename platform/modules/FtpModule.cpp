@@ -6,6 +6,7 @@
 #include "net/Ansi.h"
 #include "rules/CellText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -86,6 +87,7 @@ public:
     void connect(FtpClient &client) override;
     void put(FtpClient &client, const QString &localPath, const QString &remotePath,
              const QString &shownName) override;
+    void remove(FtpClient &client, const QString &remotePath) override;
     void disconnect() override;
 
 private:
@@ -215,7 +217,7 @@ void CurlFtpSession::connect(FtpClient &client)
     m_replies.encrypted = false;
     Transfer t{&client, nullptr, 0};
     try {
-        perform(client, t, QStringLiteral("Cannot log in to the FTP server %1").arg(client.host));
+        perform(client, t, QCoreApplication::translate("FtpModule", "Cannot log in to the FTP server %1").arg(client.host));
     } catch (...) {
         disconnect();
         throw;
@@ -233,12 +235,12 @@ void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QStr
 {
     QFile file(localPath);
     if (localPath.isEmpty())
-        fail(QStringLiteral("No file to send was given"));
+        fail(QCoreApplication::translate("FtpModule", "No file to send was given"));
     // Only a plain file has an end: a device or a pipe could send for ever.
     if (!QFileInfo(localPath).isFile())
-        fail(QStringLiteral("Cannot read the file \"%1\": it is not a plain file").arg(localPath));
+        fail(QCoreApplication::translate("FtpModule", "Cannot read the file \"%1\": it is not a plain file").arg(localPath));
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read the file \"%1\": %2").arg(localPath, file.errorString()));
+        fail(QCoreApplication::translate("FtpModule", "Cannot read the file \"%1\": %2").arg(localPath, file.errorString()));
     const qint64 size = file.size();
 
     // The bytes land under a name of their own in the same folder, and only
@@ -272,7 +274,7 @@ void CurlFtpSession::put(FtpClient &client, const QString &localPath, const QStr
         curl_slist_free_all(rename);
         rename = nullptr;
     };
-    const QString what = QStringLiteral("Cannot store %1 on the FTP server %2 as %3")
+    const QString what = QCoreApplication::translate("FtpModule", "Cannot store %1 on the FTP server %2 as %3")
                              .arg(shownName.isEmpty() ? QStringLiteral("\"%1\"").arg(QFileInfo(localPath).fileName())
                                                       : shownName,
                                   client.host, remotePath);
@@ -316,6 +318,28 @@ void CurlFtpSession::replaceByRenaming(FtpClient &client, const QString &tempora
     };
     try {
         perform(client, t, what);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
+}
+
+void CurlFtpSession::remove(FtpClient &client, const QString &remotePath)
+{
+    const QByteArray folder = urlFor(client, remotePath.left(remotePath.lastIndexOf(QLatin1Char('/')) + 1));
+    curl_slist *commands = curl_slist_append(nullptr, QByteArray("DELE " + toAnsi(remotePath)).constData());
+    curl_easy_setopt(m_curl, CURLOPT_URL, folder.constData());
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L); // the command alone, no transfer
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, commands);
+    Transfer t{&client, nullptr, 0};
+    const auto forget = [&] {
+        curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
+        curl_slist_free_all(commands);
+    };
+    try {
+        perform(client, t, QStringLiteral("Cannot delete %1 on the FTP server %2").arg(remotePath, client.host));
     } catch (...) {
         forget();
         throw;

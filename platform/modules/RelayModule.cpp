@@ -14,6 +14,7 @@
 #include "platform/modules/RelaySeal.h"
 #include "platform/modules/RelayStream.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -23,6 +24,8 @@
 #include <mosquitto.h>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -38,7 +41,10 @@ constexpr qint64 ChallengeLifeMs = 60000;
 // Most answers at the door a second: a flood of Hellos costs the server a
 // little sending, and a real joiner, who asks every second, still gets in.
 constexpr int DoorAnswersPerSecond = 200;
-const QString ReconnectingText = QStringLiteral("Reconnecting to the relay\u2026");
+QString ReconnectingText()
+{
+    return QCoreApplication::translate("RelayModule", "Reconnecting to the relay\u2026");
+}
 
 QByteArray Upstream(const Id &client) { return "/u/" + client.toHex(); }
 QByteArray Downstream(const Id &client) { return "/d/" + client.toHex(); }
@@ -140,7 +146,7 @@ public:
             m_connection->LinkDown();
             m_joinDeadline.stop();
             m_reconnecting = true;
-            m_events.SocketStatus(m_connection, ReconnectingText);
+            m_events.SocketStatus(m_connection, ReconnectingText());
         };
         m_link->OnFailed = [this](int error) { Failed(error); };
         m_link->OnLost = [this] { Failed(RELAY_LOST); };
@@ -327,7 +333,7 @@ public:
     bool Listen(int, QString *reason) override
     {
         if (!m_valid) {
-            *reason = QStringLiteral("The relay broker address cannot be read.");
+            *reason = QCoreApplication::translate("RelayModule", "The relay broker address cannot be read.");
             return false;
         }
         RelayLink::Config config = m_config;
@@ -347,7 +353,7 @@ public:
                 c->LinkDown();
             m_reconnecting = true;
             if (m_events)
-                m_events->SocketStatus(nullptr, ReconnectingText);
+                m_events->SocketStatus(nullptr, ReconnectingText());
         };
         m_link->OnFailed = [this](int error) { LinkEnded(eeConnect, error); };
         m_link->OnLost = [this] { LinkEnded(eeDisconnect, RELAY_LOST); };
@@ -556,6 +562,43 @@ private:
     int m_answers = 0;
 };
 
+// The Settings window's "Test relay": the broker's log-in and one
+// subscription under a fresh random code, so nothing of a game is touched.
+class TRelayBrokerProbe final : public TRelayProbe {
+public:
+    TRelayBrokerProbe(const TRelayOptions &options, bool ready, std::function<void(int)> done)
+        : m_done(std::move(done))
+    {
+        TRelayOptions o = options;
+        o.InviteCode = QString::fromLatin1(RelaySeal::RandomId().toHex());
+        bool valid = false;
+        RelayLink::Config config = BrokerConfig(o, &valid);
+        if (!ready || !valid) {
+            QTimer::singleShot(0, &m_guard, [this] { Finish(RELAY_BAD_ADDRESS); });
+            return;
+        }
+        config.subscriptions = {QByteArrayLiteral("/s")};
+        m_link = std::make_unique<RelayLink>(std::move(config));
+        m_link->OnUp = [this] { QTimer::singleShot(0, &m_guard, [this] { Finish(0); }); };
+        m_link->OnFailed = [this](int error) { QTimer::singleShot(0, &m_guard, [this, error] { Finish(error); }); };
+        m_link->OnLost = [this] { QTimer::singleShot(0, &m_guard, [this] { Finish(RELAY_UNREACHABLE); }); };
+        m_link->Start();
+    }
+
+private:
+    void Finish(int result)
+    {
+        if (m_link)
+            m_link->Stop();
+        if (auto done = std::exchange(m_done, nullptr))
+            done(result);
+    }
+
+    QObject m_guard; // its timers die with the probe
+    std::unique_ptr<RelayLink> m_link;
+    std::function<void(int)> m_done;
+};
+
 class TRelaySocketFactory final : public TRelayFactory {
 public:
     TClientBackend *NewClient(TSocketEvents &events, const TRelayOptions &options) override
@@ -571,6 +614,11 @@ public:
         if (!Init())
             o.Broker.clear();
         return new TRelayServer(events, o);
+    }
+
+    TRelayProbe *NewProbe(const TRelayOptions &options, std::function<void(int result)> done) override
+    {
+        return new TRelayBrokerProbe(options, Init(), std::move(done));
     }
 
 private:

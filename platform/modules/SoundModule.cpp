@@ -33,11 +33,15 @@ public:
             if (other != effect)
                 other->stop();
         effect->stop();
+        effect->setVolume(m_volume);
         effect->play();
     }
 
+    void setVolume(double volume) override { m_volume = volume; }
+
 private:
     bool m_hasOutput;
+    double m_volume = 1.0;
     QHash<QString, QSoundEffect *> m_effects; // live for the whole run
 };
 

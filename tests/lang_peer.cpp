@@ -1,0 +1,119 @@
+// One machine of the language wire test: the real main window, offscreen, in
+// the language its environment asks for, playing a scripted LAN game.
+//
+//   lang_peer server PORT     serves on PORT, prints "ready" once it listens
+//   lang_peer client PORT     connects to 127.0.0.1:PORT
+//
+// Both seat one person. Whoever has the first turn throws once; the server
+// says "hallo" in the chat, the client answers "servus", then both leave.
+#include "app/Language.h"
+#include "app/MainWindow.h"
+#include "net/NetworkPanel.h"
+#include "platform/Messages.h"
+#include "platform/RadioGroup.h"
+#include "platform/Sound.h"
+#include "players/SetupPanel.h"
+#include "players/StartScreen.h"
+#include "rules/DiceGenerator.h"
+#include "rules/GameState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+struct Silence : SoundOutput {
+    void play(const QString &) override {}
+};
+
+int fail(const char *what)
+{
+    std::printf("failed: %s\n", what);
+    std::fflush(stdout);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3)
+        return fail("usage: lang_peer server|client PORT");
+    QApplication app(argc, argv);
+    InstallTranslations(ChosenLanguage());
+    const bool server = qstrcmp(argv[1], "server") == 0;
+    const QString port = QString::fromLatin1(argv[2]);
+
+    Silence silence;
+    SetSoundOutput(&silence);
+    SetMessageHandler([](const QString &text) { std::printf("message: %s\n", qPrintable(text)); });
+    SetQuestionHandler([](const QString &) { return true; });
+    RandomState = server ? 1234 : 5678; // the same dice in every run
+
+    MainWindow form;
+    form.ThrowPauseMs = 0;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return fail("window");
+    // What this machine shows, so the test sees the language took.
+    std::printf("throw button: %s\n", form.throwButton->text().toUtf8().constData());
+    SetupPanel *setup = form.setupPanel;
+    QTest::mouseClick(setup->startScreen->Button1, Qt::LeftButton);
+    NetworkPanel *panel = setup->networkPanel;
+    QTest::mouseClick(setup->PlayMode->item(1), Qt::LeftButton);
+    QTest::mouseClick(setup->Modus->item(server ? 0 : 1), Qt::LeftButton);
+    panel->EditIP->setText(QStringLiteral("127.0.0.1"));
+    panel->EditPORT->setText(port);
+    panel->EditNickname->setText(server ? QStringLiteral("Ana") : QStringLiteral("Ben"));
+    panel->CheckEnableChat->setChecked(true);
+    setup->Humans->setText(QStringLiteral("1"));
+    setup->Computers->setText(QStringLiteral("0"));
+    QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+
+    const int timeout = 30000;
+    if (server) {
+        if (!panel->ServerSocket1->Active())
+            return fail("listen");
+        std::printf("ready\n");
+        std::fflush(stdout);
+        if (!QTest::qWaitFor([&] { return panel->ServerSocket1->ActiveConnections() == 1; }, timeout))
+            return fail("client");
+        QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+    }
+    if (!QTest::qWaitFor([&] { return setup->isHidden() && gameState().NetworkGame == 1; }, timeout))
+        return fail("game");
+    if (form.throwButton->isEnabled()) {
+        QTest::mousePress(form.throwButton, Qt::LeftButton);
+        QTest::mouseRelease(form.throwButton, Qt::LeftButton);
+    }
+    auto say = [&](const char *line) {
+        panel->Edit1->setText(QString::fromLatin1(line));
+        QTest::mouseClick(panel->BtnSend, Qt::LeftButton);
+    };
+    auto heard = [&](const char *word) {
+        return QTest::qWaitFor([&] { return panel->TalkMemo->toPlainText().contains(QLatin1String(word)); }, timeout);
+    };
+    if (server) {
+        say("hallo");
+        if (!heard("servus"))
+            return fail("answer");
+    } else {
+        if (!heard("hallo"))
+            return fail("greeting");
+        say("servus");
+        // The server leaves once it has the answer; then this one does.
+        if (!QTest::qWaitFor([&] { return !panel->ClientSocket1->Active(); }, timeout))
+            return fail("server leaving");
+    }
+    std::printf("done\n");
+    std::fflush(stdout);
+    form.close();
+    return 0;
+}

@@ -1,0 +1,59 @@
+// Opens the main window on one of its pages, in the language the environment
+// (or the Language setting) asks for, to look at it under Xvfb.
+//   page_preview title|setup|lan|internet|game
+#include "app/Language.h"
+#include "app/MainWindow.h"
+#include "net/NetworkPanel.h"
+#include "platform/Messages.h"
+#include "platform/RadioGroup.h"
+#include "players/SetupPanel.h"
+#include "players/StartScreen.h"
+#include "rules/GameState.h"
+#include "rules/SheetModel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    InstallTranslations(ChosenLanguage());
+    const QString page = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("title");
+    SetMessageHandler([](const QString &text) { std::printf("message: %s\n", qPrintable(text)); });
+
+    MainWindow form;
+    form.ThrowPauseMs = 0;
+    form.show();
+    QTest::qWaitForWindowExposed(&form);
+    form.muteCheck->setChecked(true);
+    SetupPanel *setup = form.setupPanel;
+    if (page != QLatin1String("title"))
+        QTest::mouseClick(setup->startScreen->Button1, Qt::LeftButton);
+    if (page == QLatin1String("lan") || page == QLatin1String("internet"))
+        QTest::mouseClick(setup->PlayMode->item(page == QLatin1String("lan") ? 1 : 2), Qt::LeftButton);
+    if (page == QLatin1String("game")) {
+        setup->Humans->setText(QStringLiteral("2"));
+        setup->Computers->setText(QStringLiteral("1"));
+        QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+        auto press = [&](int col, int row) {
+            const QPoint at = form.sheetView->visualRect(form.Sheet->index(row, col)).center();
+            QTest::mouseClick(form.sheetView->viewport(), Qt::LeftButton, {}, at);
+        };
+        int col = 2;
+        for (int row : {1, 13, 12}) {
+            QTest::mousePress(form.throwButton, Qt::LeftButton);
+            QTest::mouseRelease(form.throwButton, Qt::LeftButton);
+            press(col, row);
+            col = col == 4 ? 2 : col + 1;
+        }
+        QTest::mousePress(form.throwButton, Qt::LeftButton);
+        QTest::mouseRelease(form.throwButton, Qt::LeftButton);
+    }
+    return app.exec();
+}

@@ -4,6 +4,7 @@
 #include "players/SetupPanel.h"
 #include "platform/Messages.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,12 +22,20 @@ ChatWindow::ChatWindow(NetworkPanel *panel, QWidget *parent)
     Line = new QLineEdit(this);
     Line->setMaxLength(255); // what a record carries
     Send = new QPushButton(tr("Send"), this);
+    EnableChat = new QCheckBox(m_panel->CheckEnableChat->text(), this);
+    EnableChat->setChecked(m_panel->CheckEnableChat->isChecked());
+    EnableChat->setToolTip(tr("Unticked, the lines of the others are not shown, and they are told so"));
     auto *row = new QHBoxLayout;
     row->addWidget(Line);
     row->addWidget(Send);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Memo);
     layout->addLayout(row);
+    layout->addWidget(EnableChat);
+
+    // One state, two boxes: the panel's stays where the set-up has it.
+    connect(EnableChat, &QCheckBox::toggled, m_panel->CheckEnableChat, &QCheckBox::setChecked);
+    connect(m_panel->CheckEnableChat, &QCheckBox::toggled, EnableChat, &QCheckBox::setChecked);
 
     connect(Send, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SendClick(); }); });
     connect(Line, &QLineEdit::returnPressed, this, [this] { RunGuarded(this, [this] { SendClick(); }); });

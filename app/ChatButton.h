@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class SetupPanel;
@@ -18,6 +19,8 @@ public:
     QPlainTextEdit *Memo;
     QLineEdit *Line;
     QPushButton *Send;
+    // The panel's "Enable Chat", in the game: ticked here, ticked there.
+    QCheckBox *EnableChat;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "app/ComputerSeat.h"
 #include "app/MainWindow.h"
+#include "net/NetworkPanel.h"
 #include "rules/SheetLabels.h"
 #include "platform/AfterExpose.h"
 #include "platform/ImageView.h"
@@ -127,6 +128,12 @@ SavedGame GameKeeper::Capture() const
     while (s.computerNames.size() < s.computers)
         s.computerNames << QString();
     s.network = m_network;
+    if (m_network && f->setupPanel->Built()) {
+        s.playMode = f->setupPanel->PlayMode->itemIndex() == 2 ? 2 : 1;
+        s.role = f->setupPanel->Modus->itemIndex();
+        if (s.playMode == 2)
+            s.inviteCode = f->setupPanel->networkPanel->EditInviteCode->text();
+    }
     const int columns = g.PlayerCount + 2;
     for (int row = 0; row < SheetModel::Rows; ++row)
         for (int col = 0; col < columns; ++col) {
@@ -232,10 +239,23 @@ void GameKeeper::ContinueClick()
     if (saved.network) {
         // Each machine keeps its own sheet: it comes back once this machine
         // serves or joins a game of the same seats.
-        if (setUp->PlayMode->itemIndex() != 1) {
-            setUp->PlayMode->setItemIndex(1);
+        // The mode and role it was played in, and on a server its seats, so
+        // that Create serves the same game.
+        const int mode = saved.playMode == 2 ? 2 : 1;
+        if (setUp->PlayMode->itemIndex() != mode) {
+            setUp->PlayMode->setItemIndex(mode);
             setUp->PlayModeClick();
         }
+        if (saved.role >= 0 && setUp->Modus->itemIndex() != saved.role) {
+            setUp->Modus->setItemIndex(saved.role);
+            setUp->ModusClick();
+        }
+        if (saved.role == 0) {
+            setUp->Humans->setText(QString::number(saved.humans));
+            setUp->Computers->setText(QString::number(saved.computers));
+        }
+        if (mode == 2 && !saved.inviteCode.isEmpty())
+            setUp->networkPanel->UseInviteCode(saved.inviteCode);
         m_continuePending = true;
         return;
     }

@@ -200,6 +200,17 @@ MainWindow::MainWindow(QWidget *parent)
         setupPanel->networkPanel->installEventFilter(this);
         connect(setupPanel->CreateGame.get(), &QPushButton::clicked, this,
                 [this] { RunGuarded(this, [this] { CreateGameClick(); }); });
+        // While the relay link is down the status bar says so; the notice
+        // it covered comes back with the link.
+        connect(setupPanel->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, [this](const QString &text) {
+            if (!text.isEmpty()) {
+                if (!GameNotice || GameNotice->text() != text)
+                    m_noticeUnderRelay = GameNotice ? GameNotice->text() : QString();
+                ShowGameNotice(text);
+            } else if (GameNotice) {
+                GameNotice->setText(std::exchange(m_noticeUnderRelay, QString()));
+            }
+        });
     });
 
     hiddenWindowTimer = new QTimer(this);
@@ -388,6 +399,14 @@ void MainWindow::PeerLeft(const QString &line)
         ShowGameNotice(line);
 }
 
+void MainWindow::PeerBack(const QString &leftLine)
+{
+    if (GameNotice && GameNotice->text() == leftLine)
+        GameNotice->clear();
+    if (m_noticeUnderRelay == leftLine)
+        m_noticeUnderRelay.clear();
+}
+
 void MainWindow::ShowGameNotice(const QString &text)
 {
     EnsureBuilt();
@@ -409,6 +428,11 @@ int MainWindow::Meter() const
 void MainWindow::MoveMeter(int delta)
 {
     ProgressBar1->setValue(qBound(0, ProgressBar1->value() + delta, 301));
+}
+
+int MainWindow::Role() const
+{
+    return setupPanel->Built() ? setupPanel->Modus->itemIndex() : -1;
 }
 
 QString MainWindow::HumansText() const { return setupPanel->Humans->text(); }

@@ -145,7 +145,9 @@ public:
     void CreateGame() override { CreateGameClick(); }
     void JoinGame() override;
     bool GameRunning() const override { return m_gameRunning; }
+    int Role() const override;
     void PeerLeft(const QString &line) override;
+    void PeerBack(const QString &leftLine) override;
     // Set while a creation is that of a joined network game.
     bool JoiningGame = false;
     // Shows a line in the status bar.
@@ -200,6 +202,7 @@ private:
     QString m_hintText = QStringLiteral("ttt");
     bool m_hintsOn = false;
     bool m_throwHeld = false;
+    QString m_noticeUnderRelay; // the status bar's notice while the relay's state covers it
     // A press of Throw that came without a mouse press or a key: an assistive
     // tool's action, turned into a real press and release once it is done.
     bool m_pressWithoutInput = false;

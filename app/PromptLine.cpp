@@ -3,6 +3,7 @@
 #include "app/ComputerSeat.h"
 #include "app/DesktopFeatures.h"
 #include "app/MainWindow.h"
+#include "net/NetworkPanel.h"
 #include "players/ComputerSeatOptions.h"
 #include "players/SetupPanel.h"
 #include "rules/Game.h"
@@ -45,6 +46,10 @@ PromptLine::PromptLine(MainWindow *form)
     connect(&events, &GameEvents::gameOver, this, stepDone);
     form->setupPanel->WhenBuilt(this, [this] {
         connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
+        connect(m_form->setupPanel->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, [this](const QString &text) {
+            m_relayStatus = text;
+            QueueRefresh();
+        });
     });
     form->setupPanel->installEventFilter(this);
     form->installEventFilter(this);
@@ -73,6 +78,9 @@ QString PromptLine::Text() const
     const MainWindow *f = m_form;
     if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible())
         return QString();
+    // A throw now would reach nobody until the link is back: say why.
+    if (!m_relayStatus.isEmpty())
+        return m_relayStatus;
     if (m_choiceWanted)
         return NewGameChoiceText();
     return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());

@@ -35,5 +35,6 @@ private:
 
     MainWindow *m_form;
     bool m_queued = false;
+    QString m_relayStatus;      // "Reconnecting to the relay..." while the relay link is down
     bool m_choiceWanted = false; // New Game came with no choice; the next step of the game ends it
 };

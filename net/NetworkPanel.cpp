@@ -3,6 +3,7 @@
 #include "net/PlayHost.h"
 
 #include "platform/Messages.h"
+#include "platform/Settings.h"
 #include "players/SetupPanel.h"
 #include "rules/GameState.h"
 #include "rules/CellText.h"
@@ -17,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -98,6 +100,15 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     CheckEnableChat->setGeometry(84, 298, 97, 17);
     CheckEnableChat->hide();
 
+    // The nickname and port of the last game, when there was one.
+    const QString nickname = Settings::value(QStringLiteral("NetworkNickname")).toString();
+    if (!nickname.isEmpty())
+        EditNickname->setText(nickname);
+    int rememberedPort = 0;
+    if (ReadWholeNumber(Settings::value(QStringLiteral("NetworkPort")).toString(), &rememberedPort) && rememberedPort >= 1
+        && rememberedPort <= 65535)
+        EditPORT->setText(QString::number(rememberedPort));
+
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, height() - 19, width(), 19);
@@ -127,12 +138,26 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{LabelInviteCode, EditInviteCode, CopyInviteCode})
         w->hide();
 
+    m_rejoinTimer = new QTimer(this);
+    m_rejoinTimer->setSingleShot(true);
+    connect(m_rejoinTimer, &QTimer::timeout, this, [this] {
+        if (!m_internetPlay || ClientMode == 0 || ClientSocket1->Active() || !m_host || !m_host->GameRunning())
+            return;
+        m_rejoining = true;
+        RunGuarded(this, [this] { StartRelay(); });
+    });
+
     ClientSocket1 = new TClientSocket(this);
     ServerSocket1 = new TServerSocket(this);
 
     connect(ServerStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { StartClick(); }); });
     connect(SB_Exit, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SB_ExitClick(); }); });
     connect(BtnSend, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BtnSendClick(); }); });
+    // Enter in the chat line sends it, as Send would.
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] {
+        if (BtnSend->isEnabled())
+            RunGuarded(this, [this] { BtnSendClick(); });
+    });
     connect(CopyInviteCode, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CopyInviteCodeClick(); }); });
 
     ClientSocket1->OnConnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Connect(c); }); };
@@ -205,8 +230,35 @@ void NetworkPanel::ReportOverflow(TSocketConnection *connection)
                     .arg(connection->RemotePort()));
 }
 
+void NetworkPanel::RememberChoices()
+{
+    static const char *const roles[] = {"Server", "Client", "Watch"};
+    const int role = m_host ? m_host->Role() : -1;
+    QList<QPair<QString, QString>> values{{QStringLiteral("NetworkNickname"), EditNickname->text()}};
+    if (!m_internetPlay)
+        values.append({QStringLiteral("NetworkPort"), EditPORT->text().trimmed()});
+    if (role >= 0 && role <= 2)
+        values.append({QStringLiteral("NetworkRole"), QString::fromLatin1(roles[role])});
+    Settings::storeLater(values);
+}
+
+int NetworkPanel::RememberedRole()
+{
+    const QString role = Settings::value(QStringLiteral("NetworkRole")).toString();
+    if (role == QLatin1String("Server"))
+        return 0;
+    if (role == QLatin1String("Client"))
+        return 1;
+    if (role == QLatin1String("Watch"))
+        return 2;
+    return -1;
+}
+
 void NetworkPanel::StartClick()
 {
+    // What the user chose to start with is there again next time.
+    RememberChoices();
+    m_rejoinTimer->stop(); // the user's press decides now
     if (m_internetPlay) {
         StartRelay();
         return;
@@ -252,6 +304,7 @@ void NetworkPanel::StartClick()
 
 void NetworkPanel::SB_ExitClick()
 {
+    m_rejoinTimer->stop();
     const QScopedValueRollback leaving(m_leavingOurselves, true);
     if (ClientSocket1->Active())
         ClientSocket1->Close();
@@ -274,13 +327,21 @@ void NetworkPanel::ClientSocket1Connect(TSocketConnection *connection)
     CheckEnableChat->show();
     m_firstAskDue = true;
     m_joining = false;
+    m_rejoining = false;
     m_peerNicknames.remove(connection);
     emit ConnectionsChanged();
 }
 
 void NetworkPanel::ClientSocket1Disconnect(TSocketConnection *connection)
 {
+    // A relay link that ended in a game without our asking (the server
+    // dropped us after a silence of ours: a laptop lid, a stopped process)
+    // is joined again with the same code, which takes back our sheet.
+    const bool rejoin = m_internetPlay && ClientMode != 0 && !m_leavingOurselves && !gameState().IsServer && m_host
+        && m_host->GameRunning();
     PeerGone(connection, true);
+    if (rejoin)
+        m_rejoinTimer->start(RejoinDelayMs);
     SetPanel(0, tr("Disconnect"));
     SetPanel(1, QString());
     SetPanel(2, QString());
@@ -331,6 +392,7 @@ void NetworkPanel::ServerSocket1ClientDisconnect(TSocketConnection *connection)
 }
 
 const QString NetworkPanel::LeftTheGame = QStringLiteral(" left the game");
+const QString NetworkPanel::IsBack = QStringLiteral(" is back");
 
 QString NetworkPanel::LeftTheGameShown(const QString &line)
 {
@@ -346,6 +408,16 @@ QString NetworkPanel::LeftTheGameShown(const QString &line)
             who = tr("Player %1").arg(id);
     }
     return tr("%1 left the game").arg(who);
+}
+
+QString NetworkPanel::IsBackShown(const QString &line)
+{
+    if (!line.endsWith(IsBack))
+        return line;
+    QString who = line.chopped(IsBack.size());
+    if (who == QLatin1String("The server"))
+        who = tr("The server");
+    return tr("%1 is back").arg(who);
 }
 
 void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
@@ -364,6 +436,11 @@ void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
     if (who.isEmpty())
         who = server ? QStringLiteral("The server") : QStringLiteral("Player %1").arg(id);
     const QString line = who + LeftTheGame;
+    // Known by name: its coming back can be told.
+    if (server)
+        m_serverLeftAs = who;
+    else if (!nickname.isEmpty() && !m_leftNicknames.contains(nickname))
+        m_leftNicknames.append(nickname);
     AddMemoLine(LeftTheGameShown(line));
     m_host->PeerLeft(LeftTheGameShown(line));
     // The other clients hear it from the server, as a chat line of its own.
@@ -377,6 +454,15 @@ void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
 
 void NetworkPanel::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)
 {
+    if (std::exchange(m_rejoining, false)) {
+        // Joining again was our own idea: the chat says it failed, no box
+        // interrupts the game that goes on here alone.
+        AddMemoLine(tr("Could not join the game again: %1").arg(IsRelayError(errorCode) ? RelayErrorText(errorCode) : QString::number(errorCode)));
+        errorCode = 0;
+        SB_Connect->setChecked(false);
+        BtnSend->setEnabled(false);
+        return;
+    }
     ShowSocketError(kind, errorCode);
     SB_Connect->setChecked(false);
     BtnSend->setEnabled(false);

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 class QToolButton;
 class PlayHost;
 
@@ -97,16 +98,36 @@ public:
     bool InternetPlay() const { return m_internetPlay; }
     void ShowInternetPlay(bool on);
     void CopyInviteCodeClick();
+    // A game continued: the code it was played with. A server's next Create
+    // serves it again, so that the friends' code still works; a client finds
+    // it typed in.
+    void UseInviteCode(const QString &code);
     static QString RelayErrorText(int code);
     static QString RelayNotConfiguredText();
 
     // True while this machine's server has a client or its client is connected.
     bool HasConnection() const;
 
-    // The end of the line that tells of a peer leaving during a game.
+    // The end of the line that tells of a peer leaving during a game, and of
+    // the one that tells it came back. Both also travel to the clients.
     static const QString LeftTheGame;
+    static const QString IsBack;
+
+    // The relay's passing state ("Reconnecting to the relay..."); empty while
+    // the link is up or there is no relay.
+    QString RelayStatus() const { return m_relayStatus; }
+
+    // Nickname, port and role of this start kept for the next game.
+    void RememberChoices();
+    // The role of the last start: 0 Server, 1 Client, 2 Watch; -1 none.
+    static int RememberedRole();
+
+    // How long an Internet client waits before joining again by itself.
+    static constexpr int RejoinDelayMs = 1000;
     // That line as this machine shows it: the wire carries it in English.
     static QString LeftTheGameShown(const QString &line);
+    // Likewise for the line that tells a peer is back.
+    static QString IsBackShown(const QString &line);
 
     // Most lines the chat memo keeps; the oldest go first.
     static constexpr int MaxMemoLines = 2000;
@@ -116,6 +137,8 @@ signals:
     void MemoLineAdded(const QString &line);
     // A connection opened or closed.
     void ConnectionsChanged();
+    // The relay's passing state changed (empty: the link is back).
+    void RelayStatusChanged(const QString &text);
 
 private:
     struct PendingRecord {
@@ -142,6 +165,7 @@ private:
     void ShowRelayStatus(const QString &text);
 
     bool m_internetPlay = false;
+    QString m_inviteCodeToServe; // canonical; empty: Create makes a new one
 
     // Whether records must wait: a message box or a modal window of the game is open.
     bool MustWait() const;
@@ -150,14 +174,24 @@ private:
     static bool StartsAGame(const TPlayInfo &record);
     void ResumeAfterDialog();
     void PeerGone(TSocketConnection *connection, bool server);
+    // The nickname a peer gave when it joined the game.
+    void PeerKnown(TSocketConnection *connection, const QString &nickname);
+    void ChatIsOffArrived(const TPlayInfo &record, bool fromClient);
+    void TellChatIsOff(TSocketConnection *from, const TPlayInfo &record, bool fromClient);
+    static bool IsPresenceLine(const TPlayInfo &record);
 
     PlayHost *m_host = nullptr;
     bool m_resumeQueued = false;
     bool m_firstAskDue = false; // the connection to a server has brought no "ask:" yet
     bool m_joining = false;     // the counts asked for answer that first "ask:"
     bool m_leavingOurselves = false; // the user closes the connections
+    bool m_rejoining = false;        // an Internet client joins again by itself
+    QTimer *m_rejoinTimer = nullptr;
     QHash<TSocketConnection *, int> m_clientIds;       // a server's clients and their identifiers
-    QHash<TSocketConnection *, QString> m_peerNicknames; // as their chat lines gave them
+    QHash<TSocketConnection *, QString> m_peerNicknames; // as their join or chat lines gave them
+    QStringList m_leftNicknames; // peers that left a running game, until they are back
+    QString m_relayStatus;
+    QString m_serverLeftAs; // how the line named the server that left a game, until we join again
     std::deque<PendingRecord> m_pending;
     QList<QPointer<TSocketConnection>> m_readers;
     QList<QPointer<TSocketConnection>> m_toFlush;

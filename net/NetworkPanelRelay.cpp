@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -114,6 +115,21 @@ void NetworkPanel::ShowRelayStatus(const QString &text)
         StatusBar1->clearMessage();
     else
         StatusBar1->showMessage(text);
+    if (text != m_relayStatus) {
+        m_relayStatus = text;
+        emit RelayStatusChanged(text);
+    }
+}
+
+void NetworkPanel::UseInviteCode(const QString &code)
+{
+    const QString canonical = InviteCode::Canonical(code);
+    if (canonical.isEmpty())
+        return;
+    EditInviteCode->setText(InviteCode::Grouped(canonical));
+    if (ClientMode == 0)
+        m_inviteCodeToServe = canonical;
+    CopyInviteCode->setEnabled(true);
 }
 
 void NetworkPanel::CopyInviteCodeClick()
@@ -180,7 +196,8 @@ void NetworkPanel::StartRelay()
                 return;
             GameState &state = gameState();
             TRelayOptions serverOptions = withPassword;
-            const QString code = InviteCode::Make();
+            const QString kept = std::exchange(m_inviteCodeToServe, QString());
+            const QString code = kept.isEmpty() ? InviteCode::Make() : InviteCode::Grouped(kept);
             serverOptions.InviteCode = InviteCode::Canonical(code);
             ServerSocket1->Relay = serverOptions;
             ServerSocket1->Open(); // errors of the broker come later, as client errors
@@ -196,6 +213,7 @@ void NetworkPanel::StartRelay()
 
     if (ClientSocket1->Active()) {
         // The same button disconnects; its caption stays.
+        const QScopedValueRollback leaving(m_leavingOurselves, true);
         ClientSocket1->Close();
         ClientSocket1->Address.clear();
         return;

@@ -169,19 +169,25 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
     IdentifierStep(record, fromClient);
 
     // Who a peer is, for the line when it leaves: its own chat lines name it.
-    if (from && !record.Nickname().isEmpty()) {
+    // (A count answer is our own request sent back: the name in it is ours.)
+    if (from && !record.Nickname().isEmpty() && !IsSetupWord(record.TextBytes())) {
         const bool own = fromClient ? m_clientIds.value(from, -1) == record.SenderId()
                                     : record.SenderId() == 0 && record.CommandBytes().isEmpty();
         if (own)
             m_peerNicknames.insert(from, record.Nickname());
     }
 
-    // The server's line about a client that left: shown in the game, as this machine's own would be.
-    if (!fromClient && record.SenderId() == 0 && record.CommandBytes().isEmpty() && record.Text().endsWith(LeftTheGame)
-        && m_host && m_host->GameRunning()) {
-        m_host->PeerLeft(LeftTheGameShown(record.Text()));
+    // The server's line about a client that left or came back: shown in the
+    // game, as this machine's own would be.
+    if (!fromClient && IsPresenceLine(record) && m_host && m_host->GameRunning()) {
+        const QString text = record.Text();
+        const bool left = text.endsWith(LeftTheGame);
+        if (left)
+            m_host->PeerLeft(LeftTheGameShown(text));
+        else
+            m_host->PeerBack(LeftTheGameShown(text.chopped(IsBack.size()) + LeftTheGame));
         if (!CheckEnableChat->isChecked())
-            AddMemoLine(LeftTheGameShown(record.Text()));
+            AddMemoLine(left ? LeftTheGameShown(text) : IsBackShown(text));
     }
 
     if (gs.NetworkGame == 1 && record.HasDice()) {
@@ -213,18 +219,37 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
         }
         ApplyPlayerCounts(humans, computers);
         gs.NetworkGame = 1;
+        // Joined again the server that left.
+        if (!m_serverLeftAs.isEmpty()) {
+            const QString who = std::exchange(m_serverLeftAs, QString());
+            AddMemoLine(IsBackShown(who + IsBack));
+            if (m_host)
+                m_host->PeerBack(LeftTheGameShown(who + LeftTheGame));
+        }
     } else if (record.TextIs(HowManyPlayersWord)) {
+        // A joiner of ours names itself in its request.
+        const QString joiner = record.Nickname();
         SetCountAnswer(record, m_host ? m_host->HumansText() : QString(), m_host ? m_host->ComputersText() : QString());
         gs.NetworkGame = 1;
         Send(from, record);
+        if (from && fromClient && !joiner.isEmpty())
+            PeerKnown(from, joiner);
+    } else if (record.CommandIs(ChatIsOffCommand)) {
+        ChatIsOffArrived(record, fromClient);
     } else if (CheckEnableChat->isChecked()) {
+        // A throw's record is no chat line, though a server still passes it
+        // on: that is how a client's dice reach the other clients.
+        const bool chatLine = !(record.HasDice() && record.TextBytes().isEmpty());
         const QString line = record.Nickname() + QStringLiteral(": ") + record.Text();
         if (gs.IsServer) {
             SendToEveryConnection(record);
-            AddMemoLine(line);
-        } else if (record.SenderId() != gs.MyId) {
+            if (chatLine)
+                AddMemoLine(line);
+        } else if (record.SenderId() != gs.MyId && chatLine) {
             AddMemoLine(line);
         }
+    } else {
+        TellChatIsOff(from, record, fromClient);
     }
     // A record asking for a remote click on the sheet is not obeyed: nothing
     // of ours sends one, and a peer may play along, not enter our scores.
@@ -232,7 +257,64 @@ void NetworkPanel::HandleRecord(TSocketConnection *from, TPlayInfo &record, bool
 
 void NetworkPanel::AskPlayerCounts()
 {
-    SendToServer(CountRequestRecord());
+    SendToServer(CountRequestRecord(gameState().MyNickname));
+}
+
+bool NetworkPanel::IsPresenceLine(const TPlayInfo &record)
+{
+    const QString text = record.Text();
+    return record.SenderId() == 0 && record.CommandBytes().isEmpty() && !record.HasDice()
+        && (text.endsWith(LeftTheGame) || text.endsWith(IsBack));
+}
+
+void NetworkPanel::PeerKnown(TSocketConnection *connection, const QString &nickname)
+{
+    m_peerNicknames.insert(connection, nickname);
+    if (!m_leftNicknames.removeOne(nickname))
+        return;
+    const QString line = nickname + IsBack; // in English on the wire
+    AddMemoLine(IsBackShown(line));
+    if (m_host)
+        m_host->PeerBack(LeftTheGameShown(nickname + LeftTheGame));
+    // The other clients heard of its leaving from us; they hear of its return too.
+    if (gameState().IsServer) {
+        const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
+        for (int i = 0; i < ServerSocket1->ActiveConnections(); ++i)
+            if (TSocketConnection *other = ServerSocket1->Connections(i); other && other != connection)
+                Put(other, wire);
+    }
+}
+
+void NetworkPanel::TellChatIsOff(TSocketConnection *from, const TPlayInfo &record, bool fromClient)
+{
+    // Only a line someone typed: throws, our own lines coming back and the
+    // server's word on who left are no lines to answer.
+    const GameState &gs = gameState();
+    if (!from || record.TextBytes().isEmpty() || record.HasDice() || IsPresenceLine(record))
+        return;
+    if (fromClient && gs.IsServer) {
+        Send(from, ChatIsOffRecord(gs.MyNickname, gs.MyId, record.SenderId()));
+    } else if (!fromClient && record.SenderId() != gs.MyId) {
+        SendToServer(ChatIsOffRecord(gs.MyNickname, gs.MyId, record.SenderId()));
+    }
+}
+
+void NetworkPanel::ChatIsOffArrived(const TPlayInfo &record, bool fromClient)
+{
+    const GameState &gs = gameState();
+    // A client's word about the line of another client goes on to that client only.
+    if (fromClient && gs.IsServer && record.Id() != gs.MyId) {
+        for (auto it = m_clientIds.cbegin(); it != m_clientIds.cend(); ++it)
+            if (it.value() == record.Id()) {
+                Send(it.key(), record);
+                break;
+            }
+        return;
+    }
+    if (!fromClient && record.Id() != gs.MyId)
+        return;
+    const QString who = record.Nickname().isEmpty() ? tr("The other side") : record.Nickname();
+    AddMemoLine(tr("%1 has chat switched off and did not see your line.").arg(who));
 }
 
 void NetworkPanel::ApplyPlayerCounts(int humans, int computers)
@@ -269,13 +351,17 @@ void NetworkPanel::BroadcastDice(const DiceValues &dice)
 
 void NetworkPanel::SendAskToAll()
 {
+    // A new game: who left the last one is no news when they join this one.
+    m_leftNicknames.clear();
     if (gameState().IsServer)
         SendToEveryConnection(AskRecord());
 }
 
 void NetworkPanel::BtnSendClick()
 {
-    SendChatLine(Edit1->text());
+    // A line that went out leaves the field empty for the next one.
+    if (SendChatLine(Edit1->text()))
+        Edit1->clear();
 }
 
 bool NetworkPanel::SendChatLine(const QString &text)

@@ -130,6 +130,24 @@ TPlayInfo CountRequestRecord()
     return r;
 }
 
+TPlayInfo CountRequestRecord(const QString &nickname)
+{
+    TPlayInfo r = CountRequestRecord();
+    r.SetNickname(nickname);
+    return r;
+}
+
+TPlayInfo ChatIsOffRecord(const QString &nickname, int senderId, int aboutId)
+{
+    TPlayInfo r;
+    r.SetTextBytes(ChatIsOffWireText);
+    r.SetNickname(nickname);
+    r.SetCommandBytes(ChatIsOffCommand);
+    r.SetSenderId(senderId);
+    r.SetId(aboutId);
+    return r;
+}
+
 TPlayInfo DiceRecord(const int dice[5])
 {
     TPlayInfo r;

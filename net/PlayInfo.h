@@ -99,11 +99,21 @@ inline constexpr char NewIdCommand[] = "NewId:: ";
 inline constexpr char WhatIsYourIdCommand[] = "WhatIsYourId:: ";
 inline constexpr char MyIdIsCommand[] = "MyIdIs:: ";
 inline constexpr char TheNicknameIsCommand[] = "TheNicknameIs:: ";
+// A machine with its chat switched off tells the sender of a chat line that
+// the line was not shown. Older peers know no such command and show the
+// record as an ordinary chat line, whose text says the same in words.
+inline constexpr char ChatIsOffCommand[] = "ChatIsOff:: ";
+inline constexpr char ChatIsOffWireText[] = "(chat is off here: your line was not shown)";
 
 // The record kinds we send.
 TPlayInfo IdentifierRecord(int id, int senderId);
 TPlayInfo AskRecord();
 TPlayInfo CountRequestRecord();
+// The same request naming the joining player: older servers send the
+// nickname back untouched in their answer, and their clients ignore it.
+TPlayInfo CountRequestRecord(const QString &nickname);
+// Word that a chat line of the machine aboutId was not shown here.
+TPlayInfo ChatIsOffRecord(const QString &nickname, int senderId, int aboutId);
 TPlayInfo DiceRecord(const int dice[5]);
 TPlayInfo ServerChatRecord(const QString &text, const QString &nickname);
 TPlayInfo ClientChatRecord(const QString &text, const QString &nickname, int senderId);

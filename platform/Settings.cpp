@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 
 #include "platform/Pictures.h"
+#include "platform/SettingsFile.h"
 #include "rules/StoredFiles.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace Settings {
 
@@ -57,6 +59,48 @@ QVariant value(const QString &key, const QVariant &fallback)
         found = line.mid(equals + 1).trimmed(); // the last line for a key wins
     }
     return found;
+}
+
+namespace {
+// A value stays on its line: line breaks in it would start keys of their own.
+QString OneLine(QString value)
+{
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value.trimmed();
+}
+
+QThreadPool &StorePool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1); // writes land in the order they were asked for
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
+
+bool store(const QList<QPair<QString, QString>> &values, QString *error)
+{
+    // Only what differs is written; the file's other lines stay as they are.
+    QList<SettingsFile::Change> changes;
+    for (const auto &[key, raw] : values) {
+        const QString wanted = OneLine(raw);
+        if (value(key).toString() != wanted || !value(key).isValid())
+            changes.append(SettingsFile::Change{key, wanted, false});
+    }
+    return changes.isEmpty() || SettingsFile::Update(filePath(), changes, false, error);
+}
+
+void storeLater(const QList<QPair<QString, QString>> &values)
+{
+    StorePool().start([values] { store(values); });
+}
+
+void waitForStores()
+{
+    StorePool().waitForDone();
 }
 
 QString ScoreBoardHost() { return value(QStringLiteral("ScoreBoardHost")).toString().trimmed(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QVariant>
 
 // The few values that are not fixed: score board, ping host, hidden picture.
@@ -34,5 +36,15 @@ void SetSettingsFile(const QString &path); // empty: back to the default place
 bool readableByOthers();
 
 QVariant value(const QString &key, const QVariant &fallback = QVariant());
+
+// Writes the given keys: a "Key=value" line whose value differs is rewritten
+// in place, a key not yet there is added at the end, and every other line of
+// the file stays as it was. Nothing is written when nothing changed. False
+// with *error when the file could not be written; it then stays as it was.
+bool store(const QList<QPair<QString, QString>> &values, QString *error = nullptr);
+// The same off the calling thread, one write after the other in the order asked.
+void storeLater(const QList<QPair<QString, QString>> &values);
+// Until every write asked for so far is done.
+void waitForStores();
 
 } // namespace Settings

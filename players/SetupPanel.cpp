@@ -363,6 +363,11 @@ void SetupPanel::PlayModeClick()
         // Counts and names wait for the role: a server sets them, a client gets them.
         SetSeatControlsEnabled(false);
         networkPanel->ShowInternetPlay(PlayMode->itemIndex() == 2);
+        // The role of the last network game, until the user picks another.
+        if (Modus->itemIndex() < 0 && NetworkPanel::RememberedRole() >= 0) {
+            Modus->setItemIndex(NetworkPanel::RememberedRole());
+            ModusClick();
+        }
         break;
     default:
         break;

@@ -140,6 +140,9 @@ QByteArray EncodeSavedGame(const SavedGame &g)
     o.insert(QStringLiteral("humanNames"), QJsonArray::fromStringList(g.humanNames));
     o.insert(QStringLiteral("computerNames"), QJsonArray::fromStringList(g.computerNames));
     o.insert(QStringLiteral("network"), g.network);
+    o.insert(QStringLiteral("playMode"), g.playMode);
+    o.insert(QStringLiteral("role"), g.role);
+    o.insert(QStringLiteral("inviteCode"), g.inviteCode);
     o.insert(QStringLiteral("sheet"), QJsonArray::fromStringList(g.sheet));
     o.insert(QStringLiteral("filledCells"), ints(g.filledCells.constData(), int(g.filledCells.size())));
     o.insert(QStringLiteral("currentPlayer"), g.currentPlayer);
@@ -215,6 +218,18 @@ bool DecodeSavedGame(const QByteArray &bytes, SavedGame *out, QString *why)
          && r.boolean("throwEnabled", &g.throwEnabled) && r.boolean("undoEnabled", &g.undoEnabled)
          && r.boolean("sheetEnabled", &g.sheetEnabled) && r.text("throwCaption", &g.throwCaption)
          && r.boolean("computersPlay", &g.computersPlay) && r.boolean("casual", &g.casual);
+    // Added later: a file without them is still read, as a LAN game of no known role.
+    if (ok && o.contains(QLatin1String("playMode")))
+        ok = r.integer("playMode", 0, 2, &g.playMode);
+    else if (ok && g.network)
+        g.playMode = 1;
+    if (ok && o.contains(QLatin1String("role")))
+        ok = r.integer("role", -1, 2, &g.role);
+    if (ok && o.contains(QLatin1String("inviteCode"))) {
+        ok = r.text("inviteCode", &g.inviteCode);
+        if (ok && g.inviteCode.size() > 64)
+            ok = r.fail(QStringLiteral("inviteCode is out of range"));
+    }
     int random = 0;
     ok = ok && r.integer("randomState", 1, 2147483646, &random);
     if (ok) {

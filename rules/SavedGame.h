@@ -13,6 +13,11 @@ struct SavedGame {
     QStringList humanNames;    // as set up, one per human seat
     QStringList computerNames; // one per computer seat
     bool network = false;      // a game of a network, each machine keeps its own sheet
+    // How a network game was reached, so that Continue can reach it again.
+    // Files written before these were kept read as LAN Play with no role.
+    int playMode = 0;          // 1 LAN Play, 2 Internet Play; 0 for a game of one machine
+    int role = -1;             // 0 Server, 1 Client, 2 Watch; -1 unknown
+    QString inviteCode;        // Internet Play: the code served or typed (the file is the owner's alone)
 
     QStringList sheet;         // every cell of the sheet, row by row: 20 x (seats + 2)
     QVector<int> filledCells;  // likewise, 1 where a score was entered

@@ -41,7 +41,7 @@ class TestNetJoin : public QObject, public NetWindowPeers {
     {
         SendRecord(serverSide, IdentifierRecord(id, 0));
         SendRecord(serverSide, AskRecord());
-        if (TakeOne(serverSide).ToWire() != CountRequestRecord().ToWire())
+        if (TakeOne(serverSide).ToWire() != CountRequestRecord(gameState().MyNickname).ToWire())
             return false;
         QSignalSpy created(&gameEvents(), &GameEvents::gameCreated);
         SendRecord(serverSide, TextRecord("ThePlayersAre:" + counts));
@@ -54,7 +54,7 @@ class TestNetJoin : public QObject, public NetWindowPeers {
     {
         bool heard = false;
         while (serverSide->bytesAvailable() >= TPlayInfo::Size)
-            heard = heard || TPlayInfo::FromWire(serverSide->read(TPlayInfo::Size)).ToWire() == CountRequestRecord().ToWire();
+            heard = heard || TPlayInfo::FromWire(serverSide->read(TPlayInfo::Size)).ToWire() == CountRequestRecord(gameState().MyNickname).ToWire();
         return heard;
     }
 
@@ -130,7 +130,7 @@ private slots:
 
         // The server's next game, on the same connection, is a new one.
         SendRecord(serverSide, AskRecord());
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord().ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
         QSignalSpy created(&gameEvents(), &GameEvents::gameCreated);
         SendRecord(serverSide, TextRecord("ThePlayersAre:11"));
         QVERIFY(WaitFor([&] { return created.count() == 1; }));

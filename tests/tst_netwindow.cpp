@@ -9,7 +9,11 @@
 #include "net/NetworkRecords.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
+#include "platform/Settings.h"
 
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -87,6 +91,8 @@ private slots:
     void init()
     {
         ClientMode = 0;
+        Settings::waitForStores();
+        QFile::remove(Settings::filePath()); // no choices of an earlier test
         fx = std::make_unique<GameFixture>();
     }
 
@@ -130,7 +136,7 @@ private slots:
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, IdentifierRecord(3, 0));
         SendRecord(serverSide, AskRecord());
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord().ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
         QCOMPARE(gameState().MyId, 3);
 
         SendRecord(serverSide, TextRecord("ThePlayersAre:23"));
@@ -222,7 +228,7 @@ private slots:
         flood += WithClick(DiceRecord(dice), fx->cellCentre(2, 13)).ToWire();
         flood += WithClick(AskRecord(), fx->cellCentre(2, 5)).ToWire();
         serverSide->write(flood);
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord().ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
         ExpectDiceShown(dice);
         QCOMPARE(fx->messages.texts, QStringList());
         QVERIFY(Snapshot() == before);
@@ -276,6 +282,225 @@ private slots:
         a->disconnectFromHost();
         QVERIFY(WaitFor([&] { return button->isHidden(); }));
         QVERIFY(!chat->isVisible());
+    }
+
+    void aThrowIsNoChatLineButStillReachesTheOthers()
+    {
+        // With chat on, a client's throw goes on to the other clients but makes no bare ": " line and no unread count.
+        ChatButton *button = fx->form->chatButton;
+        QVERIFY(Serve());
+        QTcpSocket *a = Join();
+        QTcpSocket *b = Join();
+        fx->create("1", "0");
+        TakeOne(a);
+        TakeOne(b); // ask:
+        Panel()->CheckEnableChat->setChecked(true);
+        const int dice[5] = {6, 5, 4, 3, 2};
+        SendRecord(a, DiceRecord(dice));
+        SendRecord(a, ChatFrom("Ann", "hi", 1));
+        QCOMPARE(TakeOne(b).ToWire(), DiceRecord(dice).ToWire());
+        QCOMPARE(TakeOne(b).Text(), QStringLiteral("hi"));
+        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann: hi")); }));
+        QVERIFY(!Panel()->TalkMemo->toPlainText().split(QLatin1Char('\n')).contains(QStringLiteral(": ")));
+        QCOMPARE(button->text(), QStringLiteral("Chat (1)"));
+    }
+
+    void enableChatIsSwitchedFromTheGame()
+    {
+        // The in-game chat carries the panel's "Enable Chat": one state, switched from either place.
+        ChatButton *button = fx->form->chatButton;
+        QVERIFY(Serve());
+        QTcpSocket *a = Join();
+        fx->create("1", "0");
+        TakeOne(a);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCheckBox *inGame = button->Window()->EnableChat;
+        QVERIFY(inGame->isVisible());
+        QVERIFY(!inGame->isChecked());
+        QTest::mouseClick(inGame, Qt::LeftButton, {}, QPoint(6, inGame->height() / 2));
+        QVERIFY(Panel()->CheckEnableChat->isChecked());
+        SendRecord(a, ChatFrom("Ann", "seen?", 1));
+        QVERIFY(WaitFor([&] { return button->Window()->Memo->toPlainText().endsWith(QStringLiteral("Ann: seen?")); }));
+        TakeOne(a); // the relayed copy
+        Panel()->CheckEnableChat->setChecked(false);
+        QVERIFY(!inGame->isChecked());
+    }
+
+    void aLineNotShownIsAnsweredSo_data()
+    {
+        QTest::addColumn<bool>("windowServes");
+        QTest::newRow("the window serves") << true;
+        QTest::newRow("the window is a client") << false;
+    }
+
+    void aLineNotShownIsAnsweredSo()
+    {
+        // With chat off the machine that got a chat line tells its sender; a throw or an own line brings no answer.
+        QFETCH(bool, windowServes);
+        QTcpSocket *peer = nullptr;
+        int peerId = 0;
+        if (windowServes) {
+            QVERIFY(Serve());
+            peer = Join();
+            peerId = 1;
+        } else {
+            QVERIFY(ConnectWindow());
+            peer = serverSide;
+            SendRecord(peer, IdRecord(YourIdIsCommand, 4));
+            QVERIFY(WaitFor([&] { return gameState().MyId == 4; }));
+        }
+        Panel()->EditNickname->setText(QStringLiteral("Bob"));
+        gameState().MyNickname = QStringLiteral("Bob");
+        const int dice[5] = {1, 2, 3, 4, 5};
+        SendRecord(peer, DiceRecord(dice));
+        SendRecord(peer, ChatFrom("Ann", "hello?", peerId, windowServes ? "   " : ""));
+        const TPlayInfo answer = TakeOne(peer);
+        QVERIFY(answer.CommandIs(ChatIsOffCommand));
+        QCOMPARE(answer.Id(), peerId);
+        QCOMPARE(answer.Nickname(), QStringLiteral("Bob"));
+        QCOMPARE(answer.Text(), QString::fromLatin1(ChatIsOffWireText)); // what an older peer shows
+        QVERIFY(!answer.HasDice());
+        QVERIFY(!Panel()->TalkMemo->toPlainText().contains(QStringLiteral("hello?")));
+
+        // The other way: our line was not shown over there.
+        Panel()->Edit1->setText(QStringLiteral("anyone?"));
+        QTest::keyClick(Panel()->Edit1, Qt::Key_Return);
+        TakeOne(peer); // our line
+        SendRecord(peer, ChatIsOffRecord(QStringLiteral("Ann"), peerId, gameState().MyId));
+        QVERIFY(WaitFor([&] {
+            return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann has chat switched off and did not see your line."));
+        }));
+        QCOMPARE(peer->bytesAvailable(), 0); // no answer to an answer
+    }
+
+    void aServerPassesWordOfAnUnseenLineToItsSenderOnly()
+    {
+        // A client with chat off answers a relayed line of another client: the server hands the answer to that client alone.
+        QVERIFY(Serve());
+        QTcpSocket *a = Join();
+        QTcpSocket *b = Join();
+        SendRecord(b, ChatIsOffRecord(QStringLiteral("Cid"), 2, 1));
+        const TPlayInfo toA = TakeOne(a);
+        QVERIFY(toA.CommandIs(ChatIsOffCommand));
+        QCOMPARE(toA.Nickname(), QStringLiteral("Cid"));
+        QTest::qWait(50);
+        QCOMPARE(b->bytesAvailable(), 0);
+        QVERIFY(!Panel()->TalkMemo->toPlainText().contains(QStringLiteral("switched off")));
+    }
+
+    void enterSendsTheLineAndSendClearsIt()
+    {
+        // On the panel Enter sends the chat line as Send does, and a line sent leaves the field empty.
+        QVERIFY(Serve());
+        QTcpSocket *a = Join();
+        gameState().MyNickname = QStringLiteral("Srv");
+        Panel()->Edit1->clear();
+        QTest::keyClicks(Panel()->Edit1, QStringLiteral("one"));
+        QTest::keyClick(Panel()->Edit1, Qt::Key_Return);
+        QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("one", "Srv").ToWire());
+        QCOMPARE(Panel()->Edit1->text(), QString());
+        QTest::keyClicks(Panel()->Edit1, QStringLiteral("two"));
+        QTest::mouseClick(Panel()->BtnSend, Qt::LeftButton);
+        QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("two", "Srv").ToWire());
+        QCOMPARE(Panel()->Edit1->text(), QString());
+    }
+
+    void aClientThatLeavesAndComesBackIsNamed()
+    {
+        // The nickname given at the join names a client that leaves; when it joins again the other clients and the status bar hear it is back.
+        QVERIFY(Serve());
+        Panel()->EditNickname->setText(QStringLiteral("Host"));
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        QTcpSocket *a = Join();
+        QTcpSocket *b = Join();
+        fx->create("2", "0");
+        for (QTcpSocket *peer : {a, b}) {
+            TakeOne(peer); // ask:
+        }
+        SendRecord(a, CountRequestRecord(QStringLiteral("Ann")));
+        const TPlayInfo answer = TakeOne(a);
+        QCOMPARE(answer.TextBytes(), QByteArray("ThePlayersAre:20"));
+        QCOMPARE(answer.Nickname(), QStringLiteral("Ann")); // the request sent back, as ever
+        SendRecord(b, CountRequestRecord(QStringLiteral("Bea")));
+        TakeOne(b);
+
+        a->disconnectFromHost();
+        QCOMPARE(TakeOne(b).Text(), QStringLiteral("Ann left the game"));
+        QCOMPARE(fx->form->GameNotice->text(), QStringLiteral("Ann left the game"));
+        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann left the game")));
+
+        QTcpSocket *again = Join();
+        QVERIFY(TakeOne(again).TextIs(AskWord)); // the game runs: fetch the seats
+        SendRecord(again, CountRequestRecord(QStringLiteral("Ann")));
+        TakeOne(again);
+        QCOMPARE(TakeOne(b).Text(), QStringLiteral("Ann is back"));
+        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann is back")));
+        QCOMPARE(fx->form->GameNotice->text(), QString());
+    }
+
+    void aClientSaysTheServerIsBack()
+    {
+        // A client that lost its server in a game and joins it again says the server is back and clears the line about its leaving; the request names the client.
+        QVERIFY(ConnectWindow());
+        SendRecord(serverSide, IdRecord(YourIdIsCommand, 1));
+        SendRecord(serverSide, AskRecord());
+        TPlayInfo request = TakeOne(serverSide);
+        QVERIFY(request.TextIs(HowManyPlayersWord));
+        QCOMPARE(request.Nickname(), gameState().MyNickname);
+        SetCountAnswer(request, QStringLiteral("1"), QStringLiteral("0"));
+        SendRecord(serverSide, request);
+        QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
+        serverSide->disconnectFromHost();
+        QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
+        QCOMPARE(fx->form->GameNotice->text(), QStringLiteral("The server left the game"));
+
+        QVERIFY(ConnectWindow());
+        SendRecord(serverSide, AskRecord());
+        request = TakeOne(serverSide);
+        SetCountAnswer(request, QStringLiteral("1"), QStringLiteral("0"));
+        SendRecord(serverSide, request);
+        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("The server is back")); }));
+        QCOMPARE(fx->form->GameNotice->text(), QString());
+    }
+
+    void nicknamePortAndRoleAreThereNextTime()
+    {
+        // What the user started with comes back in the next window; the settings file keeps every other line.
+        const QString path = Settings::filePath();
+        QFile::remove(path);
+        {
+            QFile f(path);
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("# mine\nScoreBoardHost=example.org\n[General]\nNetworkNickname=Old\n");
+        }
+        ChooseRole(0);
+        Panel()->EditNickname->setText(QStringLiteral("Zed"));
+        Panel()->EditPORT->setText(QString::number(FreePort()));
+        const QString port = Panel()->EditPORT->text();
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        Settings::waitForStores();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(f.readAll()),
+                 QStringLiteral("# mine\nScoreBoardHost=example.org\n[General]\nNetworkNickname=Zed\n"
+                                "NetworkPort=%1\nNetworkRole=Server\n").arg(port));
+        f.close();
+        // A value stays on its own line, whatever it holds.
+        QVERIFY(Settings::store({{QStringLiteral("NetworkNickname"), QStringLiteral("Zed\nScoreBoardHost=evil")}}));
+        QCOMPARE(Settings::ScoreBoardHost(), QStringLiteral("example.org"));
+        QVERIFY(Settings::store({{QStringLiteral("NetworkNickname"), QStringLiteral("Zed")}}));
+
+        fx.reset();
+        ClientMode = 1;
+        fx = std::make_unique<GameFixture>();
+        QTest::mouseClick(fx->form->setupPanel->PlayMode->item(1), Qt::LeftButton);
+        QCOMPARE(fx->form->setupPanel->Modus->itemIndex(), 0);
+        QCOMPARE(ClientMode, 0);
+        QCOMPARE(Panel()->EditNickname->text(), QStringLiteral("Zed"));
+        QCOMPARE(Panel()->EditPORT->text(), port);
+        QVERIFY(!Panel()->isHidden());
+        QFile::remove(path);
     }
 };
 

@@ -325,7 +325,7 @@ private slots:
         QFETCH(QStringList, calls);
         QVERIFY(ConnectPanel());
         SendRecord(serverSide, AskRecord());
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord().ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
 
         TPlayInfo record;
         record.SetTextBytes(answer);
@@ -402,7 +402,7 @@ private slots:
         frame->Edit1->setText(QStringLiteral("hello"));
         QTest::mouseClick(frame->BtnSend, Qt::LeftButton);
         QCOMPARE(TakeOne(serverSide).ToWire(), ClientChatRecord("hello", "Cleo", 4).ToWire());
-        QCOMPARE(frame->Edit1->text(), QStringLiteral("hello"));
+        QCOMPARE(frame->Edit1->text(), QString()); // a line sent leaves the field empty
 
         const QString longText(300, QLatin1Char('w'));
         frame->Edit1->setText(longText);
@@ -566,9 +566,9 @@ private slots:
             + DiceRecord(dice).ToWire() + ChatFrom("n", "b", 1).ToWire() + newId.ToWire();
         serverSide->write(burst);
         serverSide->flush();
-        // With Enable Chat ticked every record not from this machine also passes as a line.
-        QVERIFY(WaitFor([&] { return Memo().size() == 7; }));
-        QCOMPARE(Memo(), (QStringList{"5", ": ", "n: a", ": ", "n: b", "6", ": "}));
+        // With Enable Chat ticked every record not from this machine also passes as a line, but a throw.
+        QVERIFY(WaitFor([&] { return Memo().size() == 6; }));
+        QCOMPARE(Memo(), (QStringList{"5", ": ", "n: a", "n: b", "6", ": "}));
         QCOMPARE(gameState().Dice[4], 3);
         QCOMPARE(gameState().MyId, 6);
     }

@@ -4,7 +4,10 @@
 // can see and do, and the messages of a broker that fails.
 
 #include "GameFixture.h"
+#include "app/GameKeeper.h"
+#include "app/PromptLine.h"
 #include "players/StartScreen.h"
+#include "rules/SavedGame.h"
 #include "NetTestSupport.h"
 #include "RelayTestSupport.h"
 
@@ -154,6 +157,8 @@ struct ClientProcess {
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        // Its own saved game, apart from the test's window.
+        env.insert(QStringLiteral("XDG_STATE_HOME"), configHome + QStringLiteral("/state-") + nickname);
         env.insert(QStringLiteral("DOBRANT_RELAY_KEEPALIVE"), QStringLiteral("5"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -934,6 +939,153 @@ private slots:
         QVERIFY(panel->StatusPanels[1]->isVisibleTo(panel));
         QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
         QVERIFY(fx.messages.take().isEmpty());
+    }
+
+    void theGameSaysItIsReconnecting()
+    {
+        // In a game the prompt line and the status bar say the relay is away
+        // while it is, and go back to the turn and the earlier notice after.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        const QString folder = config.path() + QStringLiteral("/ingame");
+        Settings::SetSettingsFile(WriteSettings(folder, {QStringLiteral("RelayBroker=") + broker.Url()}));
+        GameFixture fx;
+        NetworkPanel *panel = PanelOf(fx);
+        ChooseInternetRole(fx, 0);
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        TClientSocket client;
+        client.Relay = Options(broker, panel->EditInviteCode->text());
+        bool connected = false;
+        client.OnConnect = [&](TSocketConnection *) { connected = true; };
+        client.Open();
+        QVERIFY(WaitFor([&] { return connected; }, 30000));
+        fx.create(QStringLiteral("1"), QStringLiteral("0"));
+        QTRY_VERIFY(fx.form->Prompt->Line->isVisible());
+        const QString turn = fx.form->Prompt->Line->text();
+        fx.form->ShowGameNotice(QStringLiteral("Bob left the game"));
+
+        const QString reconnecting = QStringLiteral("Reconnecting to the relay\u2026");
+        broker.Kill();
+        QTRY_COMPARE_WITH_TIMEOUT(fx.form->Prompt->Line->text(), reconnecting, 10000);
+        QCOMPARE(fx.form->GameNotice->text(), reconnecting);
+        QVERIFY(broker.Restart());
+        QTRY_COMPARE_WITH_TIMEOUT(fx.form->Prompt->Line->text(), turn, 15000);
+        QCOMPARE(fx.form->GameNotice->text(), QStringLiteral("Bob left the game"));
+        QVERIFY(fx.messages.take().isEmpty());
+    }
+
+    void stoppedClientIsGoneThenBack()
+    {
+        // A client process stopped past the silence limit is reported gone by
+        // its nickname; resumed, it joins again by itself and is said to be
+        // back. (The keep-alive here is 5 s, so the limit is 10 s, not the 40 s
+        // of the usual 20 s keep-alive: the stop lasts 20 s.)
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        const QString configHome = config.path() + QStringLiteral("/stopped");
+        Settings::SetSettingsFile(WriteSettings(configHome, {QStringLiteral("RelayBroker=") + broker.Url()}));
+        GameFixture fx;
+        NetworkPanel *panel = PanelOf(fx);
+        ChooseInternetRole(fx, 0);
+        panel->EditNickname->setText(QStringLiteral("Host"));
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        ClientProcess ann;
+        ann.Start(QStringLiteral("Ann"), panel->EditInviteCode->text(), configHome);
+        QVERIFY(ann.WaitFor(QStringLiteral("MEMO 1")));
+        fx.create(QStringLiteral("2"), QStringLiteral("0"));
+        QVERIFY(ann.WaitFor(QStringLiteral("SEATS 2")));
+        const auto memoEnds = [&](const QString &line) { return panel->TalkMemo->toPlainText().endsWith(line); };
+
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(ann.process.processId()), SIGSTOP);
+        QTRY_VERIFY_WITH_TIMEOUT(memoEnds(QStringLiteral("Ann left the game")), 40000);
+        qInfo("stopped client reported gone after %lld ms", clock.elapsed());
+        QCOMPARE(fx.form->GameNotice->text(), QStringLiteral("Ann left the game"));
+        QTest::qWait(qMax<qint64>(0, 20000 - clock.elapsed()));
+        ::kill(pid_t(ann.process.processId()), SIGCONT);
+        clock.restart();
+        QTRY_VERIFY_WITH_TIMEOUT(memoEnds(QStringLiteral("Ann is back")), 60000);
+        qInfo("resumed client back after %lld ms", clock.elapsed());
+        QCOMPARE(fx.form->GameNotice->text(), QString());
+        QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
+        QVERIFY(ann.WaitFor(QStringLiteral("MEMO The server is back")));
+        QVERIFY(ann.Boxes().isEmpty());
+        QVERIFY(fx.messages.take().isEmpty());
+    }
+
+    void continueServesTheSameCode()
+    {
+        // Continue of an Internet game on the server: Internet Play, Server,
+        // its seats, and Create serves the same code, which a client joins.
+        TestBroker broker;
+        QVERIFY(broker.Start());
+        const QString folder = config.path() + QStringLiteral("/continue");
+        Settings::SetSettingsFile(WriteSettings(folder, {QStringLiteral("RelayBroker=") + broker.Url()}));
+        QDir(SavedGameFile::defaultFolder()).removeRecursively();
+        QString code, entered;
+        {
+            GameFixture fx;
+            NetworkPanel *panel = PanelOf(fx);
+            ChooseInternetRole(fx, 0);
+            QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+            code = panel->EditInviteCode->text();
+            fx.create(QStringLiteral("2"), QStringLiteral("1"));
+            fx.throwDice();
+            fx.press(2, 14);
+            entered = fx.cell(2, 14);
+            fx.form->Keeper->Writer().waitUntilIdle();
+        }
+        GameFixture fx;
+        QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        SetupPanel *setUp = fx.form->setupPanel;
+        NetworkPanel *panel = setUp->networkPanel;
+        QCOMPARE(setUp->PlayMode->itemIndex(), 2);
+        QCOMPARE(setUp->Modus->itemIndex(), 0);
+        QCOMPARE(setUp->Humans->text(), QStringLiteral("2"));
+        QCOMPARE(setUp->Computers->text(), QStringLiteral("1"));
+        QCOMPARE(panel->EditInviteCode->text(), code);
+        QVERIFY(panel->EditInviteCode->isVisible());
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QCOMPARE(panel->EditInviteCode->text(), code);
+        TClientSocket client;
+        client.Relay = Options(broker, code);
+        bool connected = false;
+        client.OnConnect = [&](TSocketConnection *) { connected = true; };
+        client.Open();
+        QVERIFY(WaitFor([&] { return connected; }, 30000));
+        QTest::mouseClick(setUp->CreateGame, Qt::LeftButton);
+        QCOMPARE(fx.cell(2, 14), entered);
+        QVERIFY(fx.messages.take().isEmpty());
+    }
+
+    void continueOnAClientFillsTheCode()
+    {
+        // Continue of a client's Internet game: Internet Play, Client, and the code it joined with typed in.
+        QDir(SavedGameFile::defaultFolder()).removeRecursively();
+        SavedGame saved;
+        saved.humans = 1;
+        saved.humanNames = {QStringLiteral("Ann")};
+        for (int i = 0; i < 20 * 3; ++i) {
+            saved.sheet << QStringLiteral("   ");
+            saved.filledCells << 0;
+        }
+        saved.network = true;
+        saved.playMode = 2;
+        saved.role = 1;
+        saved.inviteCode = QStringLiteral("k7qm 2xpd 9rva h4tn");
+        QString error;
+        QVERIFY2(SavedGameFile().write(saved, &error), qPrintable(error));
+        GameFixture fx;
+        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        SetupPanel *setUp = fx.form->setupPanel;
+        QCOMPARE(setUp->PlayMode->itemIndex(), 2);
+        QCOMPARE(setUp->Modus->itemIndex(), 1);
+        QCOMPARE(ClientMode, 1);
+        QCOMPARE(setUp->networkPanel->EditInviteCode->text(), QStringLiteral("K7QM-2XPD-9RVA-H4TN"));
+        QVERIFY(!setUp->networkPanel->EditInviteCode->isReadOnly());
+        QDir(SavedGameFile::defaultFolder()).removeRecursively();
     }
 
     void codeHolderCannotJumpOrForgeALink()

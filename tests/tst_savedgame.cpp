@@ -161,6 +161,53 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.dobrant"});
     }
 
+    void howANetworkGameWasReachedIsKept_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<int>("playMode");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("code");
+        SavedGame g = SampleGame();
+        g.network = true;
+        g.playMode = 2;
+        g.role = 0;
+        g.inviteCode = QStringLiteral("K7QM-2XPD-9RVA-H4TN");
+        const QByteArray body = BodyOf(EncodeSavedGame(g));
+        QByteArray older = body;
+        for (const char *field : {"\"playMode\":2,", "\"role\":0,", "\"inviteCode\":\"K7QM-2XPD-9RVA-H4TN\","}) {
+            QVERIFY(older.contains(field));
+            older.replace(field, "");
+        }
+        QTest::newRow("kept") << body << true << 2 << 0 << g.inviteCode;
+        QTest::newRow("a file from before these fields") << older << true << 1 << -1 << QString();
+        QByteArray badMode = body;
+        badMode.replace("\"playMode\":2", "\"playMode\":7");
+        QTest::newRow("no such mode") << badMode << false << 0 << 0 << QString();
+        QByteArray badRole = body;
+        badRole.replace("\"role\":0", "\"role\":\"0\"");
+        QTest::newRow("a role that is no number") << badRole << false << 0 << 0 << QString();
+    }
+
+    void howANetworkGameWasReachedIsKept()
+    {
+        // The mode, role and code of a network game are read back; an older file without them still reads, as LAN Play.
+        QFETCH(QByteArray, body);
+        QFETCH(bool, reads);
+        SavedGame back;
+        QString why;
+        QCOMPARE(DecodeSavedGame(Resealed(body), &back, &why), reads);
+        if (!reads)
+            return;
+        QFETCH(int, playMode);
+        QFETCH(int, role);
+        QFETCH(QString, code);
+        QVERIFY(back.network);
+        QCOMPARE(back.playMode, playMode);
+        QCOMPARE(back.role, role);
+        QCOMPARE(back.inviteCode, code);
+    }
+
     void damagedFileIsSetAsideOnce_data()
     {
         QTest::addColumn<QByteArray>("bytes");

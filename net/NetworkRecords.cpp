@@ -359,9 +359,10 @@ void NetworkPanel::SendAskToAll()
 
 void NetworkPanel::BtnSendClick()
 {
-    // A line that went out leaves the field empty for the next one.
+    // The field keeps the line that went out, selected, so that the next
+    // line typed replaces it.
     if (SendChatLine(Edit1->text()))
-        Edit1->clear();
+        Edit1->selectAll();
 }
 
 bool NetworkPanel::SendChatLine(const QString &text)

@@ -388,9 +388,10 @@ private slots:
         QVERIFY(!Panel()->TalkMemo->toPlainText().contains(QStringLiteral("switched off")));
     }
 
-    void enterSendsTheLineAndSendClearsIt()
+    void enterSendsTheLineAndTheNextReplacesIt()
     {
-        // On the panel Enter sends the chat line as Send does, and a line sent leaves the field empty.
+        // On the panel Enter sends the chat line as Send does; the line sent stays, selected, and the next one
+        // typed replaces it.
         QVERIFY(Serve());
         QTcpSocket *a = Join();
         gameState().MyNickname = QStringLiteral("Srv");
@@ -398,11 +399,11 @@ private slots:
         QTest::keyClicks(Panel()->Edit1, QStringLiteral("one"));
         QTest::keyClick(Panel()->Edit1, Qt::Key_Return);
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("one", "Srv").ToWire());
-        QCOMPARE(Panel()->Edit1->text(), QString());
+        QCOMPARE(Panel()->Edit1->text(), QStringLiteral("one"));
         QTest::keyClicks(Panel()->Edit1, QStringLiteral("two"));
         QTest::mouseClick(Panel()->BtnSend, Qt::LeftButton);
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("two", "Srv").ToWire());
-        QCOMPARE(Panel()->Edit1->text(), QString());
+        QCOMPARE(Panel()->Edit1->text(), QStringLiteral("two"));
     }
 
     void aClientThatLeavesAndComesBackIsNamed()

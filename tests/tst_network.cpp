@@ -402,7 +402,8 @@ private slots:
         frame->Edit1->setText(QStringLiteral("hello"));
         QTest::mouseClick(frame->BtnSend, Qt::LeftButton);
         QCOMPARE(TakeOne(serverSide).ToWire(), ClientChatRecord("hello", "Cleo", 4).ToWire());
-        QCOMPARE(frame->Edit1->text(), QString()); // a line sent leaves the field empty
+        QCOMPARE(frame->Edit1->text(), QStringLiteral("hello")); // kept, selected, for the next line to replace
+        QCOMPARE(frame->Edit1->selectedText(), QStringLiteral("hello"));
 
         const QString longText(300, QLatin1Char('w'));
         frame->Edit1->setText(longText);

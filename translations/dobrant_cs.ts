@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Odeslat</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Když není zaškrtnuto, řádky ostatních se nezobrazí a oni se to dozvědí</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 s uživatelem a heslem, pokud je váš broker vyžaduje, nebo vložte řádek RelayBroker= do %1. Pak stiskněte tlačítko znovu.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 je zpět</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Znovu se připojit ke hře se nepodařilo: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>Druhá strana</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 má vypnutý chat – vaše zpráva se nezobrazila.</translation>
     </message>
 </context>
 <context>

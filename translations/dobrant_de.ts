@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Senden</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Nicht angehakt: Die Zeilen der anderen werden nicht angezeigt, und sie erfahren das</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 mit Benutzer und Passwort, wenn dein Broker danach fragt, oder schreibe eine Zeile RelayBroker= in %1. Dann drücke die Schaltfläche noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 ist zurück</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Erneuter Beitritt zum Spiel fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>Die Gegenseite</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 hat den Chat ausgeschaltet und deine Zeile nicht gesehen.</translation>
     </message>
 </context>
 <context>

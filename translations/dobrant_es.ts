@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Sin marcar, las líneas de los demás no se muestran y se les avisa</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 con el usuario y la contraseña si tu bróker los pide, o pon una línea RelayBroker= en %1. Después pulsa el botón otra vez.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 ha vuelto</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>No se pudo volver a unirse a la partida: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>El otro lado</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 tiene el chat desactivado y no ha visto tu mensaje.</translation>
     </message>
 </context>
 <context>

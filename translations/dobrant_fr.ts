@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Envoyer</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Décoché : les lignes des autres ne s'affichent pas, et ils en sont avertis</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 avec l’utilisateur et le mot de passe si votre broker les demande, ou mettez une ligne RelayBroker= dans %1. Puis appuyez de nouveau sur le bouton.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 est de retour</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Impossible de rejoindre la partie : %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>L'autre joueur</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 a désactivé le chat et n'a pas vu votre message.</translation>
     </message>
 </context>
 <context>

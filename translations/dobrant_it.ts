@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Invia</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Se non spuntato, le righe degli altri non vengono mostrate e lo si comunica loro</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 con l’utente e la password se il tuo broker li chiede, oppure metti una riga RelayBroker= in %1. Poi premi di nuovo il pulsante.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 è tornato</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Impossibile rientrare nella partita: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>L'altra parte</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 ha la chat disattivata e non ha visto il tuo messaggio.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>送信</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>チェックを外すと、ほかの人の発言は表示されず、そのことが相手に伝えられます</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1174,6 +1178,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 ブローカーが求める場合はユーザーとパスワードも入力します。または %1 に RelayBroker= の行を書いてください。それからもう一度ボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 が戻りました</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>ゲームに再参加できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>相手側</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 はチャットをオフにしているため、あなたの発言は表示されませんでした。</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Versturen</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Uitgevinkt: de regels van de anderen worden niet getoond, en zij krijgen dat te horen</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 met de gebruiker en het wachtwoord als je broker daarom vraagt, of zet een regel RelayBroker= in %1. Druk daarna nogmaals op de knop.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 is terug</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Opnieuw deelnemen aan het spel is mislukt: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>De andere kant</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 heeft de chat uitgeschakeld en je regel niet gezien.</translation>
     </message>
 </context>
 <context>

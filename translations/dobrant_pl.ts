@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Wyślij</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Gdy nie jest zaznaczone, wiadomości innych nie są wyświetlane, a oni się o tym dowiadują</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 z użytkownikiem i hasłem, jeśli twój broker ich wymaga, albo dopisz wiersz RelayBroker= do %1. Potem naciśnij przycisk ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 jest z powrotem</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Nie udało się ponownie dołączyć do gry: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>Druga strona</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 ma wyłączony czat – twoja wiadomość nie została wyświetlona.</translation>
     </message>
 </context>
 <context>

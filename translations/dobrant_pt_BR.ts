@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Enviar</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Desmarcado, as linhas dos outros não são mostradas, e eles são avisados</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 com o usuário e a senha quando seu broker pedir, ou ponha uma linha RelayBroker= em %1. Depois pressione o botão de novo.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 voltou</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Não foi possível voltar à partida: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>O outro lado</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 está com o chat desligado e não viu sua mensagem.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Отправить</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Если не отмечено, строки других не показываются, и им об этом сообщается</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 вместе с пользователем и паролем, если брокер их требует, или добавьте строку RelayBroker= в %1. Затем нажмите кнопку ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 снова в игре</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Не удалось снова присоединиться к игре: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>Другая сторона</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1: чат выключен, ваша строка не показана.</translation>
     </message>
 </context>
 <context>

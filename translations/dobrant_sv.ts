@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Skicka</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Om den inte är ikryssad visas inte de andras rader, och de får veta det</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 med användare och lösenord om din broker kräver dem, eller lägg en rad RelayBroker= i %1. Tryck sedan på knappen igen.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 är tillbaka</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Kunde inte gå med i spelet igen: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>Andra sidan</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 har chatten avstängd och såg inte din rad.</translation>
     </message>
 </context>
 <context>

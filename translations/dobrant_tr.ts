@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Gönder</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>İşaretli değilse diğerlerinin satırları gösterilmez ve onlara bu bildirilir</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 aracınız isterse kullanıcı ve parolayla birlikte; ya da %1 dosyasına bir RelayBroker= satırı ekleyin. Sonra düğmeye yeniden basın.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 geri döndü</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Oyuna yeniden katılınamadı: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>Karşı taraf</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 sohbeti kapatmış, satırınızı görmedi.</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>Надіслати</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>Якщо не позначено, рядки інших не показуються, і їм про це повідомляється</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1213,6 +1217,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 разом із користувачем і паролем, якщо брокер їх вимагає, або додайте рядок RelayBroker= до %1. Потім натисніть кнопку ще раз.</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 знову в грі</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>Не вдалося знову приєднатися до гри: %1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>Інша сторона</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1: чат вимкнено, ваш рядок не показано.</translation>
     </message>
 </context>
 <context>

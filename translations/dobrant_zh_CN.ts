@@ -227,6 +227,10 @@
         <source>Send</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>Unticked, the lines of the others are not shown, and they are told so</source>
+        <translation>不勾选时，不显示其他人的消息，并会告知对方</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1174,6 +1178,22 @@ with the user and password when your broker asks for them, or put a line RelayBr
 mqtts://relay.example.org:8883
 
 如果代理需要，再填上用户名和密码；或者在 %1 中加入一行 RelayBroker=。然后再按一次该按钮。</translation>
+    </message>
+    <message>
+        <source>%1 is back</source>
+        <translation>%1 回来了</translation>
+    </message>
+    <message>
+        <source>Could not join the game again: %1</source>
+        <translation>无法重新加入游戏：%1</translation>
+    </message>
+    <message>
+        <source>The other side</source>
+        <translation>对方</translation>
+    </message>
+    <message>
+        <source>%1 has chat switched off and did not see your line.</source>
+        <translation>%1 关闭了聊天，没有看到你的消息。</translation>
     </message>
 </context>
 <context>

@@ -33,8 +33,11 @@ QString tr(const char *text)
 
 QString nextConnectionName()
 {
+    // The statistics module links its own copy of this code, with its own
+    // counter: the counter's address tells the copies' names apart, so two
+    // threads never share a connection.
     static std::atomic<int> counter{0};
-    return QStringLiteral("dobrant-history-%1").arg(counter.fetch_add(1));
+    return QStringLiteral("dobrant-history-%1-%2").arg(quintptr(&counter), 0, 16).arg(counter.fetch_add(1));
 }
 
 // SQLite's own result codes, which Qt passes on as the native error code.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -123,6 +124,25 @@ bool InstallTranslations(const QString &language)
         qtTranslator() = std::move(qt);
     }
     return true;
+}
+
+QLocale LocaleForSetting(const QString &setting, const QLocale &system)
+{
+    const QString chosen = setting.trimmed();
+    if (chosen.isEmpty())
+        return system;
+    const QString shipped = chosen.startsWith(QLatin1String("en")) ? QStringLiteral("en") : ShippedLanguageFor(chosen);
+    if (shipped.isEmpty())
+        return system; // a language the game does not speak changes nothing
+    const QLocale wanted(shipped);
+    // The system's own locale when it already speaks that language keeps its
+    // country's ways (en_GB dates for a British English system).
+    return wanted.language() == system.language() ? system : wanted;
+}
+
+void ApplyChosenLocale()
+{
+    QLocale::setDefault(LocaleForSetting(Settings::value(QStringLiteral("Language")).toString(), QLocale::system()));
 }
 
 void RemoveTranslations()

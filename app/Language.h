@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QLocale;
 
 // The language the game speaks: the Language setting when it names one,
 // otherwise the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set.
@@ -21,6 +22,13 @@ const QStringList &ShippedLanguages();
 // application. Nothing is loaded for English (empty). Returns false when the
 // game's translation file is not found.
 bool InstallTranslations(const QString &language);
+// The locale for numbers and dates: the system's, unless the Language
+// setting names another language, whose usual locale then serves, so that
+// dates do not stay in the system's language beside translated texts.
+QLocale LocaleForSetting(const QString &setting, const QLocale &system);
+// Makes that the application's default locale.
+void ApplyChosenLocale();
+
 // Takes them out again (tests switch languages in one process).
 void RemoveTranslations();
 

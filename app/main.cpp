@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication();
     InstallTranslations(ChosenLanguage());
+    ApplyChosenLocale();
     MainWindow form;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         form.move(screen->availableGeometry().center() - form.rect().center());

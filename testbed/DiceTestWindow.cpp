@@ -124,6 +124,7 @@ int RunDiceTest(int argc, char *argv[])
     QApplication app(argc, argv);
     ConfigureApplication();
     InstallTranslations(ChosenLanguage());
+    ApplyChosenLocale();
     DiceTestWindow window;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());

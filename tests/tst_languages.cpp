@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -189,6 +190,29 @@ private slots:
             QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
             QVERIFY2(box.button(QMessageBox::Yes)->text() != QLatin1String("&Yes"), qPrintable(language));
         }
+    }
+
+    void theLanguageSettingBringsItsNumbersAndDates_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no setting: the system's") << "" << "de_AT" << "de_AT";
+        QTest::newRow("German on an English system") << "de" << "en_US" << "de_DE";
+        QTest::newRow("English on a German system") << "en" << "de_DE" << "en_US";
+        QTest::newRow("same language keeps the country") << "en" << "en_GB" << "en_GB";
+        QTest::newRow("Portuguese is Brazil's") << "pt" << "en_US" << "pt_BR";
+        QTest::newRow("unshipped language changes nothing") << "xx" << "fr_CA" << "fr_CA";
+    }
+
+    void theLanguageSettingBringsItsNumbersAndDates()
+    {
+        // A Language setting that overrides the system also changes how
+        // numbers and dates are written, so they match the texts around them.
+        QFETCH(QString, setting);
+        QFETCH(QString, system);
+        QFETCH(QString, expected);
+        QCOMPARE(LocaleForSetting(setting, QLocale(system)).name(), expected);
     }
 
     void noTextIsCut_data()

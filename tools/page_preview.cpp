@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     InstallTranslations(ChosenLanguage());
+    ApplyChosenLocale();
     const QString page = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("title");
     SetMessageHandler([](const QString &text) { std::printf("message: %s\n", qPrintable(text)); });
 

@@ -8,7 +8,7 @@
 #include "platform/RadioGroup.h"
 #include "players/StartScreen.h"
 #include "players/SetupPanel.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 
 #include <QCoreApplication>
 #include <QAccessibleWidget>
@@ -26,12 +26,11 @@ const char DieProperty[] = "dobrantDie"; // 1..5 on the five dice pictures
 
 QString dieName(const ImageView *view, int die)
 {
-    const GameState &g = gameState();
-    const int value = g.Dice[die - 1];
+    const int value = theGame().die(die - 1);
     const bool shown = view->isVisible() && !view->image().isNull();
     if (!shown || value < 1 || value > 6)
         return QCoreApplication::translate("Accessibility", "Die %1: not thrown").arg(die);
-    if (g.MarkedDice[die - 1] == 1)
+    if (theGame().isMarked(die - 1))
         return QCoreApplication::translate("Accessibility", "Die %1: %2, marked").arg(die).arg(value);
     return QCoreApplication::translate("Accessibility", "Die %1: %2").arg(die).arg(value);
 }
@@ -59,7 +58,7 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
-        s.checked = gameState().MarkedDice[m_die - 1] == 1;
+        s.checked = theGame().isMarked(m_die - 1);
         return s;
     }
 

@@ -2,7 +2,6 @@
 
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
-#include "rules/GameState.h"
 #include "rules/SheetModel.h"
 
 using namespace strategy;
@@ -19,8 +18,8 @@ DecisionRecorder::DecisionRecorder(QObject *parent)
     connect(&events, &GameEvents::gameRestored, this, [this] {
         // The choices before the break are not known: the review covers the rest.
         m_decisions.clear();
-        const GameState &g = gameState();
-        std::copy(g.Dice, g.Dice + 5, m_dice);
+        for (int i = 0; i < Game::DiceCount; ++i)
+            m_dice[i] = theGame().die(i);
         m_throwsSeen = theGame().throwsMade();
         m_afterUndo = theGame().isEntryUndone() && theGame().state().UndoUsed == 1;
     });
@@ -44,10 +43,9 @@ std::vector<Decision> DecisionRecorder::decisionsOf(int seat) const
 
 TurnSituation DecisionRecorder::SituationOf(int seat) const
 {
-    const int col = seat + 2;
     TurnSituation s;
     for (int c = 0; c < CategoryCount; ++c)
-        if (IsCellFilled(col, CategoryRow(c)))
+        if (theGame().isFilled(seat, CategoryRow(c)))
             s.mask |= 1 << c;
     s.upperRaw = theGame().upperSum(seat);
     return s;
@@ -58,7 +56,7 @@ void DecisionRecorder::ThrowMade(const QList<int> &dice, int throwNumber, unsign
     // A throw after the first is a choice: which dice went again.
     if (throwNumber >= 2 && m_throwsSeen == throwNumber - 1) {
         Decision d;
-        d.seat = gameState().CurrentPlayer;
+        d.seat = theGame().currentSeat();
         d.before = SituationOf(d.seat);
         std::copy(m_dice, m_dice + 5, d.before.dice);
         d.before.throwsMade = throwNumber - 1;
@@ -82,9 +80,8 @@ void DecisionRecorder::EntryMade(int seat, int row, int score)
     d.before.mask &= ~(1 << category);
     if (category < 6)
         d.before.upperRaw -= score;
-    const GameState &g = gameState();
-    for (int i = 0; i < 5; ++i)
-        d.before.dice[i] = g.Dice[i];
+    for (int i = 0; i < Game::DiceCount; ++i)
+        d.before.dice[i] = theGame().die(i);
     // After Undo the throw button stays off until the entry: only entries were open.
     d.before.throwsMade = m_afterUndo ? 3 : m_throwsSeen;
     d.taken.enter = true;

@@ -5,7 +5,6 @@
 #include "results/ResultsWindow.h"
 #include "results/ReviewWindow.h"
 #include "rules/GameEvents.h"
-#include "rules/GameState.h"
 #include "rules/Game.h"
 #include "rules/SheetModel.h"
 #include "strategy/TableProvider.h"
@@ -58,8 +57,7 @@ ReviewButton::ReviewButton(QWidget *window, QWidget *page)
 
 bool ReviewButton::GameOver() const
 {
-    const GameState &g = gameState();
-    return m_onSheet && g.PlayerCount > 0 && g.EntryCount == 13 * g.PlayerCount;
+    return m_onSheet && theGame().isOver();
 }
 
 void ReviewButton::Refresh()
@@ -76,10 +74,10 @@ void ReviewButton::ReviewClick()
     if (!m_window)
         m_window = new ReviewWindow(m_form);
     const StateTable *table = TableProvider::instance().table();
-    const GameState &g = gameState();
-    const int humans = std::clamp(theGame().humanCount(), 0, g.PlayerCount);
+    const int seats = theGame().seatCount();
+    const int humans = std::clamp(theGame().humanCount(), 0, seats);
     const int first = 0;
-    const int last = humans > 0 ? humans : g.PlayerCount;
+    const int last = humans > 0 ? humans : seats;
 
     QList<ReviewWindow::SeatLine> lines;
     for (int seat = first; seat < last; ++seat) {

@@ -37,8 +37,9 @@ void SheetModel::startAfresh(bool restored)
         m_sumsShown = QVector<bool>(m_game.seatCount(), false);
     if (restored)
         for (int seat = 0; seat < m_game.seatCount(); ++seat)
+            // An entry taken back leaves its seat's sums showing.
             for (int row = 1; row < Rows && !m_sumsShown[seat]; ++row)
-                m_sumsShown[seat] = m_game.isFilled(seat, row);
+                m_sumsShown[seat] = m_game.isFilled(seat, row) || (m_game.isEntryUndone() && seat == m_game.lastEntrySeat());
     endResetModel();
 }
 

@@ -134,6 +134,7 @@ struct Shown {
     bool throwEnabled = false;
     bool undoEnabled = false;
     bool sheetEnabled = false;
+    QStringList sheet; // every cell's text, row by row
     bool operator==(const Shown &) const = default;
 };
 
@@ -149,6 +150,9 @@ Shown ShownOn(const MainWindow *form)
     s.throwEnabled = form->throwButton->isEnabled();
     s.undoEnabled = form->undoButton->isEnabled();
     s.sheetEnabled = form->sheetView->isEnabled();
+    for (int row = 0; row < form->Sheet->rows(); ++row)
+        for (int col = 0; col < form->Sheet->columns(); ++col)
+            s.sheet << form->Sheet->text(col, row);
     return s;
 }
 

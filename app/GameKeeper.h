@@ -14,12 +14,13 @@ class StartScreen;
 
 // Keeps the unfinished game in its file: written after every throw, mark,
 // entry and Undo (by a writer thread: the game never waits for the disk),
-// dropped when the game ends, a new one starts or the user presses Start. "Continue" on the start screen brings it back exactly.
-// A game of a network comes back when this machine next creates or joins a
-// game of the same seats.
-// It follows the game model and its events; the window gives it the few
-// things of its own it needs (GameKeeperLink), and shows a restored game
-// from the model's gameRestored().
+// dropped when the game ends, a new one starts or the user presses Start.
+// "Continue" on the start screen brings it back exactly. A game of a network
+// comes back when this machine next creates or joins a game of the same seats.
+// It follows the game model and its events only; the window gives it the few
+// things of its own it needs (GameKeeperLink) and shows a restored game from
+// the model's gameRestored().
+
 // Asked when Start would drop an unfinished game.
 inline QString StartDropsSavedGameText()
 {

@@ -130,15 +130,6 @@ bool writeAll(int fd, const char *data, qint64 size, int *error)
     return true;
 }
 
-} // namespace
-
-bool SavedGame::operator==(const SavedGame &o) const
-{
-    return EncodeSavedGame(*this) == EncodeSavedGame(o);
-}
-
-namespace {
-
 QString kindName(SeatKind kind)
 {
     switch (kind) {
@@ -200,39 +191,40 @@ const char *const Fields[] = {"seats", "network", "playMode", "role", "inviteCod
 bool decodeCurrent(const QJsonObject &o, SavedGame *out, QString *why)
 {
     Reader r{o, {}};
-    const auto failed = [&] {
+    const auto bad = [&](const QString &text) {
+        r.fail(text);
         *why = r.why;
         return false;
     };
     for (const QString &key : o.keys())
         if (std::find_if(std::begin(Fields), std::end(Fields), [&](const char *f) { return key == QLatin1String(f); })
             == std::end(Fields))
-            return r.fail(QStringLiteral("%1 is no field of a saved game").arg(key.left(40))), failed();
+            return bad(QStringLiteral("%1 is no field of a saved game").arg(key.left(40)));
     SavedGame g;
     GameSnapshot &s = g.game;
     const QJsonValue seats = o.value(QLatin1String("seats"));
     if (!seats.isArray() || seats.toArray().size() < 1 || seats.toArray().size() > 15)
-        return r.fail(QStringLiteral("it has no valid number of seats")), failed();
+        return bad(QStringLiteral("it has no valid number of seats"));
     for (const QJsonValue &v : seats.toArray()) {
         const QJsonObject seat = v.toObject();
         Seat one;
         const QJsonValue name = seat.value(QLatin1String("name"));
         if (!v.isObject() || seat.size() != 2 || !name.isString() || name.toString().size() > MaxText
             || !kindOf(seat.value(QLatin1String("kind")).toString(), &one.kind))
-            return r.fail(QStringLiteral("seats holds no seat")), failed();
+            return bad(QStringLiteral("seats holds no seat"));
         one.name = name.toString();
         s.seats << one;
     }
     const int n = s.seatCount();
     const QJsonValue scores = o.value(QLatin1String("scores"));
     if (!scores.isArray() || scores.toArray().size() != n)
-        return r.fail(QStringLiteral("scores has the wrong size")), failed();
+        return bad(QStringLiteral("scores has the wrong size"));
     for (const QJsonValue &column : scores.toArray()) {
         QVector<int> values(Game::Rows);
         const QJsonObject wrap{{QStringLiteral("c"), column}};
         Reader cr{wrap, {}};
         if (!cr.integers("c", Game::Rows, -1, 50, values.data()))
-            return r.fail(QStringLiteral("scores is out of range")), failed();
+            return bad(QStringLiteral("scores is out of range"));
         s.scores << values;
     }
     int last[2] = {0, 0};
@@ -248,7 +240,7 @@ bool decodeCurrent(const QJsonObject &o, SavedGame *out, QString *why)
                     && r.integer("randomState", 1, 2147483646, &random) && r.boolean("computersPlay", &g.computersPlay)
                     && r.boolean("casual", &g.casual) && readSerial(r, &g.serial);
     if (!ok)
-        return failed();
+        return bad(r.why);
     s.lastCol = last[0];
     s.lastRow = last[1];
     s.clickedCol = clicked[0];
@@ -339,6 +331,11 @@ bool decodeVersion1(const QJsonObject &o, SavedGame *out, QString *why)
 }
 
 } // namespace
+
+bool SavedGame::operator==(const SavedGame &o) const
+{
+    return EncodeSavedGame(*this) == EncodeSavedGame(o);
+}
 
 QByteArray EncodeSavedGame(const SavedGame &g)
 {

@@ -97,6 +97,7 @@ MainWindow::MainWindow(QWidget *parent)
     };
     connect(&game, &GameEvents::gameCreated, this, relayoutSheet);
     connect(&game, &GameEvents::gameRestored, this, relayoutSheet);
+    connect(&game, &GameEvents::gameRestored, this, &MainWindow::ShowRestoredGame);
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
@@ -230,7 +231,7 @@ MainWindow::MainWindow(QWidget *parent)
     FollowGameForBestResults(this);
     FollowGameForHistory(this);
     // Last: told of a new game after every other follower, it may put a saved one in its place.
-    Keeper = new GameKeeper(this);
+    Keeper = new GameKeeper(KeeperLink(), this);
     connect(&gameEvents(), &GameEvents::gameCreated, this, [this] { m_gameRunning = true; });
     connect(&gameEvents(), &GameEvents::gameOver, this, [this] { m_gameRunning = false; });
     connect(&gameEvents(), &GameEvents::gameAbandoned, this, [this] { m_gameRunning = false; });

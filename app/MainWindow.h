@@ -16,6 +16,7 @@
 class ChatButton;
 class ComputerSeat;
 class GameKeeper;
+struct GameKeeperLink;
 class HintButton;
 class PromptLine;
 class ReviewButton;
@@ -172,7 +173,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    friend class GameKeeper; // puts a saved game back on the window
     void FormCreate();
     void BuildParts() override; // the status bar
     void LoadStartPictures();
@@ -191,6 +191,10 @@ private:
     void ShowThrow();
     void ShowEntry();
     void ShowUndo();
+    // A saved game put back: the whole look follows from the model (SavedGameView.cpp).
+    void ShowRestoredGame();
+    // What the saved game's keeper asks of the window.
+    GameKeeperLink KeeperLink();
     void SetTablesEnabled(bool enabled);
     void SetUpThrowPause();
     void HoldThrow();

@@ -21,18 +21,31 @@ int main(int argc, char **argv)
         return 1;
     }
     SavedGameFile file(dir.path());
+    // Fifteen seats a category short of the game's end: the largest game there is to keep.
     SavedGame game;
-    game.humans = 10;
-    game.computers = 5;
+    GameSnapshot &g = game.game;
     for (int i = 0; i < 10; ++i)
-        game.humanNames << QStringLiteral("   Player %1   ").arg(i + 1);
+        g.seats << Seat{QStringLiteral("Player %1").arg(i + 1), SeatKind::Human};
     for (int i = 0; i < 5; ++i)
-        game.computerNames << QStringLiteral("Comp. %1").arg(i + 1);
-    for (int i = 0; i < 20 * 17; ++i) {
-        game.sheet << QStringLiteral("   %1   ").arg(i % 50);
-        game.filledCells << 0;
+        g.seats << Seat{QStringLiteral("Comp. %1").arg(i + 1), SeatKind::Computer};
+    const int lower[] = {20, 20, 25, 30, 40, 50}; // rows 10..15
+    for (int seat = 0; seat < 15; ++seat) {
+        QVector<int> column(20, -1);
+        for (int row = 1; row <= 6; ++row)
+            column[row] = row * 3;
+        for (int row = 10; row <= 15; ++row)
+            column[row] = lower[row - 10];
+        g.scores << column;
     }
-    game.throwCaption = QStringLiteral("Player 1");
+    g.entriesMade = 15 * 12;
+    for (int i = 0; i < 5; ++i)
+        g.dice[i] = i + 1;
+    g.lastCol = 16;
+    g.lastRow = 15;
+    if (!g.fault().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(g.fault()));
+        return 1;
+    }
 
     const int rounds = 200;
     std::vector<double> writes;

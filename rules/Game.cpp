@@ -2,6 +2,7 @@
 
 #include "rules/DiceGenerator.h"
 #include "rules/DiceSource.h"
+#include "rules/GameSnapshot.h"
 
 #include <algorithm>
 
@@ -358,4 +359,66 @@ QVector<RankedSeat> Game::ranking() const
     for (int s = 0; s < seatCount(); ++s)
         totals << grandTotal(s);
     return RankSeats(totals, seatNames());
+}
+
+// ---- saving --------------------------------------------------------------------
+
+GameSnapshot Game::snapshot() const
+{
+    const GameState &g = m_state;
+    GameSnapshot s;
+    s.seats = m_seats;
+    s.network = m_network;
+    s.scores = g.Scores;
+    std::copy(std::begin(g.Dice), std::end(g.Dice), s.dice);
+    std::copy(std::begin(g.MarkedDice), std::end(g.MarkedDice), s.marked);
+    s.throwMarked = g.ThrowMarked;
+    s.throwsMade = g.ThrowCount;
+    s.currentSeat = g.CurrentPlayer;
+    s.entriesMade = g.EntryCount;
+    s.reminders = g.NagCount;
+    s.lastCol = g.LastCol;
+    s.lastRow = g.LastRow;
+    s.clickedCol = g.ClickedCol;
+    s.clickedRow = g.ClickedRow;
+    s.undoUsed = g.UndoUsed;
+    s.entryUndone = g.EntryUndone;
+    s.undoPending = g.UndoPending;
+    s.randomState = RandomState;
+    return s;
+}
+
+bool Game::restore(const GameSnapshot &s)
+{
+    if (!s.fault().isEmpty())
+        return false;
+    GameState &g = m_state;
+    const int n = s.seatCount();
+    m_seats = s.seats;
+    m_network = s.network;
+    g.PlayerCount = n;
+    g.Scores = s.scores;
+    g.FilledCells = QVector<QVector<int>>(Rows, QVector<int>(n + 2, 0));
+    for (int seat = 0; seat < n; ++seat)
+        for (int row = 0; row < Rows; ++row)
+            g.FilledCells[row][seat + 2] = s.scores[seat][row] >= 0 ? 1 : 0;
+    std::copy(std::begin(s.dice), std::end(s.dice), g.Dice);
+    std::copy(std::begin(s.marked), std::end(s.marked), g.MarkedDice);
+    countFaces(g);
+    g.ThrowMarked = s.throwMarked;
+    g.ThrowCount = s.throwsMade;
+    g.CurrentPlayer = s.currentSeat;
+    g.EntryCount = s.entriesMade;
+    g.NagCount = s.reminders;
+    g.LastCol = s.lastCol;
+    g.LastRow = s.lastRow;
+    g.ClickedCol = s.clickedCol;
+    g.ClickedRow = s.clickedRow;
+    g.UndoUsed = s.undoUsed;
+    g.EntryUndone = s.entryUndone;
+    g.UndoPending = s.undoPending;
+    g.ResultLines = isOver() ? ResultLinesOf(ranking()) : QStringList();
+    RandomState = s.randomState;
+    emit gameRestored();
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class DiceSource;
+struct GameSnapshot;
 
 enum class SeatKind { Human, Computer, Remote };
 
@@ -115,6 +116,14 @@ public:
     GameState &state() { return m_state; }
     // Puts seats back as they were saved (the state is written separately).
     void restoreSeats(const QVector<Seat> &seats, bool network);
+
+    // ---- saving ----
+    // The game's values as they stand (rules/GameSnapshot.h).
+    GameSnapshot snapshot() const;
+    // Puts a snapshot's game in place of this one and tells gameRestored()
+    // once it stands; false (and nothing changed) for one that is no state
+    // a game can be in.
+    bool restore(const GameSnapshot &snapshot);
 
 private:
     void resetTurn();

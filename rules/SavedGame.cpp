@@ -1,5 +1,8 @@
 #include "rules/SavedGame.h"
 
+#include "rules/CellText.h"
+#include "rules/Scoring.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -9,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,7 +21,8 @@
 
 namespace {
 
-const QByteArray Header = "Dobrant saved game 1\n";
+const QByteArray Header = "Dobrant saved game 2\n";
+const QByteArray HeaderVersion1 = "Dobrant saved game 1\n"; // kept the sheet's texts; still read
 const QByteArray DigestTag = "sha256 ";
 const QString FileName = QStringLiteral("game.dobrant");
 constexpr qint64 MaxFileSize = 16 << 20; // fifteen names of a line edit's most, with room
@@ -125,6 +130,206 @@ bool writeAll(int fd, const char *data, qint64 size, int *error)
     return true;
 }
 
+QString kindName(SeatKind kind)
+{
+    switch (kind) {
+    case SeatKind::Computer:
+        return QStringLiteral("computer");
+    case SeatKind::Remote:
+        return QStringLiteral("remote");
+    case SeatKind::Human:
+        break;
+    }
+    return QStringLiteral("human");
+}
+
+bool kindOf(const QString &name, SeatKind *kind)
+{
+    for (SeatKind k : {SeatKind::Human, SeatKind::Computer, SeatKind::Remote})
+        if (name == kindName(k)) {
+            *kind = k;
+            return true;
+        }
+    return false;
+}
+
+// What a network game's file adds (written by every version that knew it);
+// the earliest files had none of it and read as LAN Play of no known role.
+bool readNetworkFields(Reader &r, bool network, bool required, SavedGame *g)
+{
+    const QJsonObject &o = r.o;
+    bool ok = true;
+    if (required || o.contains(QLatin1String("playMode")))
+        ok = r.integer("playMode", 0, 2, &g->playMode);
+    else if (network)
+        g->playMode = 1;
+    if (ok && (required || o.contains(QLatin1String("role"))))
+        ok = r.integer("role", -1, 2, &g->role);
+    if (ok && (required || o.contains(QLatin1String("inviteCode")))) {
+        ok = r.text("inviteCode", &g->inviteCode);
+        if (ok && g->inviteCode.size() > 64)
+            ok = r.fail(QStringLiteral("inviteCode is out of range"));
+    }
+    return ok;
+}
+
+bool readSerial(Reader &r, qint64 *out)
+{
+    const QJsonValue v = r.o.value(QLatin1String("serial"));
+    const double serial = v.toDouble(-1);
+    if (!v.isDouble() || serial < 0 || serial > 9e15 || serial != double(qint64(serial)))
+        return r.fail(QStringLiteral("serial is out of range"));
+    *out = qint64(serial);
+    return true;
+}
+
+const char *const Fields[] = {"seats", "network", "playMode", "role", "inviteCode", "scores", "dice", "marks",
+                              "throwMarked", "throws", "turn", "entries", "reminders", "last", "clicked", "undoUsed",
+                              "entryUndone", "undoPending", "randomState", "computersPlay", "casual", "serial"};
+
+// The file as it is written now: the game's values only.
+bool decodeCurrent(const QJsonObject &o, SavedGame *out, QString *why)
+{
+    Reader r{o, {}};
+    const auto bad = [&](const QString &text) {
+        r.fail(text);
+        *why = r.why;
+        return false;
+    };
+    for (const QString &key : o.keys())
+        if (std::find_if(std::begin(Fields), std::end(Fields), [&](const char *f) { return key == QLatin1String(f); })
+            == std::end(Fields))
+            return bad(QStringLiteral("%1 is no field of a saved game").arg(key.left(40)));
+    SavedGame g;
+    GameSnapshot &s = g.game;
+    const QJsonValue seats = o.value(QLatin1String("seats"));
+    if (!seats.isArray() || seats.toArray().size() < 1 || seats.toArray().size() > 15)
+        return bad(QStringLiteral("it has no valid number of seats"));
+    for (const QJsonValue &v : seats.toArray()) {
+        const QJsonObject seat = v.toObject();
+        Seat one;
+        const QJsonValue name = seat.value(QLatin1String("name"));
+        if (!v.isObject() || seat.size() != 2 || !name.isString() || name.toString().size() > MaxText
+            || !kindOf(seat.value(QLatin1String("kind")).toString(), &one.kind))
+            return bad(QStringLiteral("seats holds no seat"));
+        one.name = name.toString();
+        s.seats << one;
+    }
+    const int n = s.seatCount();
+    const QJsonValue scores = o.value(QLatin1String("scores"));
+    if (!scores.isArray() || scores.toArray().size() != n)
+        return bad(QStringLiteral("scores has the wrong size"));
+    for (const QJsonValue &column : scores.toArray()) {
+        QVector<int> values(Game::Rows);
+        const QJsonObject wrap{{QStringLiteral("c"), column}};
+        Reader cr{wrap, {}};
+        if (!cr.integers("c", Game::Rows, -1, 50, values.data()))
+            return bad(QStringLiteral("scores is out of range"));
+        s.scores << values;
+    }
+    int last[2] = {0, 0};
+    int clicked[2] = {0, 0};
+    int random = 0;
+    const bool ok = r.boolean("network", &s.network) && readNetworkFields(r, s.network, true, &g)
+                    && r.integers("dice", 5, 0, 6, s.dice) && r.integers("marks", 5, 0, 1, s.marked)
+                    && r.integer("throwMarked", 0, 1, &s.throwMarked) && r.integer("throws", 0, 3, &s.throwsMade)
+                    && r.integer("turn", 0, n - 1, &s.currentSeat) && r.integer("entries", 0, 13 * n - 1, &s.entriesMade)
+                    && r.integer("reminders", 0, 1 << 30, &s.reminders) && r.integers("last", 2, 0, 19, last)
+                    && r.integers("clicked", 2, 0, 19, clicked) && r.integer("undoUsed", 0, 1, &s.undoUsed)
+                    && r.integer("entryUndone", 0, 1, &s.entryUndone) && r.integer("undoPending", 0, 1, &s.undoPending)
+                    && r.integer("randomState", 1, 2147483646, &random) && r.boolean("computersPlay", &g.computersPlay)
+                    && r.boolean("casual", &g.casual) && readSerial(r, &g.serial);
+    if (!ok)
+        return bad(r.why);
+    s.lastCol = last[0];
+    s.lastRow = last[1];
+    s.clickedCol = clicked[0];
+    s.clickedRow = clicked[1];
+    s.randomState = random;
+    *out = g;
+    return true;
+}
+
+// The first version kept the sheet's texts and the window's look. Every
+// field is checked as that version did; the entered cells' numbers become
+// the scores, the look is left to follow from them.
+bool decodeVersion1(const QJsonObject &o, SavedGame *out, QString *why)
+{
+    Reader r{o, {}};
+    int humans = 0;
+    int computers = 0;
+    bool ok = r.integer("humans", 0, 15, &humans) && r.integer("computers", 0, 15, &computers);
+    const int n = humans + computers;
+    if (ok && (n < 1 || n > 15))
+        ok = r.fail(QStringLiteral("it has no valid number of seats"));
+    const int columns = n + 2;
+    const int cells = 20 * columns;
+    SavedGame g;
+    GameSnapshot &s = g.game;
+    QStringList humanNames, computerNames, sheet;
+    QVector<int> filled(qMax(cells, 0));
+    int clicked[2] = {0, 0};
+    int last[2] = {0, 0};
+    int throwCount = 0, meter = 0, random = 0;
+    bool diceShown = false, throwEnabled = false, undoEnabled = false, sheetEnabled = false;
+    QString throwCaption;
+    ok = ok && r.texts("humanNames", humans, &humanNames) && r.texts("computerNames", computers, &computerNames)
+         && r.boolean("network", &s.network) && r.texts("sheet", cells, &sheet)
+         && r.integers("filledCells", cells, 0, 1, filled.data())
+         && r.integer("currentPlayer", 0, n - 1, &s.currentSeat) && r.integer("entryCount", 0, 13 * n - 1, &s.entriesMade)
+         && r.integer("nagCount", 0, 1 << 30, &s.reminders) && r.integers("dice", 5, 0, 6, s.dice)
+         && r.integers("markedDice", 5, 0, 1, s.marked) && r.integer("throwMarked", 0, 1, &s.throwMarked)
+         && r.integers("clicked", 2, 0, 19, clicked) && r.integers("last", 2, 0, 19, last)
+         && r.integer("undoPending", 0, 1, &s.undoPending) && r.integer("throwCount", 0, 3, &throwCount)
+         && r.integer("undoUsed", 0, 1, &s.undoUsed) && r.integer("entryUndone", 0, 1, &s.entryUndone)
+         && r.integer("meter", 0, 301, &meter) && r.boolean("diceShown", &diceShown)
+         && r.boolean("throwEnabled", &throwEnabled) && r.boolean("undoEnabled", &undoEnabled)
+         && r.boolean("sheetEnabled", &sheetEnabled) && r.text("throwCaption", &throwCaption)
+         && r.boolean("computersPlay", &g.computersPlay) && r.boolean("casual", &g.casual)
+         && readNetworkFields(r, s.network, false, &g) && r.integer("randomState", 1, 2147483646, &random)
+         && readSerial(r, &g.serial);
+    if (!ok) {
+        *why = r.why;
+        return false;
+    }
+    for (const QString &name : humanNames)
+        s.seats << Seat{name, SeatKind::Human};
+    for (const QString &name : computerNames)
+        s.seats << Seat{name, SeatKind::Computer};
+    // A cell holds a centred number where a score was entered, three blanks where none was.
+    s.scores = QVector<QVector<int>>(n, QVector<int>(Game::Rows, -1));
+    for (int row = 0; row < Game::Rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            const bool isFilled = filled[row * columns + col] == 1;
+            if (!isFilled)
+                continue;
+            if (col < 2 || !IsCategoryRow(row)) {
+                *why = QStringLiteral("a filled cell is out of place");
+                return false;
+            }
+            try {
+                s.scores[col - 2][row] = ParseDigits(sheet[row * columns + col]);
+            } catch (const ConversionError &) {
+                *why = QStringLiteral("a filled cell holds no number");
+                return false;
+            }
+        }
+    for (int seat = 0; seat < n; ++seat)
+        for (int row = 1; row < Game::Rows; ++row)
+            if (IsCategoryRow(row) && s.scores[seat][row] < 0 && sheet[row * columns + seat + 2] != EmptyCell) {
+                *why = QStringLiteral("an empty cell holds a text");
+                return false;
+            }
+    s.throwsMade = throwCount;
+    s.clickedCol = clicked[0];
+    s.clickedRow = clicked[1];
+    s.lastCol = last[0];
+    s.lastRow = last[1];
+    s.randomState = random;
+    *out = g;
+    return true;
+}
+
 } // namespace
 
 bool SavedGame::operator==(const SavedGame &o) const
@@ -134,38 +339,35 @@ bool SavedGame::operator==(const SavedGame &o) const
 
 QByteArray EncodeSavedGame(const SavedGame &g)
 {
+    const GameSnapshot &s = g.game;
     QJsonObject o;
-    o.insert(QStringLiteral("humans"), g.humans);
-    o.insert(QStringLiteral("computers"), g.computers);
-    o.insert(QStringLiteral("humanNames"), QJsonArray::fromStringList(g.humanNames));
-    o.insert(QStringLiteral("computerNames"), QJsonArray::fromStringList(g.computerNames));
-    o.insert(QStringLiteral("network"), g.network);
+    QJsonArray seats;
+    for (const Seat &seat : s.seats)
+        seats.append(QJsonObject{{QStringLiteral("name"), seat.name}, {QStringLiteral("kind"), kindName(seat.kind)}});
+    o.insert(QStringLiteral("seats"), seats);
+    o.insert(QStringLiteral("network"), s.network);
     o.insert(QStringLiteral("playMode"), g.playMode);
     o.insert(QStringLiteral("role"), g.role);
     o.insert(QStringLiteral("inviteCode"), g.inviteCode);
-    o.insert(QStringLiteral("sheet"), QJsonArray::fromStringList(g.sheet));
-    o.insert(QStringLiteral("filledCells"), ints(g.filledCells.constData(), int(g.filledCells.size())));
-    o.insert(QStringLiteral("currentPlayer"), g.currentPlayer);
-    o.insert(QStringLiteral("entryCount"), g.entryCount);
-    o.insert(QStringLiteral("nagCount"), g.nagCount);
-    o.insert(QStringLiteral("dice"), ints(g.dice, 5));
-    o.insert(QStringLiteral("markedDice"), ints(g.markedDice, 5));
-    o.insert(QStringLiteral("throwMarked"), g.throwMarked);
-    o.insert(QStringLiteral("clicked"), QJsonArray{g.clickedCol, g.clickedRow});
-    o.insert(QStringLiteral("last"), QJsonArray{g.lastCol, g.lastRow});
-    o.insert(QStringLiteral("undoPending"), g.undoPending);
-    o.insert(QStringLiteral("throwCount"), g.throwCount);
-    o.insert(QStringLiteral("undoUsed"), g.undoUsed);
-    o.insert(QStringLiteral("entryUndone"), g.entryUndone);
-    o.insert(QStringLiteral("meter"), g.meter);
-    o.insert(QStringLiteral("diceShown"), g.diceShown);
-    o.insert(QStringLiteral("throwEnabled"), g.throwEnabled);
-    o.insert(QStringLiteral("undoEnabled"), g.undoEnabled);
-    o.insert(QStringLiteral("sheetEnabled"), g.sheetEnabled);
-    o.insert(QStringLiteral("throwCaption"), g.throwCaption);
+    QJsonArray scores;
+    for (const QVector<int> &column : s.scores)
+        scores.append(ints(column.constData(), int(column.size())));
+    o.insert(QStringLiteral("scores"), scores);
+    o.insert(QStringLiteral("dice"), ints(s.dice, 5));
+    o.insert(QStringLiteral("marks"), ints(s.marked, 5));
+    o.insert(QStringLiteral("throwMarked"), s.throwMarked);
+    o.insert(QStringLiteral("throws"), s.throwsMade);
+    o.insert(QStringLiteral("turn"), s.currentSeat);
+    o.insert(QStringLiteral("entries"), s.entriesMade);
+    o.insert(QStringLiteral("reminders"), s.reminders);
+    o.insert(QStringLiteral("last"), QJsonArray{s.lastCol, s.lastRow});
+    o.insert(QStringLiteral("clicked"), QJsonArray{s.clickedCol, s.clickedRow});
+    o.insert(QStringLiteral("undoUsed"), s.undoUsed);
+    o.insert(QStringLiteral("entryUndone"), s.entryUndone);
+    o.insert(QStringLiteral("undoPending"), s.undoPending);
+    o.insert(QStringLiteral("randomState"), int(s.randomState));
     o.insert(QStringLiteral("computersPlay"), g.computersPlay);
     o.insert(QStringLiteral("casual"), g.casual);
-    o.insert(QStringLiteral("randomState"), int(g.randomState));
     o.insert(QStringLiteral("serial"), double(g.serial));
     const QByteArray body = QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n';
     return Header + body + DigestTag + digestOf(body) + '\n';
@@ -178,12 +380,14 @@ bool DecodeSavedGame(const QByteArray &bytes, SavedGame *out, QString *why)
             *why = text;
         return false;
     };
-    if (!bytes.startsWith(Header))
+    const bool current = bytes.startsWith(Header);
+    if (!current && !bytes.startsWith(HeaderVersion1))
         return fail(QStringLiteral("it is no saved game of this version"));
-    const qsizetype bodyEnd = bytes.indexOf('\n', Header.size());
+    const qsizetype headerSize = current ? Header.size() : HeaderVersion1.size();
+    const qsizetype bodyEnd = bytes.indexOf('\n', headerSize);
     if (bodyEnd < 0)
         return fail(QStringLiteral("it is cut short"));
-    const QByteArray body = bytes.mid(Header.size(), bodyEnd + 1 - Header.size());
+    const QByteArray body = bytes.mid(headerSize, bodyEnd + 1 - headerSize);
     const QByteArray tail = bytes.mid(bodyEnd + 1);
     if (tail != DigestTag + digestOf(body) + '\n')
         return fail(QStringLiteral("its check sum does not match"));
@@ -191,69 +395,14 @@ bool DecodeSavedGame(const QByteArray &bytes, SavedGame *out, QString *why)
     const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject())
         return fail(QStringLiteral("it cannot be parsed"));
-    const QJsonObject o = doc.object();
-    Reader r{o, {}};
     SavedGame g;
-    bool ok = r.integer("humans", 0, 15, &g.humans) && r.integer("computers", 0, 15, &g.computers);
-    const int n = g.humans + g.computers;
-    if (ok && (n < 1 || n > 15))
-        ok = r.fail(QStringLiteral("it has no valid number of seats"));
-    const int cells = 20 * (n + 2);
-    int clicked[2] = {0, 0};
-    int last[2] = {0, 0};
-    double serial = 0;
-    ok = ok && r.texts("humanNames", g.humans, &g.humanNames) && r.texts("computerNames", g.computers, &g.computerNames)
-         && r.boolean("network", &g.network) && r.texts("sheet", cells, &g.sheet);
-    if (ok) {
-        g.filledCells.resize(cells);
-        ok = r.integers("filledCells", cells, 0, 1, g.filledCells.data());
-    }
-    ok = ok && r.integer("currentPlayer", 0, n - 1, &g.currentPlayer) && r.integer("entryCount", 0, 13 * n - 1, &g.entryCount)
-         && r.integer("nagCount", 0, 1 << 30, &g.nagCount) && r.integers("dice", 5, 0, 6, g.dice)
-         && r.integers("markedDice", 5, 0, 1, g.markedDice) && r.integer("throwMarked", 0, 1, &g.throwMarked)
-         && r.integers("clicked", 2, 0, 19, clicked) && r.integers("last", 2, 0, 19, last)
-         && r.integer("undoPending", 0, 1, &g.undoPending) && r.integer("throwCount", 0, 3, &g.throwCount)
-         && r.integer("undoUsed", 0, 1, &g.undoUsed) && r.integer("entryUndone", 0, 1, &g.entryUndone)
-         && r.integer("meter", 0, 301, &g.meter) && r.boolean("diceShown", &g.diceShown)
-         && r.boolean("throwEnabled", &g.throwEnabled) && r.boolean("undoEnabled", &g.undoEnabled)
-         && r.boolean("sheetEnabled", &g.sheetEnabled) && r.text("throwCaption", &g.throwCaption)
-         && r.boolean("computersPlay", &g.computersPlay) && r.boolean("casual", &g.casual);
-    // Added later: a file without them is still read, as a LAN game of no known role.
-    if (ok && o.contains(QLatin1String("playMode")))
-        ok = r.integer("playMode", 0, 2, &g.playMode);
-    else if (ok && g.network)
-        g.playMode = 1;
-    if (ok && o.contains(QLatin1String("role")))
-        ok = r.integer("role", -1, 2, &g.role);
-    if (ok && o.contains(QLatin1String("inviteCode"))) {
-        ok = r.text("inviteCode", &g.inviteCode);
-        if (ok && g.inviteCode.size() > 64)
-            ok = r.fail(QStringLiteral("inviteCode is out of range"));
-    }
-    int random = 0;
-    ok = ok && r.integer("randomState", 1, 2147483646, &random);
-    if (ok) {
-        const QJsonValue v = o.value(QLatin1String("serial"));
-        serial = v.toDouble(-1);
-        if (!v.isDouble() || serial < 0 || serial > 9e15)
-            ok = r.fail(QStringLiteral("serial is out of range"));
-    }
-    // A press of an earlier, wider game may stay behind: any cell of a sheet of 15 seats.
-    if (ok && (clicked[0] > 16 || last[0] > 16))
-        ok = r.fail(QStringLiteral("a cell is out of range"));
-    if (!ok)
-        return fail(r.why);
-    // The rows that hold no score never count as filled.
-    for (int row = 0; row < 20; ++row)
-        for (int col = 0; col < n + 2; ++col)
-            if (g.filledCells[row * (n + 2) + col] == 1 && (col < 2 || row == 0 || row == 7 || row == 8 || row == 9 || row > 16))
-                return fail(QStringLiteral("a filled cell is out of place"));
-    g.clickedCol = clicked[0];
-    g.clickedRow = clicked[1];
-    g.lastCol = last[0];
-    g.lastRow = last[1];
-    g.randomState = random;
-    g.serial = qint64(serial);
+    QString reason;
+    if (!(current ? decodeCurrent(doc.object(), &g, &reason) : decodeVersion1(doc.object(), &g, &reason)))
+        return fail(reason);
+    // Whatever the fields say one by one, together they must be a game the rules can reach.
+    reason = g.game.fault();
+    if (!reason.isEmpty())
+        return fail(reason);
     *out = g;
     return true;
 }

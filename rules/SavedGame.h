@@ -1,61 +1,35 @@
 #pragma once
 
+#include "rules/GameSnapshot.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <QVector>
-#include <cstdint>
 
-// Everything needed to put an unfinished game back exactly as it was.
+// Everything needed to put an unfinished game back exactly as it was: the
+// game's values, and beside them how it was played. What the window showed
+// follows from these.
 struct SavedGame {
-    int humans = 0;
-    int computers = 0;
-    QStringList humanNames;    // as set up, one per human seat
-    QStringList computerNames; // one per computer seat
-    bool network = false;      // a game of a network, each machine keeps its own sheet
+    GameSnapshot game;
+
     // How a network game was reached, so that Continue can reach it again.
-    // Files written before these were kept read as LAN Play with no role.
     int playMode = 0;          // 1 LAN Play, 2 Internet Play; 0 for a game of one machine
     int role = -1;             // 0 Server, 1 Client, 2 Watch; -1 unknown
     QString inviteCode;        // Internet Play: the code served or typed (the file is the owner's alone)
 
-    QStringList sheet;         // every cell of the sheet, row by row: 20 x (seats + 2)
-    QVector<int> filledCells;  // likewise, 1 where a score was entered
-
-    int currentPlayer = 0;
-    int entryCount = 0;
-    int nagCount = 0;
-    int dice[5] = {0, 0, 0, 0, 0};
-    int markedDice[5] = {0, 0, 0, 0, 0};
-    int throwMarked = 0;
-    int clickedCol = 0;
-    int clickedRow = 0;
-    int lastCol = 0;
-    int lastRow = 0;
-    int undoPending = 0;
-
-    int throwCount = 0;
-    int undoUsed = 0;
-    int entryUndone = 0;
-    int meter = 0;
-    bool diceShown = false;
-    bool throwEnabled = true;
-    bool undoEnabled = false;
-    bool sheetEnabled = true;
-    QString throwCaption;
-
+    // The computer seats' choice of the set-up, for a game of one machine.
     bool computersPlay = false;
     bool casual = false;
-    std::int32_t randomState = 1; // the dice generator: starting again throws no new dice
 
-    qint64 serial = 0;            // counts the writes of this game
+    qint64 serial = 0;         // counts the writes of this game
 
-    int seats() const { return humans + computers; }
+    int seats() const { return game.seatCount(); }
     bool operator==(const SavedGame &o) const;
 };
 
-// The file's bytes, and back. decode() checks every field and the digest;
-// *why says what was wrong.
+// The file's bytes, and back. The decoder checks the digest, every field
+// and that the game is one the rules can reach (*why says what was wrong);
+// it reads the files of earlier versions too, which kept the sheet's texts
+// and the window's look: their numbers become the scores.
 QByteArray EncodeSavedGame(const SavedGame &game);
 bool DecodeSavedGame(const QByteArray &bytes, SavedGame *game, QString *why);
 

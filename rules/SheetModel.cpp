@@ -21,24 +21,19 @@ SheetModel::SheetModel(const Game &game, QObject *parent)
     startAfresh(true);
 }
 
-void SheetModel::showSums(int seat)
-{
-    if (seat >= 0 && seat < m_sumsShown.size() && !m_sumsShown[seat]) {
-        m_sumsShown[seat] = true;
-        columnChanged(seat);
-    }
-}
-
 void SheetModel::startAfresh(bool restored)
 {
     beginResetModel();
     m_columns = m_game.running() ? m_game.seatCount() + 2 : 0;
-    if (!restored || m_sumsShown.size() != m_game.seatCount())
-        m_sumsShown = QVector<bool>(m_game.seatCount(), false);
+    m_sumsShown = QVector<bool>(m_game.seatCount(), false);
+    // A restored game shows the sums of every seat that has made an entry;
+    // an entry taken back leaves its seat's sums showing.
     if (restored)
-        for (int seat = 0; seat < m_game.seatCount(); ++seat)
+        for (int seat = 0; seat < m_game.seatCount(); ++seat) {
+            m_sumsShown[seat] = m_game.isEntryUndone() && seat == m_game.lastEntrySeat();
             for (int row = 1; row < Rows && !m_sumsShown[seat]; ++row)
                 m_sumsShown[seat] = m_game.isFilled(seat, row);
+        }
     endResetModel();
 }
 

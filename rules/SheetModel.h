@@ -28,10 +28,6 @@ public:
     // category (the row labels) and its seat (the name row) from here.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // A saved game puts back which seats' sums showed (an entry taken back
-    // leaves them showing); told before the game says it was restored.
-    void showSums(int seat);
-
     // The row labels of columns 0 and 1.
     static QString label(int col, int row);
 

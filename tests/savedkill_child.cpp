@@ -17,7 +17,7 @@
 #include "players/StartScreen.h"
 #include "players/SetupPanel.h"
 #include "rules/GameEvents.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 #include "rules/SavedGame.h"
 #include "rules/SavedGameWriter.h"
 #include "rules/SheetModel.h"
@@ -78,11 +78,11 @@ int main(int argc, char **argv)
     const char *kind = "";
     auto said = [&](const char *what) {
         kind = what;
-        const GameState &g = gameState();
+        const Game &game = theGame();
         const SavedGame &kept = form.Keeper->LastSaved();
-        Say(QByteArray("step ") + QByteArray::number(kept.serial) + ' ' + QByteArray::number(g.EntryCount) + ' '
-            + QByteArray::number(g.PlayerCount) + ' ' + Digest(EncodeSavedGame(kept)) + ' ' + kind + ' '
-            + QByteArray::number(g.CurrentPlayer));
+        Say(QByteArray("step ") + QByteArray::number(kept.serial) + ' ' + QByteArray::number(game.entriesMade()) + ' '
+            + QByteArray::number(game.seatCount()) + ' ' + Digest(EncodeSavedGame(kept)) + ' ' + kind + ' '
+            + QByteArray::number(game.currentSeat()));
     };
     // The writer's word that a step is on disk.
     QObject::connect(&form.Keeper->Writer(), &SavedGameWriter::written, &form,
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     QObject::connect(&events, &GameEvents::dieMarked, &form, [&] { said("mark"); });
     QObject::connect(&events, &GameEvents::marksCleared, &form, [&] { said("mark"); });
     QObject::connect(&events, &GameEvents::entryMade, &form, [&] {
-        if (gameState().EntryCount < 13 * gameState().PlayerCount)
+        if (!theGame().isOver())
             said("entry");
     });
     QObject::connect(&events, &GameEvents::entryUndone, &form, [&] { said("undo"); });
@@ -125,7 +125,7 @@ int main(int argc, char **argv)
     QTimer player;
     player.setInterval(1);
     QObject::connect(&player, &QTimer::timeout, &form, [&] {
-        const GameState &g = gameState();
+        const Game &game = theGame();
         if (!form.isEnabled())
             return;
         const int roll = int(random() % 100);
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
             QTest::mouseClick(form.undoButton, Qt::LeftButton);
             return;
         }
-        if (form.ComputerPlayer->IsPlaying() || g.CurrentPlayer != 0)
+        if (form.ComputerPlayer->IsPlaying() || game.currentSeat() != 0)
             return;
         const bool mayThrow = form.throwButton->isEnabled() && form.ThrowCount < 3;
         if (mayThrow && (form.ThrowCount == 0 || roll < 35)) {
@@ -150,7 +150,7 @@ int main(int argc, char **argv)
             return;
         QList<int> open;
         for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16})
-            if (!IsCellFilled(2, row))
+            if (!game.isFilled(0, row))
                 open << row;
         if (open.isEmpty())
             return;

@@ -341,9 +341,9 @@ private slots:
             kept = fx.form->Keeper->Capture();
             QTest::mouseClick(fx.form->closeButton, Qt::LeftButton);
         }
-        const int columns = kept.seats() + 2;
-        QCOMPARE(kept.sheet[13 * columns + 0], QStringLiteral(" Small Straigth"));
-        QCOMPARE(kept.sheet[8 * columns + 2], QStringLiteral("61 points more!"));
+        // The file keeps the scores, none of the sheet's texts.
+        QCOMPARE(kept.game.scores[0][1], 2);
+        QVERIFY(!EncodeSavedGame(kept).contains("fehlen") && !EncodeSavedGame(kept).contains("Kleine"));
 
         RemoveTranslations();
         GameFixture fx;

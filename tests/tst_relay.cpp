@@ -1065,13 +1065,9 @@ private slots:
         // Continue of a client's Internet game: Internet Play, Client, and the code it joined with typed in.
         QDir(SavedGameFile::defaultFolder()).removeRecursively();
         SavedGame saved;
-        saved.humans = 1;
-        saved.humanNames = {QStringLiteral("Ann")};
-        for (int i = 0; i < 20 * 3; ++i) {
-            saved.sheet << QStringLiteral("   ");
-            saved.filledCells << 0;
-        }
-        saved.network = true;
+        saved.game.seats = {Seat{QStringLiteral("Ann"), SeatKind::Human}};
+        saved.game.scores = {QVector<int>(20, -1)};
+        saved.game.network = true;
         saved.playMode = 2;
         saved.role = 1;
         saved.inviteCode = QStringLiteral("k7qm 2xpd 9rva h4tn");

@@ -12,9 +12,13 @@
 #include "players/StartScreen.h"
 #include "rules/SavedGame.h"
 #include "rules/DiceGenerator.h"
+#include "rules/Game.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -27,40 +31,70 @@ namespace {
 
 SavedGame SampleGame()
 {
+    // Ann has entered 3 in the ones; the computer seat is to throw.
     SavedGame g;
-    g.humans = 1;
-    g.computers = 1;
-    g.humanNames = {CentreText("Ann")};
-    g.computerNames = {CentreText("Comp. 1")};
-    for (int i = 0; i < 20 * 4; ++i) {
-        g.sheet << EmptyCell;
-        g.filledCells << 0;
-    }
-    g.sheet[2] = CentreText("Ann");
-    g.sheet[1 * 4 + 2] = CentreText("3");
-    g.filledCells[1 * 4 + 2] = 1;
-    g.currentPlayer = 1;
-    g.entryCount = 1;
+    GameSnapshot &s = g.game;
+    s.seats = {Seat{QStringLiteral("Ann"), SeatKind::Human}, Seat{QStringLiteral("Comp. 1"), SeatKind::Computer}};
+    s.scores = {QVector<int>(20, -1), QVector<int>(20, -1)};
+    s.scores[0][1] = 3;
+    s.currentSeat = 1;
+    s.entriesMade = 1;
     const int dice[5] = {1, 1, 1, 4, 5};
-    std::copy(dice, dice + 5, g.dice);
-    g.lastCol = 2;
-    g.lastRow = 1;
-    g.randomState = 12345;
-    g.throwCaption = CentreText("Ann");
+    std::copy(dice, dice + 5, s.dice);
+    s.lastCol = 2;
+    s.lastRow = 1;
+    s.randomState = 12345;
     return g;
 }
 
+const QByteArray Version1 = "Dobrant saved game 1\n";
+const QByteArray Version2 = "Dobrant saved game 2\n";
+
 // The bytes of a file whose digest matches a changed body.
-QByteArray Resealed(QByteArray body)
+QByteArray Resealed(QByteArray body, const QByteArray &header = Version2)
 {
-    return "Dobrant saved game 1\n" + body + "sha256 "
-           + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n";
+    return header + body + "sha256 " + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\n";
 }
 
 QByteArray BodyOf(const QByteArray &file)
 {
     const qsizetype start = file.indexOf('\n') + 1;
     return file.mid(start, file.indexOf('\n', start) + 1 - start);
+}
+
+// SampleGame() as the first version of the file kept it: the sheet's texts
+// (names, labels, centred numbers, sums) and the window's look.
+QJsonObject Version1Sample()
+{
+    QJsonArray sheet;
+    QJsonArray filled;
+    for (int row = 0; row < 20; ++row)
+        for (int col = 0; col < 4; ++col) {
+            QString text = EmptyCell;
+            if (row == 0 && col >= 2)
+                text = CentreText(col == 2 ? "Ann" : "Comp. 1");
+            else if (col < 2 && row > 0)
+                text = QStringLiteral(" Label");
+            else if (row == 1 && col == 2)
+                text = CentreText("3");
+            else if (row == 7 && col == 2)
+                text = CentreText("3");
+            filled.append(row == 1 && col == 2 ? 1 : 0);
+            sheet.append(text);
+        }
+    return QJsonObject{
+        {"humans", 1}, {"computers", 1}, {"humanNames", QJsonArray{"Ann"}}, {"computerNames", QJsonArray{"Comp. 1"}},
+        {"network", false}, {"sheet", sheet}, {"filledCells", filled}, {"currentPlayer", 1}, {"entryCount", 1},
+        {"nagCount", 0}, {"dice", QJsonArray{1, 1, 1, 4, 5}}, {"markedDice", QJsonArray{0, 0, 0, 0, 0}},
+        {"throwMarked", 0}, {"clicked", QJsonArray{2, 1}}, {"last", QJsonArray{2, 1}}, {"undoPending", 0},
+        {"throwCount", 0}, {"undoUsed", 0}, {"entryUndone", 0}, {"meter", 0}, {"diceShown", true},
+        {"throwEnabled", true}, {"undoEnabled", true}, {"sheetEnabled", false}, {"throwCaption", CentreText("Comp. 1")},
+        {"computersPlay", false}, {"casual", false}, {"randomState", 12345}, {"serial", 4}};
+}
+
+QByteArray Version1File(const QJsonObject &o)
+{
+    return Resealed(QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n', Version1);
 }
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
@@ -100,6 +134,7 @@ struct Shown {
     bool throwEnabled = false;
     bool undoEnabled = false;
     bool sheetEnabled = false;
+    QStringList sheet; // every cell's text, row by row
     bool operator==(const Shown &) const = default;
 };
 
@@ -115,6 +150,9 @@ Shown ShownOn(const MainWindow *form)
     s.throwEnabled = form->throwButton->isEnabled();
     s.undoEnabled = form->undoButton->isEnabled();
     s.sheetEnabled = form->sheetView->isEnabled();
+    for (int row = 0; row < form->Sheet->rows(); ++row)
+        for (int col = 0; col < form->Sheet->columns(); ++col)
+            s.sheet << form->Sheet->text(col, row);
     return s;
 }
 
@@ -148,64 +186,172 @@ private slots:
         QString error;
         QVERIFY2(file.write(a, &error), qPrintable(error));
         a.serial = 7;
-        a.markedDice[3] = 1;
-        a.humanNames = {QString(5000, QChar(0x00e9))}; // a long name of any letters is no damage
+        a.game.throwsMade = 1;
+        a.game.marked[3] = 1;
+        a.game.throwMarked = 1;
+        a.game.reminders = 2;
+        a.game.seats[0].name = QString(5000, QChar(0x00e9)); // a long name of any letters is no damage
+        a.game.seats << Seat{QStringLiteral("Bo"), SeatKind::Remote};
+        a.game.scores << QVector<int>(20, -1);
+        a.computersPlay = true;
+        a.casual = true;
         QVERIFY2(file.write(a, &error), qPrintable(error));
         SavedGame back;
         QString notice;
         QCOMPARE(file.read(&back, &notice), SavedGameFile::ReadResult::Loaded);
         QVERIFY(notice.isEmpty());
         QVERIFY(back == a);
+        QVERIFY(back.game == a.game);
         QCOMPARE(back.serial, 7);
-        QCOMPARE(back.randomState, 12345);
+        QCOMPARE(back.game.seats[2].kind, SeatKind::Remote);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"game.dobrant"});
+        // The code of an Internet game is in it: the file is its owner's alone.
+        QCOMPARE(QFileInfo(file.filePath()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFileDevice::Permissions());
+    }
+
+    void gameSnapshotRoundTrip()
+    {
+        // The model's snapshot, put back into a game, is that game again; one that no game can be is refused untouched.
+        Game game;
+        game.start({Seat{"Ann", SeatKind::Human}, Seat{"Bo", SeatKind::Human}}, false);
+        game.throwDice();
+        game.enter(0, 12);
+        game.throwDice();
+        game.toggleMark(2);
+        const GameSnapshot taken = game.snapshot();
+        QVERIFY2(taken.fault().isEmpty(), qPrintable(taken.fault()));
+        Game other;
+        QSignalSpy restored(&other, &GameEvents::gameRestored);
+        QVERIFY(other.restore(taken));
+        QCOMPARE(restored.count(), 1);
+        QVERIFY(other.snapshot() == taken);
+        QCOMPARE(other.score(0, 12), game.score(0, 12));
+        QVERIFY(other.isFilled(0, 12) && other.isMarked(2) && other.throwsMade() == 1 && other.currentSeat() == 1);
+        QCOMPARE(other.seatNames(), (QStringList{"Ann", "Bo"}));
+
+        GameSnapshot wrong = taken;
+        wrong.entriesMade = 2; // one entry on the sheet
+        QVERIFY(!wrong.fault().isEmpty());
+        QVERIFY(!other.restore(wrong));
+        QCOMPARE(restored.count(), 1);
+        QVERIFY(other.snapshot() == taken);
     }
 
     void howANetworkGameWasReachedIsKept_data()
     {
-        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("reads");
         QTest::addColumn<int>("playMode");
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("code");
         SavedGame g = SampleGame();
-        g.network = true;
+        g.game.network = true;
         g.playMode = 2;
         g.role = 0;
         g.inviteCode = QStringLiteral("K7QM-2XPD-9RVA-H4TN");
         const QByteArray body = BodyOf(EncodeSavedGame(g));
-        QByteArray older = body;
-        for (const char *field : {"\"playMode\":2,", "\"role\":0,", "\"inviteCode\":\"K7QM-2XPD-9RVA-H4TN\","}) {
-            QVERIFY(older.contains(field));
-            older.replace(field, "");
-        }
-        QTest::newRow("kept") << body << true << 2 << 0 << g.inviteCode;
-        QTest::newRow("a file from before these fields") << older << true << 1 << -1 << QString();
+        QTest::newRow("kept") << Resealed(body) << true << 2 << 0 << g.inviteCode;
         QByteArray badMode = body;
         badMode.replace("\"playMode\":2", "\"playMode\":7");
-        QTest::newRow("no such mode") << badMode << false << 0 << 0 << QString();
+        QTest::newRow("no such mode") << Resealed(badMode) << false << 0 << 0 << QString();
         QByteArray badRole = body;
         badRole.replace("\"role\":0", "\"role\":\"0\"");
-        QTest::newRow("a role that is no number") << badRole << false << 0 << 0 << QString();
+        QTest::newRow("a role that is no number") << Resealed(badRole) << false << 0 << 0 << QString();
+        QByteArray noRole = body;
+        noRole.replace("\"role\":0,", "");
+        QTest::newRow("a role left out") << Resealed(noRole) << false << 0 << 0 << QString();
+        // The first version's files are read with them, and from before them as LAN Play of no known role.
+        QJsonObject older = Version1Sample();
+        older["network"] = true;
+        QJsonObject withFields = older;
+        withFields["playMode"] = 2;
+        withFields["role"] = 1;
+        withFields["inviteCode"] = g.inviteCode;
+        QTest::newRow("first version") << Version1File(withFields) << true << 2 << 1 << g.inviteCode;
+        QTest::newRow("first version, before these fields") << Version1File(older) << true << 1 << -1 << QString();
     }
 
     void howANetworkGameWasReachedIsKept()
     {
-        // The mode, role and code of a network game are read back; an older file without them still reads, as LAN Play.
-        QFETCH(QByteArray, body);
+        // The mode, role and code of a network game are read back.
+        QFETCH(QByteArray, bytes);
         QFETCH(bool, reads);
         SavedGame back;
         QString why;
-        QCOMPARE(DecodeSavedGame(Resealed(body), &back, &why), reads);
+        QCOMPARE(DecodeSavedGame(bytes, &back, &why), reads);
         if (!reads)
             return;
         QFETCH(int, playMode);
         QFETCH(int, role);
         QFETCH(QString, code);
-        QVERIFY(back.network);
+        QVERIFY(back.game.network);
         QCOMPARE(back.playMode, playMode);
         QCOMPARE(back.role, role);
         QCOMPARE(back.inviteCode, code);
+    }
+
+    void firstVersionFileIsConverted_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("reads");
+        const QJsonObject good = Version1Sample();
+        QTest::newRow("as written") << Version1File(good) << true;
+        const auto withCell = [&](int index, const QJsonValue &text, int filled) {
+            QJsonObject o = good;
+            QJsonArray sheet = o["sheet"].toArray();
+            QJsonArray cells = o["filledCells"].toArray();
+            sheet[index] = text;
+            cells[index] = filled;
+            o["sheet"] = sheet;
+            o["filledCells"] = cells;
+            return Version1File(o);
+        };
+        QTest::newRow("a filled cell holding no number") << withCell(1 * 4 + 2, "  three ", 1) << false;
+        QTest::newRow("a filled cell left blank") << withCell(1 * 4 + 2, EmptyCell, 1) << false;
+        QTest::newRow("a number in a cell not filled") << withCell(2 * 4 + 2, CentreText("4"), 0) << false;
+        QTest::newRow("a score no dice make") << withCell(1 * 4 + 2, CentreText("7"), 1) << false;
+        QTest::newRow("a label cell filled") << withCell(1 * 4 + 0, CentreText("3"), 1) << false;
+        QJsonObject noMeter = good;
+        noMeter.remove("meter");
+        QTest::newRow("the meter left out") << Version1File(noMeter) << false;
+        QJsonObject badCaption = good;
+        badCaption["throwCaption"] = 5;
+        QTest::newRow("a caption that is no text") << Version1File(badCaption) << false;
+    }
+
+    void firstVersionFileIsConverted()
+    {
+        // A file of the first version is still read: its numbers become the scores, three blanks an empty cell;
+        // a cell that cannot be read so sets the file aside with the usual notice.
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, reads);
+        QTemporaryDir dir;
+        SavedGameFile file(dir.path());
+        QVERIFY(WriteFile(file.filePath(), bytes));
+        SavedGame back;
+        QString notice;
+        const auto result = file.read(&back, &notice);
+        if (!reads) {
+            QCOMPARE(result, SavedGameFile::ReadResult::SetAside);
+            QVERIFY2(notice.contains(file.filePath()) && notice.contains("set aside"), qPrintable(notice));
+            QCOMPARE(AsideFiles(dir.path()).size(), 1);
+            return;
+        }
+        QCOMPARE(result, SavedGameFile::ReadResult::Loaded);
+        SavedGame expected = SampleGame();
+        expected.game.clickedCol = 2;
+        expected.game.clickedRow = 1;
+        expected.serial = 4;
+        QVERIFY(back.game == expected.game);
+        QVERIFY(back == expected);
+        // Written again, it is a file of the current version.
+        QString error;
+        QVERIFY(file.write(back, &error));
+        QFile f(file.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        QVERIFY(now.startsWith(Version2));
+        QVERIFY(!now.contains("sheet") && !now.contains("meter") && !now.contains("throwCaption"));
     }
 
     void damagedFileIsSetAsideOnce_data()
@@ -213,21 +359,26 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray good = EncodeSavedGame(SampleGame());
         const QByteArray body = BodyOf(good);
+        const auto changed = [&](const char *from, const char *to) {
+            QByteArray b = body;
+            if (!b.contains(from))
+                qFatal("the sample has no %s", from);
+            return Resealed(b.replace(from, to));
+        };
         QByteArray flipped = good;
-        flipped[flipped.indexOf("currentPlayer") + 15] = '0';
-        QByteArray badSeat = body;
-        badSeat.replace("\"currentPlayer\":1", "\"currentPlayer\":5");
-        QByteArray noDice = body;
-        noDice.replace("\"dice\":[1,1,1,4,5]", "\"dice\":[1,1,1,4]");
-        QByteArray labelFilled = body;
-        labelFilled.replace("\"filledCells\":[0,", "\"filledCells\":[1,");
+        flipped[flipped.indexOf("\"turn\"") + 7] = '0';
         QTest::newRow("cut short") << good.left(good.size() / 2);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("a byte changed") << flipped;
-        QTest::newRow("unknown version") << QByteArray(good).replace("game 1", "game 9");
-        QTest::newRow("seat out of range, resealed") << Resealed(badSeat);
-        QTest::newRow("four dice, resealed") << Resealed(noDice);
-        QTest::newRow("a label cell filled, resealed") << Resealed(labelFilled);
+        QTest::newRow("unknown version") << QByteArray(good).replace("game 2", "game 9");
+        QTest::newRow("seat out of range, resealed") << changed("\"turn\":1", "\"turn\":5");
+        QTest::newRow("four dice, resealed") << changed("\"dice\":[1,1,1,4,5]", "\"dice\":[1,1,1,4]");
+        QTest::newRow("a sum row filled, resealed") << changed("[-1,3,-1,-1,-1,-1,-1,-1", "[-1,3,-1,-1,-1,-1,-1,9");
+        QTest::newRow("a score no dice make, resealed") << changed("[-1,3,", "[-1,7,");
+        QTest::newRow("more entries than the sheet holds, resealed") << changed("\"entries\":1", "\"entries\":2");
+        QTest::newRow("an unknown seat kind, resealed") << changed("\"kind\":\"computer\"", "\"kind\":\"robot\"");
+        QTest::newRow("a field of no version, resealed") << changed("\"casual\":false", "\"casual\":false,\"meter\":0");
+        QTest::newRow("a marked die with no throw, resealed") << changed("\"marks\":[0,0,0,0,0]", "\"marks\":[0,1,0,0,0]");
         QTest::newRow("binary") << QByteArray(5000, '\xff');
     }
 
@@ -395,22 +546,19 @@ private slots:
         if (moment == "undo") {
             // The entry taken back is made again elsewhere, and counts once.
             fx.press(3, 6);
-            QCOMPARE(gameState().CurrentPlayer, 0);
-            QCOMPARE(gameState().EntryCount, 2);
-            QVERIFY(IsCellFilled(3, 6) && !IsCellFilled(3, 5));
+            QCOMPARE(theGame().currentSeat(), 0);
+            QCOMPARE(theGame().entriesMade(), 2);
+            QVERIFY(theGame().isFilled(1, 6) && !theGame().isFilled(1, 5));
         } else if (moment != "third") {
             const bool marked = moment == "marks";
-            const QList<int> before{gameState().Dice[0], gameState().Dice[1], gameState().Dice[2], gameState().Dice[3],
-                                    gameState().Dice[4]};
+            const DiceValues before = theGame().dice();
             fx.throwDice();
-            QList<int> expected = before;
+            DiceValues expected = before;
             int k = 0;
             for (int i = 0; i < 5; ++i)
                 if (!marked || i == 1 || i == 3)
                     expected[i] = nextDice[k++];
-            QCOMPARE((QList<int>{gameState().Dice[0], gameState().Dice[1], gameState().Dice[2], gameState().Dice[3],
-                                 gameState().Dice[4]}),
-                     expected);
+            QVERIFY(theGame().dice() == expected);
         } else {
             fx.throwDice(); // a fourth press: the reminder, no throw
             QCOMPARE(fx.messages.take(), QStringList{"That's it! You have to enter the result somewhere!"});
@@ -482,7 +630,7 @@ private slots:
             fx.create("1", "1");
             fx.throwDice();
             fx.press(2, 16);
-            QCOMPARE(gameState().CurrentPlayer, 1);
+            QCOMPARE(theGame().currentSeat(), 1);
             fx.form->close();
         }
         GameFixture fx;
@@ -492,12 +640,12 @@ private slots:
         QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
         QVERIFY(fx.form->ComputerPlayer->Options->computersPlay());
         QVERIFY(fx.form->ComputerPlayer->Options->casual());
-        QTRY_COMPARE_WITH_TIMEOUT(gameState().CurrentPlayer, 0, 20000);
-        QCOMPARE(gameState().EntryCount, 2);
-        QVERIFY(IsCellFilled(2, 16));
+        QTRY_COMPARE_WITH_TIMEOUT(theGame().currentSeat(), 0, 20000);
+        QCOMPARE(theGame().entriesMade(), 2);
+        QVERIFY(theGame().isFilled(0, 16));
         int filled = 0;
         for (int row = 1; row < 17; ++row)
-            filled += IsCellFilled(3, row);
+            filled += theGame().isFilled(1, row);
         QCOMPARE(filled, 1);
     }
 
@@ -523,7 +671,7 @@ private slots:
         fx.form->Keeper->Writer().waitUntilIdle();
         QCoreApplication::processEvents();
         QCOMPARE(fx.messages.texts.size(), 1);
-        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(theGame().entriesMade(), 1);
         QCOMPARE(fx.form->ThrowCount, 1);
     }
 
@@ -541,6 +689,34 @@ private slots:
         QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
         QVERIFY(fx.form->setupPanel->startScreen->isVisible());
         QCOMPARE(AsideFiles(StateFolder()).size(), 1);
+    }
+
+    void continueTakesAFirstVersionFile()
+    {
+        // A game kept by the first version comes back by Continue: its scores on the sheet, the look following from them.
+        QDir().mkpath(StateFolder());
+        QVERIFY(WriteFile(StateFolder() + "/game.dobrant", Version1File(Version1Sample())));
+        GameFixture fx;
+        fx.form->muteCheck->setChecked(true);
+        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY2(fx.form->setupPanel->isHidden(), qPrintable(fx.messages.texts.join("|")));
+        QVERIFY(fx.messages.texts.isEmpty());
+        QCOMPARE(fx.cell(2, 1), CentreText("3"));
+        QCOMPARE(fx.cell(2, 0), CentreText("Ann"));
+        QVERIFY(fx.cell(2, 7) != EmptyCell); // Ann's sums show once she has entered
+        QCOMPARE(fx.cell(3, 7), EmptyCell);
+        QCOMPARE(fx.form->Meter(), 0);
+        QCOMPARE(fx.form->throwButton->text(), CentreText("Comp. 1"));
+        QVERIFY(fx.form->throwButton->isEnabled() && fx.form->undoButton->isEnabled());
+        QVERIFY(!fx.form->sheetView->isEnabled());
+        QVERIFY(fx.form->diceViews[0]->isVisible());
+        // Played on, it is kept in the current version.
+        fx.throwDice();
+        fx.form->Keeper->Writer().waitUntilIdle();
+        QFile f(StateFolder() + "/game.dobrant");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith(Version2));
+        QCOMPARE(fx.form->Keeper->LastSaved().serial, 5);
     }
 };
 

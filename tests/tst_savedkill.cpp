@@ -127,7 +127,7 @@ private slots:
 
             // The steps the game made, and the last one the writer reported on disk.
             // Before any step of this run: the game as the file had it, or none.
-            Step last{resume ? before.serial : 0, before.entryCount, before.seats(), expectedDigest, "start", 0};
+            Step last{resume ? before.serial : 0, before.game.entriesMade, before.seats(), expectedDigest, "start", 0};
             QHash<qint64, QByteArray> digests;
             if (resume)
                 digests.insert(before.serial, expectedDigest);

@@ -3,7 +3,6 @@
 // back to the caller's thread, and the end of the writer loses no step.
 #include "rules/SavedGame.h"
 #include "rules/SavedGameWriter.h"
-#include "rules/CellText.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -16,14 +15,11 @@ namespace {
 SavedGame Step(qint64 serial)
 {
     SavedGame g;
-    g.humans = 1;
-    g.humanNames = {CentreText("Ann")};
-    for (int i = 0; i < 20 * 3; ++i) {
-        g.sheet << EmptyCell;
-        g.filledCells << 0;
-    }
-    g.throwCount = int(serial % 4);
-    g.throwCaption = CentreText("Ann");
+    g.game.seats = {Seat{QStringLiteral("Ann"), SeatKind::Human}};
+    g.game.scores = {QVector<int>(20, -1)};
+    for (int i = 0; i < 5; ++i)
+        g.game.dice[i] = i + 1;
+    g.game.throwsMade = int(serial % 4);
     g.serial = serial;
     return g;
 }

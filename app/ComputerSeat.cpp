@@ -19,10 +19,11 @@
 
 using namespace strategy;
 
-ComputerSeat::ComputerSeat(GameView *view, SetupPanel *setUp)
+ComputerSeat::ComputerSeat(GameView *view, SetupPanel *setUp, Game &game)
     : QObject(view->GameWindow())
     , Options(setUp)
     , m_view(view)
+    , m_game(game)
     , m_timer(new QTimer(this))
     , m_choices(std::int32_t(QRandomGenerator::global()->bounded(1, 2147483646)))
 {
@@ -42,7 +43,7 @@ ComputerSeat::ComputerSeat(GameView *view, SetupPanel *setUp)
     });
 
     // A new game, an entry and Undo: the moments a turn may pass to a computer seat.
-    GameEvents &events = gameEvents();
+    GameEvents &events = m_game;
     connect(&events, &GameEvents::gameCreated, this, [this](int, int, const QStringList &, bool network) {
         m_localGame = !network;
         m_plan = Plan{};
@@ -80,14 +81,14 @@ ComputerSeat::ComputerSeat(GameView *view, SetupPanel *setUp)
 
 bool ComputerSeat::GameRunning() const
 {
-    const Game &game = theGame();
+    const Game &game = m_game;
     return m_view->GameWindow()->isVisible() && m_localGame && game.running() && !game.isOver()
            && !game.isNetworkGame() && !game.isServing();
 }
 
 bool ComputerSeat::IsComputerSeat(int seat) const
 {
-    const Game &game = theGame();
+    const Game &game = m_game;
     return seat >= 0 && seat < game.seatCount() && game.seat(seat).kind == SeatKind::Computer;
 }
 
@@ -95,8 +96,8 @@ bool ComputerSeat::IsPlaying() const
 {
     // The options belong to the set-up, which a running game has built.
     // After an Undo the turn waits for the person's entry again, whoever comes next.
-    return GameRunning() && Options->computersPlay() && IsComputerSeat(theGame().currentSeat())
-           && !theGame().isEntryUndone();
+    return GameRunning() && Options->computersPlay() && IsComputerSeat(m_game.currentSeat())
+           && !m_game.isEntryUndone();
 }
 
 void ComputerSeat::Wake()
@@ -135,7 +136,7 @@ void ComputerSeat::Step()
 {
     if (!IsPlaying() || m_view->ThrowPending())
         return;
-    Game &game = theGame();
+    Game &game = m_game;
     if (game.throwsMade() == 0) {
         m_actedThisTurn = true;
         Throw();
@@ -212,11 +213,11 @@ bool ComputerSeat::PausesAfterThrow() const
 
 void ComputerSeat::Throw()
 {
-    if (!theGame().shakeDice())
+    if (!m_game.shakeDice())
         return;
     // At the quick paces the throw sound plays on without holding the game up;
     // the throw's landing wakes the seat for its next step.
-    m_view->AnimateThrow(PausesAfterThrow(), [] { theGame().landThrow(); });
+    m_view->AnimateThrow(PausesAfterThrow(), [this] { m_game.landThrow(); });
 }
 
 void ComputerSeat::Enter(int seat, int row)
@@ -225,7 +226,7 @@ void ComputerSeat::Enter(int seat, int row)
     if (QTableView *sheet = m_view->SheetControl())
         sheet->selectionModel()->setCurrentIndex(sheet->model()->index(row, seat + 2),
                                                  QItemSelectionModel::ClearAndSelect);
-    if (theGame().enter(seat, row) == Game::EntryOutcome::Entered)
+    if (m_game.enter(seat, row) == Game::EntryOutcome::Entered)
         // Undo is for the person who made an entry, never for a computer's.
         m_view->UndoControl()->setEnabled(false);
 }
@@ -266,7 +267,7 @@ bool ComputerSeat::RefusesInput(const QObject *target) const
     if (!IsPlaying())
         return false;
     // A person may still take back their own entry before the computer seat has begun.
-    if (target == m_view->UndoControl() && !m_actedThisTurn && theGame().throwsMade() == 0)
+    if (target == m_view->UndoControl() && !m_actedThisTurn && m_game.throwsMade() == 0)
         return false;
     return true;
 }

@@ -20,8 +20,9 @@ class QTimer;
 class ComputerSeat : public QObject {
     Q_OBJECT
 public:
-    // The options go on the set-up's page; the seat lives as long as the view's window.
-    ComputerSeat(GameView *view, SetupPanel *setUp);
+    // It plays the game's computer seats; the options go on the set-up's
+    // page; it lives as long as the view's window.
+    ComputerSeat(GameView *view, SetupPanel *setUp, Game &game);
 
     BuiltOnUse<ComputerSeatOptions> Options; // in the set-up frame, built with it
     // The wait before each step: the chosen pace unless set here (tests set 0).
@@ -59,6 +60,7 @@ private:
     void WatchInput();
 
     GameView *m_view;
+    Game &m_game;
     QTimer *m_timer;
     bool m_actedThisTurn = false;
     bool m_sheetWatched = false;

@@ -224,7 +224,7 @@ MainWindow::MainWindow(QWidget *parent)
     chatButton = new ChatButton(gamePage, this, setupPanel);
 
     LayoutBottom();
-    ComputerPlayer = new ComputerSeat(this, setupPanel);
+    ComputerPlayer = new ComputerSeat(this, setupPanel, theGame());
     Hint = new HintButton(this, ComputerPlayer);
     Review = new ReviewButton(this, gamePage);
     Prompt = new PromptLine(this, setupPanel, ComputerPlayer);

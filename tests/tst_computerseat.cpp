@@ -448,6 +448,7 @@ private slots:
         fx.seat()->StepDelayMs = -1; // the chosen pace
         fx.seat()->Options->Pace->setCurrentIndex(fx.seat()->Options->Pace->findText("Instant"));
         QCOMPARE(fx.seat()->StepDelay(), 0);
+        QCOMPARE(fx.seat()->UndoGrace(), 2000); // after a person's entry, even here, Undo has its moment
         fx.create("0", "1");
         QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 13, 60000);
         QCOMPARE(fx.pauses, 0);

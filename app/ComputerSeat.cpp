@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QAbstractItemModel>
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTimer>
@@ -217,7 +218,10 @@ void ComputerSeat::Throw()
         return;
     // At the quick paces the throw sound plays on without holding the game up;
     // the throw's landing wakes the seat for its next step.
-    m_view->AnimateThrow(PausesAfterThrow(), [this] { m_game.landThrow(); });
+    m_view->AnimateThrow(PausesAfterThrow(), [seat = QPointer<ComputerSeat>(this)] {
+        if (seat)
+            seat->m_game.landThrow();
+    });
 }
 
 void ComputerSeat::Enter(int seat, int row)

@@ -280,6 +280,38 @@ private slots:
                 QVERIFY(IsCellFilled(col, row));
     }
 
+    void computersTurnShowsAsAPersonsDoes()
+    {
+        // The window plays a computer seat's turn as it plays a person's: the sounds, the
+        // pause after the throw sound, the meter, each mark stamped on its die, the dice landed.
+        SeatFixture fx;
+        fx.seat()->StepDelayMs = 3600000;
+        fx.seat()->Options->Pace->setCurrentIndex(fx.seat()->Options->Pace->findText("Normal"));
+        theGame().setDiceSource(std::make_unique<ScriptedDice>(QList<int>{6, 6, 6, 1, 2}));
+        const auto ownDice = qScopeGuard([] { theGame().setDiceSource(std::make_unique<GeneratorDice>()); });
+        fx.create("0", "1");
+        const auto shows = [&fx](int die, int value) {
+            return fx.form->diceViews[die]->image() == fx.form->DicePicture(value);
+        };
+        fx.seat()->Step();
+        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "throwdice"}));
+        QCOMPARE(fx.pauses, 1);
+        QCOMPARE(fx.form->Meter(), 100);
+        QVERIFY(shows(3, 1) && shows(4, 2));
+        fx.seat()->Step();
+        fx.seat()->Step();
+        QVERIFY(!shows(3, 1) && !shows(4, 2)); // stamped
+        QVERIFY(shows(0, 6));
+        fx.seat()->Step();
+        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.pauses, 2);
+        QCOMPARE(fx.form->Meter(), 200);
+        for (int die = 0; die < 5; ++die)
+            QVERIFY(shows(die, 6));
+        QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
+    }
+
     void refusesPressesWhileItPlays()
     {
         // During a computer seat's turn a person's presses on throw, dice, sheet and Undo change nothing.

@@ -1,7 +1,6 @@
 #include "app/ComputerSeat.h"
 
-#include "app/MainWindow.h"
-#include "platform/ImageView.h"
+#include "app/GameView.h"
 #include "platform/Messages.h"
 #include "platform/RadioGroup.h"
 #include "players/ComputerSeatOptions.h"
@@ -9,44 +8,43 @@
 #include "players/SetupPanel.h"
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
-#include "rules/GameState.h"
-#include "rules/SheetModel.h"
 #include "strategy/TableProvider.h"
 
 #include <QEvent>
+#include <QAbstractItemModel>
 #include <QItemSelectionModel>
-#include <QPushButton>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QTimer>
 
 using namespace strategy;
 
-ComputerSeat::ComputerSeat(MainWindow *form)
-    : QObject(form)
-    , Options(form->setupPanel)
-    , m_form(form)
+ComputerSeat::ComputerSeat(GameView *view, SetupPanel *setUp, Game &game)
+    : QObject(view->GameWindow())
+    , Options(setUp)
+    , m_view(view)
+    , m_game(game)
     , m_timer(new QTimer(this))
     , m_choices(std::int32_t(QRandomGenerator::global()->bounded(1, 2147483646)))
 {
     setObjectName(QStringLiteral("ComputerSeat"));
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, [this] { RunGuarded(m_form, [this] { Step(); }); });
+    connect(m_timer, &QTimer::timeout, this, [this] { RunGuarded(m_view->GameWindow(), [this] { Step(); }); });
 
     // In the set-up's empty lower left, below the play options; built with the set-up.
-    form->setupPanel->WhenBuilt(this, [this] {
-        SetupPanel *setUp = m_form->setupPanel;
+    setUp->WhenBuilt(this, [this, setUp] {
         Options = new ComputerSeatOptions(setUp->ControlsPage());
         setUp->PlaceLowerLeft(Options);
         Options->show();
-        auto followPlayMode = [this] { Options->setAvailable(m_form->setupPanel->PlayMode->itemIndex() == 0); };
+        auto followPlayMode = [this, setUp] { Options->setAvailable(setUp->PlayMode->itemIndex() == 0); };
         connect(setUp->PlayMode.get(), &RadioGroup::clicked, this, followPlayMode);
         followPlayMode();
         connect(Options.get(), &ComputerSeatOptions::changed, this, &ComputerSeat::Wake);
     });
 
     // A new game, an entry and Undo: the moments a turn may pass to a computer seat.
-    GameEvents &events = gameEvents();
+    GameEvents &events = m_game;
     connect(&events, &GameEvents::gameCreated, this, [this](int, int, const QStringList &, bool network) {
         m_localGame = !network;
         m_plan = Plan{};
@@ -75,31 +73,32 @@ ComputerSeat::ComputerSeat(MainWindow *form)
     connect(&events, &GameEvents::gameOver, this, [this] { m_timer->stop(); });
     connect(&TableProvider::instance(), &TableProvider::ready, this, &ComputerSeat::Wake);
 
-    form->throwButton->installEventFilter(this);
-    form->undoButton->installEventFilter(this);
-    for (ImageView *die : form->diceViews)
-        die->installEventFilter(this);
-    form->installEventFilter(this);
+    view->ThrowControl()->installEventFilter(this);
+    view->UndoControl()->installEventFilter(this);
+    for (int i = 0; i < Game::DiceCount; ++i)
+        view->DieControl(i)->installEventFilter(this);
+    view->GameWindow()->installEventFilter(this);
 }
 
 bool ComputerSeat::GameRunning() const
 {
-    const GameState &g = gameState();
-    return m_form->isVisible() && m_localGame && g.PlayerCount > 0 && g.EntryCount < 13 * g.PlayerCount
-           && g.NetworkGame == 0 && !g.IsServer;
+    const Game &game = m_game;
+    return m_view->GameWindow()->isVisible() && m_localGame && game.running() && !game.isOver()
+           && !game.isNetworkGame() && !game.isServing();
 }
 
 bool ComputerSeat::IsComputerSeat(int seat) const
 {
-    return seat >= m_form->GameHumans && seat < gameState().PlayerCount;
+    const Game &game = m_game;
+    return seat >= 0 && seat < game.seatCount() && game.seat(seat).kind == SeatKind::Computer;
 }
 
 bool ComputerSeat::IsPlaying() const
 {
     // The options belong to the set-up, which a running game has built.
     // After an Undo the turn waits for the person's entry again, whoever comes next.
-    return GameRunning() && Options->computersPlay() && IsComputerSeat(gameState().CurrentPlayer)
-           && !theGame().isEntryUndone();
+    return GameRunning() && Options->computersPlay() && IsComputerSeat(m_game.currentSeat())
+           && !m_game.isEntryUndone();
 }
 
 void ComputerSeat::Wake()
@@ -112,7 +111,7 @@ void ComputerSeat::Wake()
     QTimer::singleShot(0, this, [this] {
         m_wakeQueued = false;
         // A throw waiting out its pause lands first: the pace counts from there, and its landing wakes the seat.
-        if (IsPlaying() && !m_timer->isActive() && !m_form->ThrowPending()) {
+        if (IsPlaying() && !m_timer->isActive() && !m_view->ThrowPending()) {
             const int delay = m_afterPersonsEntry ? qMax(StepDelay(), UndoGrace()) : StepDelay();
             m_afterPersonsEntry = false;
             m_timer->start(delay);
@@ -120,27 +119,26 @@ void ComputerSeat::Wake()
     });
 }
 
-TurnSituation ComputerSeat::CurrentSituation(const MainWindow *form)
+TurnSituation ComputerSeat::CurrentSituation(const Game &game)
 {
-    const GameState &g = gameState();
-    const int col = g.CurrentPlayer + 2;
+    const int seat = game.currentSeat();
     TurnSituation s;
     for (int c = 0; c < CategoryCount; ++c)
-        if (IsCellFilled(col, CategoryRow(c)))
+        if (game.isFilled(seat, CategoryRow(c)))
             s.mask |= 1 << c;
-    s.upperRaw = theGame().upperSum(g.CurrentPlayer);
-    for (int i = 0; i < 5; ++i)
-        s.dice[i] = g.Dice[i];
-    s.throwsMade = theGame().throwsMade();
+    s.upperRaw = game.upperSum(seat);
+    for (int i = 0; i < Game::DiceCount; ++i)
+        s.dice[i] = game.die(i);
+    s.throwsMade = game.throwsMade();
     return s;
 }
 
 void ComputerSeat::Step()
 {
-    if (!IsPlaying() || m_form->ThrowPending())
+    if (!IsPlaying() || m_view->ThrowPending())
         return;
-    GameState &g = gameState();
-    if (theGame().throwsMade() == 0) {
+    Game &game = m_game;
+    if (game.throwsMade() == 0) {
         m_actedThisTurn = true;
         Throw();
         Wake();
@@ -151,12 +149,12 @@ void ComputerSeat::Step()
         return; // ready() wakes the seat again
 
     // One decision per throw, even when a casual seat's choice is random.
-    qint64 key = g.EntryCount * 16 + g.CurrentPlayer;
-    key = key * 4 + theGame().throwsMade();
-    for (int d : g.Dice)
-        key = key * 8 + d;
+    qint64 key = game.entriesMade() * 16 + game.currentSeat();
+    key = key * 4 + game.throwsMade();
+    for (int i = 0; i < Game::DiceCount; ++i)
+        key = key * 8 + game.die(i);
     if (m_plan.key != key) {
-        const TurnSituation s = CurrentSituation(m_form);
+        const TurnSituation s = CurrentSituation(game);
         TurnTables t;
         EvaluateTurn(table->data(), s.mask, std::min(s.upperRaw, UpperCap), t);
         Action actions[MaxActions];
@@ -170,14 +168,12 @@ void ComputerSeat::Step()
     if (a.enter) {
         m_plan = Plan{};
         m_actedThisTurn = false;
-        PressCell(g.CurrentPlayer + 2, CategoryRow(a.category));
-        // Undo is for the person who made an entry, never for a computer's.
-        m_form->undoButton->setEnabled(false);
+        Enter(game.currentSeat(), CategoryRow(a.category));
     } else {
         // Mark the dice to throw again one at a time, so they can be followed; with all five, no mark is needed.
         for (int i = 0; i < 5 && a.rethrow != 0x1F; ++i) {
-            if ((a.rethrow & (1u << i)) && g.MarkedDice[i] == 0) {
-                m_form->ImageClick(i);
+            if ((a.rethrow & (1u << i)) && !game.isMarked(i)) {
+                game.toggleMark(i);
                 Wake();
                 return;
             }
@@ -218,32 +214,39 @@ bool ComputerSeat::PausesAfterThrow() const
 
 void ComputerSeat::Throw()
 {
-    m_form->ThrowButtonOnMouseDown();
-    // At the quick paces the throw sound plays on without holding the game up.
-    m_form->ThrowButtonOnMouseUp(PausesAfterThrow());
+    if (!m_game.shakeDice())
+        return;
+    // At the quick paces the throw sound plays on without holding the game up;
+    // the throw's landing wakes the seat for its next step.
+    m_view->AnimateThrow(PausesAfterThrow(), [seat = QPointer<ComputerSeat>(this)] {
+        if (seat)
+            seat->m_game.landThrow();
+    });
 }
 
-void ComputerSeat::PressCell(int col, int row)
+void ComputerSeat::Enter(int seat, int row)
 {
-    // The cursor shows the chosen cell, as after a person's press; the entry
-    // itself goes to the game as any seat's does.
-    const QModelIndex cell = m_form->Sheet->index(row, col);
-    m_form->sheetView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
-    m_form->PressCell(col, row);
+    // The cursor shows the chosen cell, as after a person's press.
+    if (QTableView *sheet = m_view->SheetControl())
+        sheet->selectionModel()->setCurrentIndex(sheet->model()->index(row, seat + 2),
+                                                 QItemSelectionModel::ClearAndSelect);
+    if (m_game.enter(seat, row) == Game::EntryOutcome::Entered)
+        // Undo is for the person who made an entry, never for a computer's.
+        m_view->UndoControl()->setEnabled(false);
 }
 
 void ComputerSeat::WatchInput()
 {
     // The sheet's view comes with the first game; this filter goes on after the window's, so it sees presses first.
-    if (m_form->sheetView && !m_sheetWatched) {
-        m_form->sheetView->viewport()->installEventFilter(this);
+    if (QTableView *sheet = m_view->SheetControl(); sheet && !m_sheetWatched) {
+        sheet->viewport()->installEventFilter(this);
         m_sheetWatched = true;
     }
 }
 
 bool ComputerSeat::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form) {
+    if (watched == m_view->GameWindow()) {
         if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
             m_timer->stop();
         else if (event->type() == QEvent::Show)
@@ -268,7 +271,7 @@ bool ComputerSeat::RefusesInput(const QObject *target) const
     if (!IsPlaying())
         return false;
     // A person may still take back their own entry before the computer seat has begun.
-    if (target == m_form->undoButton && !m_actedThisTurn && theGame().throwsMade() == 0)
+    if (target == m_view->UndoControl() && !m_actedThisTurn && m_game.throwsMade() == 0)
         return false;
     return true;
 }

@@ -7,18 +7,22 @@
 #include <cstdint>
 
 class ComputerSeatOptions;
+class Game;
+class GameView;
 class QTimer;
-class MainWindow;
 
 // Plays the computer seats' turns of a local game when "Computers play" is
-// ticked: it throws, marks the dice to throw again and presses the chosen
-// cell through the same handlers a person's input reaches, one step at a
-// time, so every rule of the turn holds for it. While it plays, a person's
-// presses on the throw button, the dice, the sheet and Undo are refused.
+// ticked: it throws, marks the dice to throw again and enters the chosen
+// cell through the game's commands, one step at a time on its own timer, so
+// every rule of the turn holds for it; the view plays its throws as a
+// person's play. While it plays, a person's presses on the throw button, the
+// dice, the sheet and Undo are refused.
 class ComputerSeat : public QObject {
     Q_OBJECT
 public:
-    explicit ComputerSeat(MainWindow *form);
+    // It plays the game's computer seats; the options go on the set-up's
+    // page; it lives as long as the view's window.
+    ComputerSeat(GameView *view, SetupPanel *setUp, Game &game);
 
     BuiltOnUse<ComputerSeatOptions> Options; // in the set-up frame, built with it
     // The wait before each step: the chosen pace unless set here (tests set 0).
@@ -42,8 +46,8 @@ public:
     // that reach a handler without a mouse event ask this too.
     bool RefusesInput(const QObject *target) const;
 
-    // The situation of the seat whose turn it is, as the sheet and the dice show it.
-    static strategy::TurnSituation CurrentSituation(const MainWindow *form);
+    // The situation of the seat whose turn it is: its filled cells, its upper sum, the dice.
+    static strategy::TurnSituation CurrentSituation(const Game &game);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,10 +56,11 @@ private:
     void Wake();
     bool GameRunning() const;
     void Throw();
-    void PressCell(int col, int row);
+    void Enter(int seat, int row);
     void WatchInput();
 
-    MainWindow *m_form;
+    GameView *m_view;
+    Game &m_game;
     QTimer *m_timer;
     bool m_actedThisTurn = false;
     bool m_sheetWatched = false;

@@ -1,22 +1,18 @@
 #include "app/HintButton.h"
 
 #include "app/ComputerSeat.h"
-#include "app/MainWindow.h"
+#include "app/GameView.h"
 #include "app/MoveText.h"
-#include "platform/ImageView.h"
 #include "platform/ScreenFit.h"
-#include "players/SetupPanel.h"
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
-#include "rules/GameState.h"
-#include "rules/SheetModel.h"
 #include "strategy/TableProvider.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -39,17 +35,18 @@ QFrame *makeOutline(QWidget *parent)
 
 } // namespace
 
-HintButton::HintButton(MainWindow *form)
-    : QObject(form)
-    , m_form(form)
+HintButton::HintButton(GameView *view, const ComputerSeat *computers)
+    : QObject(view->GameWindow())
+    , m_view(view)
+    , m_computers(computers)
 {
-    Btn_Hint = new QPushButton(tr("Hint"), form->gamePage);
+    Btn_Hint = new QPushButton(tr("Hint"), view->GamePage());
     Btn_Hint->setObjectName(QStringLiteral("Btn_Hint"));
     Btn_Hint->setGeometry(127, 608, 75, 25);
     Btn_Hint->setToolTip(tr("The best move for this throw (H)"));
     Btn_Hint->hide();
     connect(Btn_Hint, &QPushButton::clicked, this, &HintButton::HintClick);
-    auto *key = new QShortcut(QKeySequence(Qt::Key_H), form);
+    auto *key = new QShortcut(QKeySequence(Qt::Key_H), view->GameWindow());
     connect(key, &QShortcut::activated, this, [this] {
         if (Btn_Hint->isVisible())
             HintClick();
@@ -97,16 +94,16 @@ HintButton::HintButton(MainWindow *form)
         if (m_waiting)
             ShowHint();
     });
-    for (ImageView *die : form->diceViews)
-        die->installEventFilter(this);
-    form->installEventFilter(this);
+    for (int i = 0; i < Game::DiceCount; ++i)
+        view->DieControl(i)->installEventFilter(this);
+    view->GameWindow()->installEventFilter(this);
 }
 
 void HintButton::BuildParts()
 {
     // A small window of its own beside the main window: every place inside
     // the window belongs to the sheet, the dice or the buttons.
-    HintText = new QLabel(m_form, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    HintText = new QLabel(m_view->GameWindow(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     HintText->setAttribute(Qt::WA_ShowWithoutActivating);
     HintText->setObjectName(QStringLiteral("HintText"));
     HintText->setStyleSheet(QStringLiteral(
@@ -115,16 +112,15 @@ void HintButton::BuildParts()
     HintText->hide();
 
     for (int i = 0; i < 5; ++i)
-        Outlines << makeOutline(m_form->gamePage);
+        Outlines << makeOutline(m_view->GamePage());
     Outlines << nullptr; // the cell's outline lives on the sheet, made with it
 }
 
 bool HintButton::Applies() const
 {
-    const GameState &g = gameState();
-    return m_inGame && g.PlayerCount > 0
-           && g.EntryCount < 13 * g.PlayerCount && theGame().throwsMade() >= 1 && theGame().throwsMade() <= 3
-           && !m_form->ComputerPlayer->IsPlaying();
+    const Game &game = theGame();
+    return m_inGame && game.running() && !game.isOver() && game.throwsMade() >= 1 && game.throwsMade() <= 3
+           && !m_computers->IsPlaying();
 }
 
 void HintButton::Refresh()
@@ -137,7 +133,7 @@ void HintButton::Refresh()
 
 bool HintButton::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_form) {
+    if (watched == m_view->GameWindow()) {
         // The note sits beside the window: it goes when the window moves or hides.
         if (event->type() == QEvent::Move || event->type() == QEvent::Hide || event->type() == QEvent::Resize)
             HideHint();
@@ -162,18 +158,20 @@ void HintButton::HideHint()
 void HintButton::PlaceHintText()
 {
     HintText->adjustSize();
-    const QRect frame = m_form->frameGeometry();
+    const QWidget *window = m_view->GameWindow();
+    const QTableView *sheetView = m_view->SheetControl();
+    const QRect frame = window->frameGeometry();
     const QSize size = HintText->size();
     // Beside the dice, level with the first: outside the window on whichever
     // side has room, else (a window as wide as the screen) on the felt right
     // of the sheet, where nothing lies.
-    const int y = m_form->mapToGlobal(m_form->diceViews[0]->geometry().topLeft()).y();
-    const QRect sheet(m_form->sheetView->mapToGlobal(QPoint(0, 0)), m_form->sheetView->size());
-    const QRect client(m_form->mapToGlobal(QPoint(0, 0)), m_form->size());
+    const int y = window->mapToGlobal(m_view->DieControl(0)->geometry().topLeft()).y();
+    const QRect sheet(sheetView->mapToGlobal(QPoint(0, 0)), sheetView->size());
+    const QRect client(window->mapToGlobal(QPoint(0, 0)), window->size());
     const QList<QPoint> places = {{frame.left() - 6 - size.width(), y},
                                   {frame.right() + 6, y},
                                   {sheet.right() + 12, y}};
-    const QScreen *screen = m_form->screen();
+    const QScreen *screen = window->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     QPoint at = places.front();
     for (int i = 0; i < places.size(); ++i) {
@@ -202,7 +200,7 @@ void HintButton::HintClick()
 
 TurnSituation HintButton::Situation() const
 {
-    TurnSituation s = ComputerSeat::CurrentSituation(m_form);
+    TurnSituation s = ComputerSeat::CurrentSituation(theGame());
     if (m_entriesOnly)
         s.throwsMade = 3;
     return s;
@@ -247,18 +245,19 @@ void HintButton::ShowHint()
     const TurnSituation s = Situation();
     const Action best = RankedActions(*TableProvider::instance().table(), s).front();
     if (best.enter) {
+        QTableView *sheet = m_view->SheetControl();
         if (!Outlines[5])
-            Outlines[5] = makeOutline(m_form->sheetView->viewport());
-        const QModelIndex cell = m_form->Sheet->index(CategoryRow(best.category), gameState().CurrentPlayer + 2);
-        Outlines[5]->setGeometry(m_form->sheetView->visualRect(cell));
+            Outlines[5] = makeOutline(sheet->viewport());
+        const QModelIndex cell = sheet->model()->index(CategoryRow(best.category), theGame().currentSeat() + 2);
+        Outlines[5]->setGeometry(sheet->visualRect(cell));
         Outlines[5]->show();
         Outlines[5]->raise();
         // The keys start on the named cell: Enter on the sheet takes the hint.
-        m_form->sheetView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+        sheet->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     } else {
         for (int i = 0; i < 5; ++i) {
             if (best.rethrow & (1u << i)) {
-                Outlines[i]->setGeometry(m_form->diceViews[i]->geometry().adjusted(-3, -3, 3, 3));
+                Outlines[i]->setGeometry(m_view->DieControl(i)->geometry().adjusted(-3, -3, 3, 3));
                 Outlines[i]->show();
                 Outlines[i]->raise();
             }

@@ -9,8 +9,9 @@
 
 class QFrame;
 class QLabel;
+class ComputerSeat;
+class GameView;
 class QPushButton;
-class MainWindow;
 
 // "Hint" (and the key H): for the seat whose turn it is, after its first
 // throw, the best action in words with the expected final totals of the best
@@ -19,7 +20,8 @@ class MainWindow;
 class HintButton : public QObject, public PartGroup {
     Q_OBJECT
 public:
-    explicit HintButton(MainWindow *form);
+    // Its button, note and outlines go on the view; the seat says when a computer plays.
+    HintButton(GameView *view, const ComputerSeat *computers);
 
     QPushButton *Btn_Hint;
     // The note and the outlines are made for the first hint.
@@ -42,7 +44,8 @@ private:
     void BuildParts() override;
     strategy::TurnSituation Situation() const;
 
-    MainWindow *m_form;
+    GameView *m_view;
+    const ComputerSeat *m_computers;
     bool m_waiting = false; // pressed before the table was ready
     bool m_inGame = false;      // a game stands on the sheet
     bool m_entriesOnly = false; // after Undo, until the entry

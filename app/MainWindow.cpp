@@ -99,6 +99,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::gameRestored, this, relayoutSheet);
     connect(&game, &GameEvents::gameRestored, this, &MainWindow::ShowRestoredGame);
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
+    connect(&game, &GameEvents::dieMarked, this, &MainWindow::ShowMark);
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
     connect(&game, &GameEvents::gameOver, this, &MainWindow::ShowGameOver);
@@ -224,10 +225,10 @@ MainWindow::MainWindow(QWidget *parent)
     chatButton = new ChatButton(gamePage, this, setupPanel);
 
     LayoutBottom();
-    ComputerPlayer = new ComputerSeat(this);
-    Hint = new HintButton(this);
+    ComputerPlayer = new ComputerSeat(this, setupPanel, theGame());
+    Hint = new HintButton(this, ComputerPlayer);
     Review = new ReviewButton(this, gamePage);
-    Prompt = new PromptLine(this);
+    Prompt = new PromptLine(this, setupPanel, ComputerPlayer);
     FollowGameForBestResults(this);
     FollowGameForHistory(this);
     // Last: told of a new game after every other follower, it may put a saved one in its place.
@@ -482,4 +483,19 @@ void MainWindow::WMNCRButtonDown(int hitTest)
         resize(width(), SavedClientHeight);
     }
     QCoreApplication::processEvents();
+}
+
+QWidget *MainWindow::ThrowControl()
+{
+    return throwButton;
+}
+
+QWidget *MainWindow::UndoControl()
+{
+    return undoButton;
+}
+
+QWidget *MainWindow::DieControl(int die)
+{
+    return diceViews[die];
 }

@@ -6,6 +6,7 @@
 #error "this source follows the game model and its events; it must not include the main window"
 #endif
 
+#include "app/GameView.h"
 #include "net/PlayHost.h"
 #include "platform/BuiltOnUse.h"
 
@@ -34,7 +35,7 @@ class SetupPanel;
 
 // The main window: two pages that never show together, the set-up (with the
 // start screen) and the game (score sheet, five dice, the throw button).
-class MainWindow : public QWidget, public PlayHost, public PartGroup {
+class MainWindow : public QWidget, public PlayHost, public PartGroup, public GameView {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -90,7 +91,7 @@ public:
     // The pause after the throw sound: the throw lands when it is over (tests
     // set 0: at once). It runs on a timer; meanwhile the window refuses input.
     int ThrowPauseMs = 600;
-    bool ThrowPending() const;
+    bool ThrowPending() const override;
 
     // Game creation and new game
     void CreateGameClick();
@@ -132,7 +133,7 @@ public:
     // The window's usual size for the running game's seats.
     QSize UsualSize() const;
     // Where the prompt line goes.
-    QRect PromptLineRect() const;
+    QRect PromptLineRect() const override;
 
     // Throw meter helpers: the position stays within 0 .. 301.
     int Meter() const;
@@ -157,6 +158,15 @@ public:
     // The picture of a die value 1..6, read from its file once; a file that
     // cannot be read gives a plain face with the number, and one notice a run.
     const QImage &DicePicture(int value);
+    // GameView: what the features that follow the game ask of the window.
+    void AnimateThrow(bool pauseAfterSound, std::function<void()> land) override;
+    QWidget *GameWindow() override { return this; }
+    QWidget *GamePage() override { return gamePage; }
+    QWidget *ThrowControl() override;
+    QWidget *UndoControl() override;
+    QWidget *DieControl(int die) override;
+    QTableView *SheetControl() override { return sheetView; }
+
     // The tooltip text of the sheet as last set.
     QString SheetHint() const { return m_hintText; }
     bool SheetHintsOn() const { return m_hintsOn; }
@@ -199,6 +209,10 @@ private:
     void SetUpThrowPause();
     void HoldThrow();
     void EndThrowPause(bool land);
+    // Lands the throw that waited: a person's, or the one AnimateThrow plays.
+    void LandHeldThrow();
+    std::function<void()> m_landing; // the animated throw's, while it plays
+    void ShowMark(int die, bool marked);
     QTimer *m_throwPause = nullptr;
     QObject *m_inputRefusal = nullptr; // on the application while a throw waits
 

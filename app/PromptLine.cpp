@@ -2,7 +2,7 @@
 
 #include "app/ComputerSeat.h"
 #include "app/DesktopFeatures.h"
-#include "app/MainWindow.h"
+#include "app/GameView.h"
 #include "net/NetworkPanel.h"
 #include "players/ComputerSeatOptions.h"
 #include "players/SetupPanel.h"
@@ -14,11 +14,13 @@
 #include <QTableView>
 #include <QTimer>
 
-PromptLine::PromptLine(MainWindow *form)
-    : QObject(form)
-    , m_form(form)
+PromptLine::PromptLine(GameView *view, SetupPanel *setUp, const ComputerSeat *computers)
+    : QObject(view->GameWindow())
+    , m_view(view)
+    , m_setUp(setUp)
+    , m_computers(computers)
 {
-    Line = new QLabel(form->gamePage);
+    Line = new QLabel(view->GamePage());
     Line->setObjectName(QStringLiteral("PromptLine"));
     Line->setTextFormat(Qt::PlainText);
     Line->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
@@ -44,15 +46,15 @@ PromptLine::PromptLine(MainWindow *form)
     });
     connect(&events, &GameEvents::gameAbandoned, this, stepDone);
     connect(&events, &GameEvents::gameOver, this, stepDone);
-    form->setupPanel->WhenBuilt(this, [this] {
-        connect(m_form->ComputerPlayer->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
-        connect(m_form->setupPanel->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, [this](const QString &text) {
+    setUp->WhenBuilt(this, [this] {
+        connect(m_computers->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
+        connect(m_setUp->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, [this](const QString &text) {
             m_relayStatus = text;
             QueueRefresh();
         });
     });
-    form->setupPanel->installEventFilter(this);
-    form->installEventFilter(this);
+    setUp->installEventFilter(this);
+    view->GameWindow()->installEventFilter(this);
 }
 
 bool PromptLine::eventFilter(QObject *watched, QEvent *event)
@@ -63,7 +65,7 @@ bool PromptLine::eventFilter(QObject *watched, QEvent *event)
         QueueRefresh();
         break;
     case QEvent::Resize:
-        if (watched == m_form)
+        if (watched == m_view->GameWindow())
             QueueRefresh();
         break;
     default:
@@ -75,15 +77,15 @@ bool PromptLine::eventFilter(QObject *watched, QEvent *event)
 QString PromptLine::Text() const
 {
     // Shown with the game in front; what it says comes from the game.
-    const MainWindow *f = m_form;
-    if (!f->sheetView || !f->sheetView->isVisible() || f->setupPanel->isVisible())
+    const QTableView *sheet = m_view->SheetControl();
+    if (!sheet || !sheet->isVisible() || m_setUp->isVisible())
         return QString();
     // A throw now would reach nobody until the link is back: say why.
     if (!m_relayStatus.isEmpty())
         return m_relayStatus;
     if (m_choiceWanted)
         return NewGameChoiceText();
-    return TurnPrompt(theGame(), f->ComputerPlayer->IsPlaying());
+    return TurnPrompt(theGame(), m_computers->IsPlaying());
 }
 
 void PromptLine::QueueRefresh()
@@ -101,7 +103,7 @@ void PromptLine::QueueRefresh()
 void PromptLine::Refresh()
 {
     const QString text = Text();
-    Line->setGeometry(m_form->PromptLineRect());
+    Line->setGeometry(m_view->PromptLineRect());
     Line->setVisible(!text.isEmpty());
     if (text == Line->text())
         return;

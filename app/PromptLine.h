@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <QString>
 
+class ComputerSeat;
+class GameView;
 class QLabel;
-class MainWindow;
+class SetupPanel;
 
 // One line below the buttons that always says whose turn it is and what
 // they may do. Screen readers hear each change.
@@ -19,7 +21,9 @@ inline QString NewGameChoiceText()
 class PromptLine : public QObject {
     Q_OBJECT
 public:
-    explicit PromptLine(MainWindow *form);
+    // The line goes on the view's game page, where the view says; it says
+    // nothing while the set-up shows, and the seat tells when a computer plays.
+    PromptLine(GameView *view, SetupPanel *setUp, const ComputerSeat *computers);
 
     QLabel *Line;
 
@@ -33,7 +37,9 @@ private:
     void QueueRefresh();
     void Refresh();
 
-    MainWindow *m_form;
+    GameView *m_view;
+    SetupPanel *m_setUp;
+    const ComputerSeat *m_computers;
     bool m_queued = false;
     QString m_relayStatus;      // "Reconnecting to the relay..." while the relay link is down
     bool m_choiceWanted = false; // New Game came with no choice; the next step of the game ends it

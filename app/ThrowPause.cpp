@@ -11,7 +11,11 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <QCheckBox>
+#include <QPushButton>
+
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -84,7 +88,7 @@ void MainWindow::HoldThrow()
 {
     emit throwPauseStarted(ThrowPauseMs);
     if (ThrowPauseMs <= 0) {
-        ThrowButtonOnClick();
+        LandHeldThrow();
         return;
     }
     qApp->installEventFilter(m_inputRefusal);
@@ -97,5 +101,31 @@ void MainWindow::EndThrowPause(bool land)
     if (m_inputRefusal)
         qApp->removeEventFilter(m_inputRefusal);
     if (land)
-        RunGuarded(this, [this] { ThrowButtonOnClick(); });
+        RunGuarded(this, [this] { LandHeldThrow(); });
+    m_landing = nullptr;
+}
+
+void MainWindow::LandHeldThrow()
+{
+    if (!m_landing) {
+        ThrowButtonOnClick();
+        return;
+    }
+    const std::function<void()> land = std::exchange(m_landing, nullptr);
+    SetTablesEnabled(true);
+    undoButton->setEnabled(false);
+    land();
+    LoadBitmaps();
+}
+
+void MainWindow::AnimateThrow(bool pauseAfterSound, std::function<void()> land)
+{
+    // As a person's press and release of Throw sound; the dice show once they land.
+    PlayDiceSound(QStringLiteral("shakedice"));
+    PlayDiceSound(QStringLiteral("throwdice"));
+    m_landing = std::move(land);
+    if (!muteCheck->isChecked() && pauseAfterSound)
+        HoldThrow();
+    else
+        LandHeldThrow();
 }

@@ -115,11 +115,16 @@ void MainWindow::ImageClick(int die)
     Game &game = theGame();
     if (game.die(die) < 1 || game.die(die) > 6)
         return; // nothing thrown yet: nothing to mark
+    // The die shows its mark as the game tells it (ShowMark).
     game.toggleMark(die);
-    if (game.isMarked(die))
+}
+
+void MainWindow::ShowMark(int die, bool marked)
+{
+    if (marked)
         StampMark(die);
     else
-        diceViews[die]->setImage(DicePicture(game.die(die)));
+        diceViews[die]->setImage(DicePicture(theGame().die(die)));
     AnnounceDice(this, die);
 }
 

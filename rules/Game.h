@@ -83,6 +83,8 @@ public:
     QStringList seatNames() const;
     int humanCount() const;
     bool isNetworkGame() const { return m_network; }
+    // This machine serves a network session (local seats play no computer turns then).
+    bool isServing() const { return m_state.IsServer; }
     int currentSeat() const { return m_state.CurrentPlayer; }
     int throwsMade() const { return m_state.ThrowCount; }
     bool mayThrow() const { return throwAllowed() && m_state.ThrowCount < MaxThrows; }

@@ -1,6 +1,8 @@
 // The game played from the keyboard alone, on the real main window.
 #include "GameFixture.h"
 
+#include "app/ComputerSeat.h"
+#include "players/ComputerSeatOptions.h"
 #include "players/StartScreen.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
@@ -54,6 +56,7 @@ private slots:
     void enterPressesTheFocusedButton();
     void renameReplacesTheOldNameAndEscapeCancels();
     void sheetHasTheKeysAfterUndo();
+    void undoByKeysBeforeAComputerSeat();
     void arrowsSkipSumsAndFilledCells();
 };
 
@@ -428,7 +431,8 @@ void TestKeyboard::sheetHasTheKeysAfterUndo()
     QCOMPARE(focused(), form->throwButton);
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(form->ThrowCount, 1);
-    QVERIFY(tabTo(form->sheetView));
+    QTest::keyClick(focused(), Qt::Key_Tab); // the sheet comes right after Throw
+    QCOMPARE(focused(), form->sheetView);
     form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
     QTest::keyClick(focused(), Qt::Key_Return);
     QVERIFY(fx.cell(2, 16) != EmptyCell);
@@ -446,6 +450,35 @@ void TestKeyboard::sheetHasTheKeysAfterUndo()
     QTest::mouseClick(form->undoButton, Qt::LeftButton);
     QCOMPARE(fx.cell(3, 16), EmptyCell);
     QCOMPARE(focused(), form->sheetView);
+}
+
+void TestKeyboard::undoByKeysBeforeAComputerSeat()
+{
+    // Against a computer seat the person's entry, made by keys, can be taken back by
+    // keys before the computer's turn starts; the sheet has the keys again.
+    GameFixture fx;
+    MainWindow *form = fx.form.get();
+    ComputerSeat *seat = form->ComputerPlayer;
+    seat->StepDelayMs = 0;
+    seat->UndoGraceMs = 3600000;
+    seat->Options->ComputersPlay->setChecked(true);
+    const auto untick = qScopeGuard([seat] { seat->Options->ComputersPlay->setChecked(false); });
+    fx.create("1", "1");
+    activate(form);
+    QCOMPARE(focused(), form->throwButton);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), form->sheetView);
+    form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(gameState().CurrentPlayer, 1);
+    QVERIFY(seat->IsPlaying());
+
+    QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(fx.cell(2, 16), EmptyCell);
+    QCOMPARE(gameState().CurrentPlayer, 0);
+    QCOMPARE(focused(), form->sheetView);
+    QCOMPARE(form->sheetView->currentIndex(), form->Sheet->index(16, 2));
 }
 
 void TestKeyboard::arrowsSkipSumsAndFilledCells()

@@ -98,6 +98,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::gameCreated, this, relayoutSheet);
     connect(&game, &GameEvents::gameRestored, this, relayoutSheet);
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
+    // Another machine's throw shows in the dice pictures.
+    connect(&game, &GameEvents::peerDiceShown, this, [this] { RunGuarded(this, [this] { LoadBitmaps(); }); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
     connect(&game, &GameEvents::gameOver, this, &MainWindow::ShowGameOver);
@@ -194,7 +196,7 @@ MainWindow::MainWindow(QWidget *parent)
         setupPanel->setPalette(pal);
     }
     setupPanel->WhenBuilt(this, [this] {
-        setupPanel->networkPanel->SetPlayHost(this);
+        setupPanel->networkPanel->session()->setHost(this);
         // The network panel reaches past the set-up's usual width: the window
         // widens whenever the panel shows (see eventFilter).
         setupPanel->networkPanel->installEventFilter(this);
@@ -276,7 +278,6 @@ void MainWindow::BuildParts()
 void MainWindow::FormCreate()
 {
     gameState().NetworkGame = 0;
-    gameState().MyId = 0;
     // Fonts and the status bar come with the first paint, the pictures once
     // the window is on the screen, so that neither holds back its first
     // appearance; a die marked before that loads them itself.
@@ -391,6 +392,21 @@ void MainWindow::JoinGame()
     JoiningGame = true;
     const auto done = qScopeGuard([this] { JoiningGame = false; });
     CreateGameClick();
+}
+
+void MainWindow::CreateNetworkGame(int humans, int computers)
+{
+    // The count handlers of the set-up run as if the counts were typed.
+    SetHumansText(QString::number(humans));
+    SetComputersText(QString::number(computers));
+    CreateGame();
+}
+
+void MainWindow::JoinGame(int humans, int computers)
+{
+    SetHumansText(QString::number(humans));
+    SetComputersText(QString::number(computers));
+    JoinGame();
 }
 
 void MainWindow::PeerLeft(const QString &line)

@@ -30,7 +30,6 @@ class TestNetJoin : public QObject, public NetWindowPeers {
 
     void Begin()
     {
-        ClientMode = 0;
         fx = std::make_unique<GameFixture>();
         fx->form->muteCheck->setChecked(true);
         QTest::mouseClick(fx->form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
@@ -168,7 +167,6 @@ private slots:
         const int serverPort = rawServer->serverPort();
         Reset();
 
-        ClientMode = 0;
         fx = std::make_unique<GameFixture>();
         QVERIFY(fx->form->Keeper->Btn_Continue->isVisible());
         QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
@@ -197,7 +195,6 @@ private slots:
         const QString entered = fx->cell(2, 14);
         Reset();
 
-        ClientMode = 0;
         fx = std::make_unique<GameFixture>();
         QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
         QCOMPARE(fx->form->setupPanel->PlayMode->itemIndex(), 1);
@@ -228,7 +225,9 @@ private slots:
         fx->create("1", "0");
         TakeOne(bob);
         TakeOne(quiet); // the ask of the game
-        gameState().MyNickname = QStringLiteral("Srv");
+        // A second Create keeps serving under the name typed now.
+        Panel()->EditNickname->setText(QStringLiteral("Srv"));
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
         SendRecord(bob, ChatFrom("Bob", "hello", 1)); // its last words name it
         bob->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));

@@ -25,6 +25,7 @@ set(DOBRANT_NET_SOURCES
   rules/SheetSums.cpp
   rules/Ranking.cpp
   rules/SheetModel.cpp
+  rules/SheetLabels.cpp
   rules/StoredFiles.cpp
 )
 list(TRANSFORM DOBRANT_NET_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")

@@ -446,11 +446,6 @@ void MainWindow::MoveMeter(int delta)
     ProgressBar1->setValue(qBound(0, ProgressBar1->value() + delta, 301));
 }
 
-int MainWindow::Role() const
-{
-    return setupPanel->Built() ? setupPanel->Modus->itemIndex() : -1;
-}
-
 QString MainWindow::HumansText() const { return setupPanel->Humans->text(); }
 QString MainWindow::ComputersText() const { return setupPanel->Computers->text(); }
 void MainWindow::SetHumansText(const QString &text) { setupPanel->Humans->setText(text); }

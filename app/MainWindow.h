@@ -147,7 +147,6 @@ public:
     void CreateGame() { CreateGameClick(); }
     void JoinGame();
     bool GameRunning() const override { return m_gameRunning; }
-    int Role() const;
     void PeerLeft(const QString &line) override;
     void PeerBack(const QString &leftLine) override;
     // Set while a creation is that of a joined network game.

@@ -10,7 +10,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class QTimer;
 class QToolButton;
 
 // The network panel, a view of the network session: nickname, address, port

@@ -62,7 +62,7 @@ void MainWindow::CreateGameClick()
     // names them); the game itself starts once the sheet stands.
     g.PlayerCount = n;
     if (g.IsServer)
-        setupPanel->networkPanel->SendAskToAll();
+        setupPanel->networkPanel->session()->sendAskToAll();
 
     ProgressBar1->show();
     throwButton->show();

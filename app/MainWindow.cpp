@@ -100,6 +100,8 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::gameRestored, this, &MainWindow::ShowRestoredGame);
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
     connect(&game, &GameEvents::dieMarked, this, &MainWindow::ShowMark);
+    // Another machine's throw shows in the dice pictures.
+    connect(&game, &GameEvents::peerDiceShown, this, [this] { RunGuarded(this, [this] { LoadBitmaps(); }); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
     connect(&game, &GameEvents::gameOver, this, &MainWindow::ShowGameOver);
@@ -196,7 +198,7 @@ MainWindow::MainWindow(QWidget *parent)
         setupPanel->setPalette(pal);
     }
     setupPanel->WhenBuilt(this, [this] {
-        setupPanel->networkPanel->SetPlayHost(this);
+        setupPanel->networkPanel->session()->setHost(this);
         // The network panel reaches past the set-up's usual width: the window
         // widens whenever the panel shows (see eventFilter).
         setupPanel->networkPanel->installEventFilter(this);
@@ -278,7 +280,6 @@ void MainWindow::BuildParts()
 void MainWindow::FormCreate()
 {
     gameState().NetworkGame = 0;
-    gameState().MyId = 0;
     // Fonts and the status bar come with the first paint, the pictures once
     // the window is on the screen, so that neither holds back its first
     // appearance; a die marked before that loads them itself.
@@ -395,6 +396,21 @@ void MainWindow::JoinGame()
     CreateGameClick();
 }
 
+void MainWindow::CreateNetworkGame(int humans, int computers)
+{
+    // The count handlers of the set-up run as if the counts were typed.
+    SetHumansText(QString::number(humans));
+    SetComputersText(QString::number(computers));
+    CreateGame();
+}
+
+void MainWindow::JoinGame(int humans, int computers)
+{
+    SetHumansText(QString::number(humans));
+    SetComputersText(QString::number(computers));
+    JoinGame();
+}
+
 void MainWindow::PeerLeft(const QString &line)
 {
     if (m_gameRunning)
@@ -430,11 +446,6 @@ int MainWindow::Meter() const
 void MainWindow::MoveMeter(int delta)
 {
     ProgressBar1->setValue(qBound(0, ProgressBar1->value() + delta, 301));
-}
-
-int MainWindow::Role() const
-{
-    return setupPanel->Built() ? setupPanel->Modus->itemIndex() : -1;
 }
 
 QString MainWindow::HumansText() const { return setupPanel->Humans->text(); }

@@ -111,7 +111,7 @@ public:
     void Btn_UndoClick();
 
     // Dice pictures and sounds
-    void LoadBitmaps() override;
+    void LoadBitmaps();
     void PlayDiceSound(const QString &name);
 
     // Sheet hints, status bar and roll-up
@@ -142,12 +142,13 @@ public:
     // PlayHost
     QString HumansText() const override;
     QString ComputersText() const override;
-    void SetHumansText(const QString &text) override;
-    void SetComputersText(const QString &text) override;
-    void CreateGame() override { CreateGameClick(); }
-    void JoinGame() override;
+    void CreateNetworkGame(int humans, int computers) override;
+    void JoinGame(int humans, int computers) override;
+    void SetHumansText(const QString &text);
+    void SetComputersText(const QString &text);
+    void CreateGame() { CreateGameClick(); }
+    void JoinGame();
     bool GameRunning() const override { return m_gameRunning; }
-    int Role() const override;
     void PeerLeft(const QString &line) override;
     void PeerBack(const QString &leftLine) override;
     // Set while a creation is that of a joined network game.

@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 #include <QItemSelectionModel>
@@ -88,18 +89,17 @@ void MainWindow::ThrowButtonOnClick()
     if (outcome == Game::ThrowOutcome::Refused)
         return;
     // What goes out is this throw's dice, even if another machine's dice
-    // arrive while the reminder is up.
+    // arrive while the reminder is up. A throw that lands goes out as it
+    // lands (the network session follows the game); a press past the third
+    // sends the dice again, as every press does.
     const DiceValues thrown = game.dice();
+    const auto again = qScopeGuard([&] {
+        if (outcome == Game::ThrowOutcome::NoThrowLeft)
+            setupPanel->networkPanel->session()->sendDice(thrown);
+    });
     if (outcome == Game::ThrowOutcome::NoThrowLeft && reminder < 6)
         ShowMessage(tr(Reminders[reminder]), this);
-    // The dice go out even when their pictures cannot be shown here.
-    try {
-        LoadBitmaps();
-    } catch (...) {
-        setupPanel->networkPanel->BroadcastDice(thrown);
-        throw;
-    }
-    setupPanel->networkPanel->BroadcastDice(thrown);
+    LoadBitmaps();
 }
 
 void MainWindow::ShowThrow()

@@ -1,4 +1,4 @@
-// Feeds arbitrary byte streams to the network panel's receive dispatch, in
+// Feeds arbitrary byte streams to the network session's receive dispatch, in
 // arbitrary pieces, with more bytes arriving while a record's message box is
 // open. Checks that every whole record is taken, that only whole records go
 // out, that the dice stay faces, that a server keeps its identifier and that
@@ -20,8 +20,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-int ClientMode = 0; // normally the set-up frame's; the panel only reads it
-
 namespace {
 
 struct FuzzHost : PlayHost {
@@ -30,10 +28,7 @@ struct FuzzHost : PlayHost {
     int games = 0;
     QString HumansText() const override { return humans; }
     QString ComputersText() const override { return computers; }
-    void SetHumansText(const QString &t) override { humans = t; }
-    void SetComputersText(const QString &t) override { computers = t; }
-    void CreateGame() override { ++games; }
-    void LoadBitmaps() override {}
+    void CreateNetworkGame(int, int) override { ++games; }
 };
 
 const char *const CountTexts[8] = {"0", "3", "9", "10", "15", "16", "abc", ""};
@@ -75,12 +70,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     app = new QApplication(argc, argv);
     host = new FuzzHost;
     frame = new NetworkPanel;
-    frame->SetPlayHost(host);
+    frame->session()->setHost(host);
     // A message box stands for a nested event loop: more bytes come in and
     // raise a read while the box is open.
     SetMessageHandler([](const QString &) {
         if (DeliverPiece())
-            frame->SocketRead(connection);
+            frame->session()->socketRead(connection);
     });
     return 0;
 }
@@ -94,10 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     resetGameState();
     GameState &gs = gameState();
-    gs.IsServer = state & 1;
     gs.NetworkGame = (state >> 1) & 1;
-    gs.MyId = (state >> 3) & 3;
-    const int myIdBefore = gs.MyId;
+    frame->session()->assumeIdentity(state & 1, (state >> 3) & 3);
+    const int myIdBefore = frame->session()->myId();
     frame->CheckEnableChat->setChecked(state & 4);
     frame->TalkMemo->clear();
     host->humans = QString::fromLatin1(CountTexts[shape & 7]);
@@ -110,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     connection = new TMemoryConnection;
     while (DeliverPiece())
-        frame->SocketRead(connection);
-    frame->SocketRead(connection);
+        frame->session()->socketRead(connection);
+    frame->session()->socketRead(connection);
 
     // Every whole record was taken; only a partial one may wait.
     Check(connection->ReceiveLength() < TPlayInfo::Size);
@@ -127,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         faces += count;
     Check(faces == 0 || faces == 5);
     // A server takes no identifier from its clients, and the memo is bounded.
-    Check(!gs.IsServer || gs.MyId == myIdBefore);
+    Check(!frame->session()->isServer() || frame->session()->myId() == myIdBefore);
     Check(frame->TalkMemo->blockCount() <= NetworkPanel::MaxMemoLines);
 
     delete connection;

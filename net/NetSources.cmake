@@ -5,8 +5,9 @@ set(DOBRANT_NET_SOURCES
   net/Ansi.cpp
   net/PlayInfo.cpp
   net/NetworkPanel.cpp
-  net/NetworkRecords.cpp
-  net/NetworkPanelRelay.cpp
+  net/NetworkSession.cpp
+  net/SessionChat.cpp
+  net/SessionRelay.cpp
   net/InviteCode.cpp
   platform/InstallPaths.cpp
   platform/Sockets.cpp
@@ -24,6 +25,7 @@ set(DOBRANT_NET_SOURCES
   rules/SheetSums.cpp
   rules/Ranking.cpp
   rules/SheetModel.cpp
+  rules/SheetLabels.cpp
   rules/StoredFiles.cpp
 )
 list(TRANSFORM DOBRANT_NET_SOURCES PREPEND "${DOBRANT_SOURCE_ROOT}/")

@@ -1,24 +1,22 @@
 #include "net/NetworkPanel.h"
 
-#include "net/PlayHost.h"
-
+#include "net/InviteCode.h"
 #include "platform/Messages.h"
 #include "platform/Settings.h"
-#include "players/SetupPanel.h"
-#include "rules/GameState.h"
 #include "rules/CellText.h"
+#include "rules/Game.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -62,8 +60,9 @@ bool ReadPort(QWidget *panel, const QString &text, int *port)
 
 } // namespace
 
-NetworkPanel::NetworkPanel(QWidget *parent)
+NetworkPanel::NetworkPanel(QWidget *parent, Game *game)
     : QFrame(parent)
+    , m_session(new NetworkSession(game ? *game : theGame(), this))
 {
     resize(385, 350);
 
@@ -138,18 +137,6 @@ NetworkPanel::NetworkPanel(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{LabelInviteCode, EditInviteCode, CopyInviteCode})
         w->hide();
 
-    m_rejoinTimer = new QTimer(this);
-    m_rejoinTimer->setSingleShot(true);
-    connect(m_rejoinTimer, &QTimer::timeout, this, [this] {
-        if (!m_internetPlay || ClientMode == 0 || ClientSocket1->Active() || !m_host || !m_host->GameRunning())
-            return;
-        m_rejoining = true;
-        RunGuarded(this, [this] { StartRelay(); });
-    });
-
-    ClientSocket1 = new TClientSocket(this);
-    ServerSocket1 = new TServerSocket(this);
-
     connect(ServerStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { StartClick(); }); });
     connect(SB_Exit, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SB_ExitClick(); }); });
     connect(BtnSend, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BtnSendClick(); }); });
@@ -159,57 +146,39 @@ NetworkPanel::NetworkPanel(QWidget *parent)
             RunGuarded(this, [this] { BtnSendClick(); });
     });
     connect(CopyInviteCode, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CopyInviteCodeClick(); }); });
+    connect(CheckEnableChat, &QCheckBox::toggled, m_session, &NetworkSession::setChatEnabled);
 
-    ClientSocket1->OnConnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Connect(c); }); };
-    ClientSocket1->OnDisconnect = [this](TSocketConnection *c) { RunGuarded(this, [&] { ClientSocket1Disconnect(c); }); };
-    ClientSocket1->OnRead = [this](TSocketConnection *c) { RunGuarded(this, [&] { SocketRead(c); }); };
-    ClientSocket1->OnError = [this](TSocketConnection *c, TErrorEvent kind, int &code) {
-        RunGuarded(this, [&] { ClientSocket1Error(c, kind, code); });
-    };
-    ServerSocket1->OnClientConnect = [this](TSocketConnection *c) {
-        RunGuarded(this, [&] { ServerSocket1ClientConnect(c); });
-    };
-    ServerSocket1->OnClientDisconnect = [this](TSocketConnection *c) {
-        RunGuarded(this, [&] { ServerSocket1ClientDisconnect(c); });
-    };
-    ServerSocket1->OnClientRead = [this](TSocketConnection *c) { RunGuarded(this, [&] { SocketRead(c); }); };
-    ServerSocket1->OnClientError = [this](TSocketConnection *c, TErrorEvent kind, int &code) {
-        RunGuarded(this, [&] { ServerSocket1ClientError(c, kind, code); });
-    };
-    ClientSocket1->OnOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
-    ServerSocket1->OnClientOverflow = [this](TSocketConnection *c) { ReportOverflow(c); };
-    ClientSocket1->OnStatus = [this](const QString &text) { ShowRelayStatus(text); };
-    ServerSocket1->OnStatus = [this](const QString &text) { ShowRelayStatus(text); };
+    // What the session has to show.
+    connect(m_session, &NetworkSession::statusTextChanged, this,
+            [this](int panel, const QString &text) { StatusPanels[panel]->setText(text); });
+    connect(m_session, &NetworkSession::chatLine, this, &NetworkPanel::AddMemoLine);
+    connect(m_session, &NetworkSession::chatOpenChanged, this, &NetworkPanel::SetChatOpen);
+    connect(m_session, &NetworkSession::clientConnected, this, [this] { EditNickname->setEnabled(false); });
+    connect(m_session, &NetworkSession::connectFailed, this, [this] {
+        SB_Connect->setChecked(false);
+        BtnSend->setEnabled(false);
+    });
+    connect(m_session, &NetworkSession::connectionsChanged, this, &NetworkPanel::ConnectionsChanged);
+    connect(m_session, &NetworkSession::relayStatusChanged, this, &NetworkPanel::ShowRelayStatus);
+    connect(m_session, &NetworkSession::inviteCodeShown, this, [this](const QString &code) {
+        EditInviteCode->setText(code);
+        CopyInviteCode->setEnabled(true);
+    });
+    connect(m_session, &NetworkSession::errorToShow, this, [this](const QString &text) { ShowMessage(text, this); });
 
-    // Records that wait while a box is open are handled once it closes.
-    connect(&DialogWatch(), &DialogWatcher::AllClosed, this, &NetworkPanel::ResumeAfterDialog);
+    // Records that start a game wait while a box or a modal window of the
+    // game is open, or the game window is disabled.
+    m_session->setHoldRecords([this] {
+        const QWidget *gameWindow = window();
+        return DialogWatch().Open() || QApplication::activeModalWidget() || (gameWindow && !gameWindow->isEnabled());
+    });
 }
 
-NetworkPanel::~NetworkPanel()
-{
-    // The components outlive our widgets for a moment; let them call nothing.
-    ClientSocket1->OnConnect = nullptr;
-    ClientSocket1->OnDisconnect = nullptr;
-    ClientSocket1->OnRead = nullptr;
-    ClientSocket1->OnError = nullptr;
-    ClientSocket1->OnOverflow = nullptr;
-    ServerSocket1->OnClientConnect = nullptr;
-    ServerSocket1->OnClientDisconnect = nullptr;
-    ServerSocket1->OnClientRead = nullptr;
-    ServerSocket1->OnClientError = nullptr;
-    ServerSocket1->OnClientOverflow = nullptr;
-    ClientSocket1->OnStatus = nullptr;
-    ServerSocket1->OnStatus = nullptr;
-}
+NetworkPanel::~NetworkPanel() = default;
 
 QString NetworkPanel::PanelText(int panel) const
 {
     return StatusPanels[panel]->text();
-}
-
-void NetworkPanel::SetPanel(int panel, const QString &text)
-{
-    StatusPanels[panel]->setText(text);
 }
 
 void NetworkPanel::AddMemoLine(const QString &line)
@@ -218,27 +187,20 @@ void NetworkPanel::AddMemoLine(const QString &line)
     emit MemoLineAdded(line);
 }
 
-bool NetworkPanel::HasConnection() const
+void NetworkPanel::SetChatOpen(bool open)
 {
-    return m_serverConnections > 0 || ClientSocket1->Socket()->Connected();
-}
-
-void NetworkPanel::ReportOverflow(TSocketConnection *connection)
-{
-    AddMemoLine(tr("Closed %1:%2: it does not read what is sent to it")
-                    .arg(connection->RemoteAddress())
-                    .arg(connection->RemotePort()));
+    BtnSend->setEnabled(open);
+    CheckEnableChat->setVisible(open);
 }
 
 void NetworkPanel::RememberChoices()
 {
     static const char *const roles[] = {"Server", "Client", "Watch"};
-    const int role = m_host ? m_host->Role() : -1;
+    const int role = int(m_session->role());
     QList<QPair<QString, QString>> values{{QStringLiteral("NetworkNickname"), EditNickname->text()}};
-    if (!m_internetPlay)
+    if (!InternetPlay())
         values.append({QStringLiteral("NetworkPort"), EditPORT->text().trimmed()});
-    if (role >= 0 && role <= 2)
-        values.append({QStringLiteral("NetworkRole"), QString::fromLatin1(roles[role])});
+    values.append({QStringLiteral("NetworkRole"), QString::fromLatin1(roles[role])});
     Settings::storeLater(values);
 }
 
@@ -258,270 +220,85 @@ void NetworkPanel::StartClick()
 {
     // What the user chose to start with is there again next time.
     RememberChoices();
-    m_rejoinTimer->stop(); // the user's press decides now
-    if (m_internetPlay) {
-        StartRelay();
+    if (InternetPlay()) {
+        m_session->startInternet(EditNickname->text(), EditInviteCode->text());
         return;
     }
-    GameState &gs = gameState();
-    // LAN Play: the sockets go straight to the address and port.
-    ClientSocket1->Relay.reset();
-    ServerSocket1->Relay.reset();
-    if (ClientMode == 0) {
-        if (ServerSocket1->Active()) {
-            // Already serving: keep the listener and the numbering, so that no
-            // two clients ever share an identifier.
-            gs.MyNickname = EditNickname->text().left(14);
-            return;
-        }
-        int port = 0;
-        if (!ReadPort(this, EditPORT->text(), &port))
-            return;
-        ServerSocket1->Port = port;
-        ServerSocket1->Open(); // throws with the reason when the port is taken
-        gs.IsServer = true;
-        LastClientId = 0;
-        gs.MyId = 0;
-        gs.MyNickname = EditNickname->text().left(14);
-        return;
-    }
-
-    if (ClientSocket1->Active()) {
-        // The same button disconnects; its caption stays.
-        const QScopedValueRollback leaving(m_leavingOurselves, true);
-        ClientSocket1->Close();
-        ClientSocket1->Address.clear();
-        return;
-    }
+    // The port is read only when something opens: a second Create keeps
+    // serving, a second Connect disconnects.
+    const bool opens = m_session->serverRole() ? !m_session->serverSocket()->Active() : !m_session->clientSocket()->Active();
     int port = 0;
-    if (!ReadPort(this, EditPORT->text(), &port))
+    if (opens && !ReadPort(this, EditPORT->text(), &port))
         return;
-    ClientSocket1->Port = port;
-    ClientSocket1->Address = EditIP->text().trimmed();
-    ClientSocket1->Open();
-    gs.MyNickname = EditNickname->text().left(14);
+    m_session->start(EditNickname->text(), EditIP->text(), port);
 }
 
 void NetworkPanel::SB_ExitClick()
 {
-    m_rejoinTimer->stop();
-    const QScopedValueRollback leaving(m_leavingOurselves, true);
-    if (ClientSocket1->Active())
-        ClientSocket1->Close();
-    if (ServerSocket1->Active()) {
-        ServerSocket1->Close();
-        // No longer serving: from now on this machine acts as a client.
-        gameState().IsServer = false;
-    }
+    m_session->closeConnections();
 }
 
-void NetworkPanel::ClientSocket1Connect(TSocketConnection *connection)
+void NetworkPanel::BtnSendClick()
 {
-    SetPanel(0, tr("Connect"));
-    SetPanel(1, connection->RemoteAddress());
-    SetPanel(2, QString::number(connection->RemotePort()));
-    SetPanel(3, connection->LocalAddress());
-    SetPanel(4, QString::number(connection->LocalPort()));
-    BtnSend->setEnabled(true);
-    EditNickname->setEnabled(false);
-    CheckEnableChat->show();
-    m_firstAskDue = true;
-    m_joining = false;
-    m_rejoining = false;
-    m_peerNicknames.remove(connection);
-    emit ConnectionsChanged();
+    // The field keeps the line that went out, selected, so that the next
+    // line typed replaces it.
+    if (SendChatLine(Edit1->text()))
+        Edit1->selectAll();
 }
 
-void NetworkPanel::ClientSocket1Disconnect(TSocketConnection *connection)
+bool NetworkPanel::SendChatLine(const QString &text)
 {
-    // A relay link that ended in a game without our asking (the server
-    // dropped us after a silence of ours: a laptop lid, a stopped process)
-    // is joined again with the same code, which takes back our sheet.
-    const bool rejoin = m_internetPlay && ClientMode != 0 && !m_leavingOurselves && !gameState().IsServer && m_host
-        && m_host->GameRunning();
-    PeerGone(connection, true);
-    if (rejoin)
-        m_rejoinTimer->start(RejoinDelayMs);
-    SetPanel(0, tr("Disconnect"));
-    SetPanel(1, QString());
-    SetPanel(2, QString());
-    BtnSend->setEnabled(false);
-    CheckEnableChat->hide();
-    emit ConnectionsChanged();
+    return m_session->sendChatLine(text);
 }
 
-void NetworkPanel::ServerSocket1ClientConnect(TSocketConnection *connection)
+bool NetworkPanel::InternetPlay() const
 {
-    SetPanel(0, tr("Connect"));
-    SetPanel(1, tr("Connected: %1").arg(ServerSocket1->ActiveConnections()));
-    SetPanel(2, QString::number(connection->RemotePort()));
-    SetPanel(3, connection->LocalAddress());
-    SetPanel(4, QString::number(connection->LocalPort()));
-    BtnSend->setEnabled(true);
-    CheckEnableChat->show();
-
-    m_serverConnections = ServerSocket1->ActiveConnections();
-    emit ConnectionsChanged();
-
-    const int id = NextClientId();
-    TSocketConnection *newest = ServerSocket1->Connections(ServerSocket1->ActiveConnections() - 1);
-    m_clientIds.insert(newest, id);
-    m_peerNicknames.remove(newest);
-    Send(newest, IdentifierRecord(id, gameState().MyId));
-    // A client that comes while a game runs is asked to fetch the seats, as
-    // game creation asks every client: a late friend, or one coming back.
-    if (m_host && m_host->GameRunning() && gameState().IsServer)
-        Send(newest, AskRecord());
+    return m_session->internetPlay();
 }
 
-void NetworkPanel::ServerSocket1ClientDisconnect(TSocketConnection *connection)
+void NetworkPanel::ShowInternetPlay(bool on)
 {
-    PeerGone(connection, false);
-    const int count = ServerSocket1->ActiveConnections(); // the leaving one included
-    if (count == 1) {
-        SetPanel(0, tr("Disconnect"));
-        SetPanel(1, QString());
-        SetPanel(2, QString());
-        BtnSend->setEnabled(false);
-        CheckEnableChat->hide();
-    } else {
-        SetPanel(1, tr("Connected: %1").arg(count - 1));
-    }
-    m_serverConnections = count - 1;
-    emit ConnectionsChanged();
+    m_session->setInternetPlay(on);
+    const bool server = m_session->serverRole();
+    LabelInviteCode->setVisible(on);
+    EditInviteCode->setVisible(on);
+    EditInviteCode->setReadOnly(server);
+    EditInviteCode->setPlaceholderText(server ? tr("made by Create") : tr("the server's code"));
+    CopyInviteCode->setVisible(on && server);
+    CopyInviteCode->setEnabled(!EditInviteCode->text().isEmpty());
+    // Address and port mean nothing to a relay: the code stands for both.
+    EditPORT->setVisible(!on);
+    if (on)
+        EditIP->hide();
+    else if (!server)
+        EditIP->show();
 }
 
-const QString NetworkPanel::LeftTheGame = QStringLiteral(" left the game");
-const QString NetworkPanel::IsBack = QStringLiteral(" is back");
-
-QString NetworkPanel::LeftTheGameShown(const QString &line)
+// The relay's passing state ("Reconnecting to the relay..."), across the
+// status bar while it lasts; the panels come back when it is cleared.
+void NetworkPanel::ShowRelayStatus(const QString &text)
 {
-    if (!line.endsWith(LeftTheGame))
-        return line;
-    QString who = line.chopped(LeftTheGame.size());
-    if (who == QLatin1String("The server")) {
-        who = tr("The server");
-    } else if (who.startsWith(QLatin1String("Player "))) {
-        bool ok = false;
-        const int id = who.mid(7).toInt(&ok);
-        if (ok)
-            who = tr("Player %1").arg(id);
-    }
-    return tr("%1 left the game").arg(who);
-}
-
-QString NetworkPanel::IsBackShown(const QString &line)
-{
-    if (!line.endsWith(IsBack))
-        return line;
-    QString who = line.chopped(IsBack.size());
-    if (who == QLatin1String("The server"))
-        who = tr("The server");
-    return tr("%1 is back").arg(who);
-}
-
-void NetworkPanel::PeerGone(TSocketConnection *connection, bool server)
-{
-    // What it sent before it left is still handled, in order, and before the line.
-    if (MustWait() || m_dispatching)
-        TakeWholeRecords(connection);
+    for (QLabel *panel : StatusPanels)
+        panel->setVisible(text.isEmpty());
+    if (text.isEmpty())
+        StatusBar1->clearMessage();
     else
-        SocketRead(connection);
-    const int id = m_clientIds.take(connection);
-    const QString nickname = m_peerNicknames.take(connection);
-    // This machine's own leaving is no news to it.
-    if (!m_host || !m_host->GameRunning() || m_leavingOurselves)
+        StatusBar1->showMessage(text);
+    emit RelayStatusChanged(text);
+}
+
+void NetworkPanel::UseInviteCode(const QString &code)
+{
+    const QString canonical = InviteCode::Canonical(code);
+    if (canonical.isEmpty())
         return;
-    QString who = nickname;
-    if (who.isEmpty())
-        who = server ? QStringLiteral("The server") : QStringLiteral("Player %1").arg(id);
-    const QString line = who + LeftTheGame;
-    // Known by name: its coming back can be told.
-    if (server)
-        m_serverLeftAs = who;
-    else if (!nickname.isEmpty() && !m_leftNicknames.contains(nickname))
-        m_leftNicknames.append(nickname);
-    AddMemoLine(LeftTheGameShown(line));
-    m_host->PeerLeft(LeftTheGameShown(line));
-    // The other clients hear it from the server, as a chat line of its own.
-    if (!server && gameState().IsServer) {
-        const QByteArray wire = ServerChatRecord(line, gameState().MyNickname).ToWire();
-        for (int i = 0; i < ServerSocket1->ActiveConnections(); ++i)
-            if (TSocketConnection *other = ServerSocket1->Connections(i); other && other != connection)
-                Put(other, wire);
-    }
+    EditInviteCode->setText(InviteCode::Grouped(canonical));
+    m_session->useInviteCode(canonical);
+    CopyInviteCode->setEnabled(true);
 }
 
-void NetworkPanel::ClientSocket1Error(TSocketConnection *, TErrorEvent kind, int &errorCode)
+void NetworkPanel::CopyInviteCodeClick()
 {
-    if (std::exchange(m_rejoining, false)) {
-        // Joining again was our own idea: the chat says it failed, no box
-        // interrupts the game that goes on here alone.
-        AddMemoLine(tr("Could not join the game again: %1").arg(IsRelayError(errorCode) ? RelayErrorText(errorCode) : QString::number(errorCode)));
-        errorCode = 0;
-        SB_Connect->setChecked(false);
-        BtnSend->setEnabled(false);
-        return;
-    }
-    ShowSocketError(kind, errorCode);
-    SB_Connect->setChecked(false);
-    BtnSend->setEnabled(false);
-}
-
-void NetworkPanel::ServerSocket1ClientError(TSocketConnection *, TErrorEvent kind, int &errorCode)
-{
-    ShowSocketError(kind, errorCode);
-}
-
-void NetworkPanel::ShowSocketError(TErrorEvent kind, int &errorCode)
-{
-    QString text;
-    if (IsRelayError(errorCode))
-        text = RelayErrorText(errorCode);
-    else if (errorCode == WSAETIMEDOUT)
-        text = tr("Time Out!");
-    else if (errorCode == WSAECONNREFUSED)
-        text = tr("The Server don't respond!");
-    else if (errorCode == WSAEHOSTDOWN || errorCode == WSAEHOSTUNREACH)
-        text = tr("No such Server!");
-    else {
-        switch (kind) {
-        case eeGeneral: text = tr("General TCP error!"); break;
-        case eeSend: text = tr("TCP send error!"); break;
-        case eeReceive: text = tr("TCP receive error!"); break;
-        case eeConnect: text = tr("TCP connect error!"); break;
-        case eeDisconnect: text = tr("TCP disconnect error!"); break;
-        case eeAccept: text = tr("TCP accept error!"); break;
-        default: text = tr("Unknown TCP error (code = %1)").arg(errorCode); break;
-        }
-    }
-    ShowMessage(text, this);
-    errorCode = 0; // handled: the component adds no message of its own
-}
-
-int NetworkPanel::NextClientId()
-{
-    return ++LastClientId;
-}
-
-void NetworkPanel::IdentifierStep(TPlayInfo &record, bool fromClient)
-{
-    GameState &gs = gameState();
-    if (record.CommandIs(YourIdIsCommand) || record.CommandIs(NewIdCommand)) {
-        record.SetCommandBytes(QByteArray(7, ' '));
-        // Identifiers are the server's to give: its own stays 0. The command
-        // is still blanked, so a relayed copy gives none to other clients.
-        if (fromClient)
-            return;
-        gs.MyId = record.Id();
-        AddMemoLine(QString::number(record.Id()));
-    } else if (record.CommandIs(WhatIsYourIdCommand)) {
-        record.SetId(gs.MyId);
-        record.SetCommandBytes(MyIdIsCommand);
-        SendToServer(record);
-    } else if (record.CommandIs(MyIdIsCommand)) {
-        record.SetCommandBytes(QByteArray(4, ' '));
-    } else if (record.CommandIs(TheNicknameIsCommand)) {
-        record.SetCommandBytes(QByteArray(5, ' '));
-    }
+    if (!EditInviteCode->text().isEmpty())
+        QGuiApplication::clipboard()->setText(EditInviteCode->text());
 }

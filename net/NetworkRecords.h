@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The relay and chat half of the network panel (NetworkPanel::SocketRead,
-// BtnSendClick, AskPlayerCounts, ApplyPlayerCounts, BroadcastDice and
-// SendAskToAll live in NetworkRecords.cpp).
+// Texts of the network session about the records it refuses.
 
 // Shown when a count answer from the server cannot be read; no game is made.
 inline QString CountAnswerRefusedText()

@@ -2,23 +2,21 @@
 
 #include <QString>
 
-// What the network panel needs from the game window: the seat counts of the
-// set-up, game creation and the dice pictures. The main
-// window implements it; tests use a fake.
+// What the network session needs from the game window: the seat counts a
+// server tells its clients, and game creation from the counts a server sent.
+// The main window implements it; tests use a fake.
 class PlayHost {
 public:
     virtual ~PlayHost() = default;
+    // The set-up's counts as typed: a count that cannot be read travels as
+    // such, and the client refuses it.
     virtual QString HumansText() const = 0;
     virtual QString ComputersText() const = 0;
-    virtual void SetHumansText(const QString &text) = 0;    // runs the count handler
-    virtual void SetComputersText(const QString &text) = 0; // runs the count handler
-    virtual void CreateGame() = 0;                          // as if Create was pressed
-    virtual void LoadBitmaps() = 0;                         // shows gameState().Dice
+    // A game of these seats, as the server set it up.
+    virtual void CreateNetworkGame(int humans, int computers) = 0;
     // Creation for a connection's first game: a machine that joins a running
     // game may take back its own unfinished sheet of the same seats.
-    virtual void JoinGame() { CreateGame(); }
-    // The network role chosen on the set-up: 0 Server, 1 Client, 2 Watch; -1 none.
-    virtual int Role() const { return -1; }
+    virtual void JoinGame(int humans, int computers) { CreateNetworkGame(humans, computers); }
     // A game stands on the sheet and is not over.
     virtual bool GameRunning() const { return false; }
     // A peer left while a game runs: told in the game itself.

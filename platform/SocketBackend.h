@@ -35,6 +35,8 @@ public:
     virtual void Close() = 0;
     virtual int ConnectionCount() const = 0;
     virtual TSocketConnection *Connection(int index) const = 0;
+    // The port it listens on (the one the system chose for port 0); 0 when unknown.
+    virtual int ListeningPort() const { return 0; }
 };
 
 // What the module hands out.

@@ -192,6 +192,11 @@ void TServerSocket::Close()
         m_backend->Close();
 }
 
+int TServerSocket::ListeningPort() const
+{
+    return m_backend && m_backend->Active() ? m_backend->ListeningPort() : 0;
+}
+
 int TServerSocket::ActiveConnections() const
 {
     return m_backend ? m_backend->ConnectionCount() : 0;

@@ -194,6 +194,8 @@ public:
     void Close();
 
     int ActiveConnections() const;
+    // The port it listens on: Port, or the one the system chose for port 0.
+    int ListeningPort() const;
     TSocketConnection *Connections(int index) const;
 
     TSocketNotifyEvent OnClientConnect;

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-int ClientMode = 0;
 
 const QStringList DefaultNames = {
     QStringLiteral("Anna"), QStringLiteral("Boris"), QStringLiteral("Clara"), QStringLiteral("David"),
@@ -378,14 +377,14 @@ void SetupPanel::ModusClick()
 {
     switch (Modus->itemIndex()) {
     case 0: // Server
-        ClientMode = 0;
+        networkPanel->session()->setRole(NetworkSession::Role::Server);
         networkPanel->show();
         networkPanel->EditIP->hide();
         networkPanel->ServerStart->setText(tr("Create"));
         SetSeatControlsEnabled(true);
         break;
     case 1: // Client
-        ClientMode = 1;
+        networkPanel->session()->setRole(NetworkSession::Role::Client);
         networkPanel->show();
         if (networkPanel->EditIP->isHidden()) {
             networkPanel->EditIP->show();
@@ -396,7 +395,7 @@ void SetupPanel::ModusClick()
         SetSeatControlsEnabled(false);
         break;
     case 2: // Watch
-        ClientMode = 1;
+        networkPanel->session()->setRole(NetworkSession::Role::Watch);
         networkPanel->show();
         if (networkPanel->EditIP->isHidden())
             networkPanel->EditIP->show();

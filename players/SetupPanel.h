@@ -15,9 +15,6 @@ class RadioGroup;
 class StartScreen;
 class NetworkPanel;
 
-// 0 when this machine is to serve a network game, 1 when it connects to one.
-extern int ClientMode;
-
 // Up to 15 default human names.
 extern const QStringList DefaultNames;
 

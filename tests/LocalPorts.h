@@ -16,6 +16,15 @@ inline int FreePort()
     return probe.serverPort();
 }
 
+// A loopback port held bound by holder but not listening: connecting to it
+// is refused, and nobody else takes it while holder is bound.
+inline int RefusingPort(QAbstractSocket &holder)
+{
+    if (!holder.bind(QHostAddress::LocalHost, 0))
+        return 0;
+    return holder.localPort();
+}
+
 // Waits until a server process started by the test takes connections on its
 // port; false when it died first or took longer than 15 s.
 inline bool WaitForPort(int port, const QProcess &process)

@@ -2,7 +2,7 @@
 
 #include "LocalPorts.h"
 
-// Fixtures for the network tests: a fake game window behind the panel, and
+// Fixtures for the network tests: a fake game window behind the session, and
 // raw QTcpSocket/QTcpServer peers that speak play records.
 
 #include "net/PlayHost.h"
@@ -21,16 +21,24 @@
 struct FakePlayHost : PlayHost {
     QString humans = QStringLiteral("0");
     QString computers = QStringLiteral("0");
-    QStringList countCalls;   // "H=2", "C=3" in call order
+    QStringList countCalls;   // "H=2", "C=3" for each game made
     int gamesCreated = 0;
-    int bitmapLoads = 0;
+    int gamesJoined = 0;
 
     QString HumansText() const override { return humans; }
     QString ComputersText() const override { return computers; }
-    void SetHumansText(const QString &t) override { humans = t; countCalls << QStringLiteral("H=") + t; }
-    void SetComputersText(const QString &t) override { computers = t; countCalls << QStringLiteral("C=") + t; }
-    void CreateGame() override { ++gamesCreated; }
-    void LoadBitmaps() override { ++bitmapLoads; }
+    void CreateNetworkGame(int h, int c) override
+    {
+        humans = QString::number(h);
+        computers = QString::number(c);
+        countCalls << QStringLiteral("H=") + humans << QStringLiteral("C=") + computers;
+        ++gamesCreated;
+    }
+    void JoinGame(int h, int c) override
+    {
+        ++gamesJoined;
+        CreateNetworkGame(h, c);
+    }
 };
 
 // Runs the event loop until pred holds, waking on every event rather than on

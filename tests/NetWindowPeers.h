@@ -36,14 +36,14 @@ struct NetWindowPeers {
         QTest::mouseClick(fx->form->setupPanel->Modus->item(role), Qt::LeftButton);
     }
 
-    // The window serves on a free port, as its user would start it.
+    // The window serves on a port the system picks: its user chose the
+    // role, the session listens on port 0 and says which port it got.
     bool Serve()
     {
         ChooseRole(0);
-        port = FreePort();
-        Panel()->EditPORT->setText(QString::number(port));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-        return Panel()->ServerSocket1->Active();
+        Panel()->session()->start(Panel()->EditNickname->text(), QString(), 0);
+        port = Panel()->session()->listeningPort();
+        return Panel()->session()->serverSocket()->Active() && port > 0;
     }
 
     QTcpSocket *Join()

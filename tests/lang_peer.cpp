@@ -79,11 +79,11 @@ int main(int argc, char *argv[])
 
     const int timeout = 30000;
     if (server) {
-        if (!panel->ServerSocket1->Active())
+        if (!panel->session()->serverSocket()->Active())
             return fail("listen");
         std::printf("ready\n");
         std::fflush(stdout);
-        if (!QTest::qWaitFor([&] { return panel->ServerSocket1->ActiveConnections() == 1; }, timeout))
+        if (!QTest::qWaitFor([&] { return panel->session()->serverSocket()->ActiveConnections() == 1; }, timeout))
             return fail("client");
         QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
     }
@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
             return fail("greeting");
         say("servus");
         // The server leaves once it has the answer; then this one does.
-        if (!QTest::qWaitFor([&] { return !panel->ClientSocket1->Active(); }, timeout))
+        if (!QTest::qWaitFor([&] { return !panel->session()->clientSocket()->Active(); }, timeout))
             return fail("server leaving");
     }
     std::printf("done\n");

@@ -80,6 +80,16 @@ int Listen(int port)
     return fd;
 }
 
+// The port a socket is bound to (the one the system chose for port 0).
+int BoundPort(int fd)
+{
+    sockaddr_in at{};
+    socklen_t size = sizeof at;
+    if (getsockname(fd, reinterpret_cast<sockaddr *>(&at), &size) != 0)
+        return -1;
+    return ntohs(at.sin_port);
+}
+
 // Sends batch over and over until `total` bytes are out; reads and drops
 // what comes back when `reads`. A connection the other side closes is made
 // anew: `reopen` connects again (client peers) or accepts the next one
@@ -154,7 +164,7 @@ int RunPeer(const QString &mode, int port, qint64 total)
     const int listener = Listen(port);
     if (listener < 0)
         return 4;
-    std::printf("listening\n");
+    std::printf("listening %d\n", BoundPort(listener));
     std::fflush(stdout);
     auto next = [listener] {
         pollfd p{listener, POLLIN, 0};
@@ -187,13 +197,17 @@ struct PeerProcess {
                        {QStringLiteral("--flood-peer"), mode, QString::number(port), QString::number(bytes)});
     }
     bool Done() const { return process->state() == QProcess::NotRunning; }
-    // For a peer that serves: waits until it listens.
+    int port = 0; // where a serving peer listens
+    // For a peer that serves: waits until it listens and takes its port.
     bool Listening()
     {
-        return WaitFor([&] {
+        const bool up = WaitFor([&] {
             output += process->readAllStandardOutput();
-            return output.startsWith("listening\n") || Done();
+            return (output.startsWith("listening ") && output.contains('\n')) || Done();
         }, 30000) && !Done();
+        if (up)
+            port = output.mid(10, output.indexOf('\n') - 10).toInt();
+        return up && port > 0;
     }
     // Bytes it sent and times its connection was closed; -1 if it failed.
     QPair<qint64, int> Result() const
@@ -253,7 +267,6 @@ class TestNetFlood : public QObject {
 private slots:
     void init()
     {
-        ClientMode = 0;
         fx = std::make_unique<GameFixture>();
     }
 
@@ -263,10 +276,9 @@ private slots:
     {
         // Peers that ask and read, ask and never read, and chat, together send 200 MB to a server with Enable Chat ticked: its memory stays within bounds and a well-behaved client still gets the dice of every throw.
         ChooseRole(0);
-        const int port = FreePort();
-        Panel()->EditPORT->setText(QString::number(port));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-        QVERIFY(Panel()->ServerSocket1->Active());
+        Panel()->session()->start(Panel()->EditNickname->text(), QString(), 0);
+        QVERIFY(Panel()->session()->serverSocket()->Active());
+        const int port = Panel()->session()->listeningPort();
 
         QTcpSocket good;
         good.connectToHost(QHostAddress::LocalHost, quint16(port));
@@ -329,15 +341,14 @@ private slots:
     void recordsWaitInTheSocketWhileABoxIsOpen()
     {
         // While a record's message box stays open a server sends 16 MB more: memory stays put, the sender is held back, and once the box closes every record is handled in order.
-        const int port = FreePort();
         const qint64 total = 16 * MiB;
         std::vector<PeerProcess> peers(1);
-        peers[0].Start(QStringLiteral("serve-numbered"), port, total);
+        peers[0].Start(QStringLiteral("serve-numbered"), 0, total);
+        QVERIFY(peers[0].Listening());
         ChooseRole(1);
         Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-        Panel()->EditPORT->setText(QString::number(port));
+        Panel()->EditPORT->setText(QString::number(peers[0].port));
         Panel()->CheckEnableChat->setChecked(true);
-        QVERIFY(peers[0].Listening());
 
         RssWatch rss;
         int boxes = 0;
@@ -377,16 +388,15 @@ private slots:
         // A server sends a client 200 MB of dice, chat and "ask:" records, reading the answers or not: the client's memory stays within bounds, and one that does not read is closed, named in the memo, and can connect again.
         QFETCH(QString, mode);
         const bool reads = mode == QLatin1String("serve-read");
-        const int port = FreePort();
         std::vector<PeerProcess> peers(1);
-        peers[0].Start(mode, port, 200 * MiB);
+        peers[0].Start(mode, 0, 200 * MiB);
+        QVERIFY(peers[0].Listening());
 
         ChooseRole(1);
         Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-        Panel()->EditPORT->setText(QString::number(port));
+        Panel()->EditPORT->setText(QString::number(peers[0].port));
         Panel()->CheckEnableChat->setChecked(true);
         gameState().NetworkGame = 1;
-        QVERIFY(peers[0].Listening());
         int closes = 0;
         connect(Panel(), &NetworkPanel::MemoLineAdded, this, [&](const QString &line) {
             closes += line.endsWith(QStringLiteral(": it does not read what is sent to it"));
@@ -396,7 +406,7 @@ private slots:
         int reconnects = 0;
         QVERIFY(RunUntilDone(peers, [&] {
             // The user connects again after each close.
-            if (reconnects < closes && !Panel()->ClientSocket1->Active()) {
+            if (reconnects < closes && !Panel()->session()->clientSocket()->Active()) {
                 QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
                 ++reconnects;
             }

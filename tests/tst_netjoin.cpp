@@ -4,6 +4,7 @@
 #include "NetWindowPeers.h"
 
 #include "app/GameKeeper.h"
+#include "app/PromptLine.h"
 #include "net/NetworkPanel.h"
 #include "net/NetworkRecords.h"
 #include "platform/RadioGroup.h"
@@ -30,7 +31,6 @@ class TestNetJoin : public QObject, public NetWindowPeers {
 
     void Begin()
     {
-        ClientMode = 0;
         fx = std::make_unique<GameFixture>();
         fx->form->muteCheck->setChecked(true);
         QTest::mouseClick(fx->form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
@@ -77,6 +77,38 @@ private slots:
     }
 
     void cleanup() { Reset(); }
+
+    void aPeersThrowShowsAndIsScoredAfterAThrowHere()
+    {
+        // A peer's dice show at once; the turn line keeps this machine's own count of throws, and after a throw here a cell scores the dice that arrived last.
+        QVERIFY(Serve());
+        QTcpSocket *peer = Join();
+        fx->create("2", "0");
+        QCOMPARE(TakeOne(peer).ToWire(), AskRecord().ToWire());
+        SendRecord(peer, CountRequestRecord());
+        TakeOne(peer); // the counts
+        const QString name = fx->cell(2, 0).trimmed();
+        const QString before = name + QStringLiteral(": throw 1 of 3. Press Throw to throw the dice.");
+        QTRY_COMPARE(fx->form->Prompt->Line->text(), before);
+
+        const int sixes[5] = {6, 6, 6, 6, 6};
+        SendRecord(peer, DiceRecord(sixes));
+        QVERIFY(WaitFor([&] { return theGame().die(0) == 6; }));
+        QCOMPARE(fx->form->Prompt->Line->text(), before);
+        fx->press(2, 6); // no throw here yet: the sheet takes nothing
+        QCOMPARE(fx->cell(2, 6).trimmed(), QString());
+
+        fx->throwDice();
+        TakeOne(peer); // our throw goes out
+        const QString after = name + QStringLiteral(": throw 1 of 3. Click the dice to throw again, or a cell to score.");
+        QTRY_COMPARE(fx->form->Prompt->Line->text(), after);
+        const int fives[5] = {5, 5, 5, 5, 5};
+        SendRecord(peer, DiceRecord(fives));
+        QVERIFY(WaitFor([&] { return theGame().die(0) == 5; }));
+        QCOMPARE(fx->form->Prompt->Line->text(), after);
+        fx->press(2, 5);
+        QCOMPARE(fx->cell(2, 5).trimmed(), QStringLiteral("25"));
+    }
 
     void lateClientIsAskedToJoin()
     {
@@ -168,7 +200,6 @@ private slots:
         const int serverPort = rawServer->serverPort();
         Reset();
 
-        ClientMode = 0;
         fx = std::make_unique<GameFixture>();
         QVERIFY(fx->form->Keeper->Btn_Continue->isVisible());
         QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
@@ -197,7 +228,6 @@ private slots:
         const QString entered = fx->cell(2, 14);
         Reset();
 
-        ClientMode = 0;
         fx = std::make_unique<GameFixture>();
         QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
         QCOMPARE(fx->form->setupPanel->PlayMode->itemIndex(), 1);
@@ -228,7 +258,9 @@ private slots:
         fx->create("1", "0");
         TakeOne(bob);
         TakeOne(quiet); // the ask of the game
-        gameState().MyNickname = QStringLiteral("Srv");
+        // A second Create keeps serving under the name typed now.
+        Panel()->EditNickname->setText(QStringLiteral("Srv"));
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
         SendRecord(bob, ChatFrom("Bob", "hello", 1)); // its last words name it
         bob->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));

@@ -90,7 +90,6 @@ class TestNetWindow : public QObject, public NetWindowPeers {
 private slots:
     void init()
     {
-        ClientMode = 0;
         Settings::waitForStores();
         QFile::remove(Settings::filePath()); // no choices of an earlier test
         fx = std::make_unique<GameFixture>();
@@ -208,7 +207,7 @@ private slots:
         QCOMPARE(fx->messages.texts, QStringList());
         QCOMPARE(gameState().MyId, 0);
         QVERIFY(Snapshot() == before);
-        QVERIFY(Panel()->ServerSocket1->Active());
+        QVERIFY(Panel()->session()->serverSocket()->Active());
         // The place those clicks named takes an entry when the user presses it.
         QTest::mousePress(fx->form->sheetView->viewport(), Qt::LeftButton, {}, QPoint(180, 60));
         QVERIFY(!(Snapshot() == before));
@@ -262,7 +261,9 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Chat"));
         QVERIFY(chat->Memo->toPlainText().endsWith(QStringLiteral("Ann: hi there\nAnn: you there?")));
 
-        gameState().MyNickname = QStringLiteral("Srv");
+        // A second Create keeps serving under the name typed now.
+        Panel()->EditNickname->setText(QStringLiteral("Srv"));
+        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
         QTest::keyClicks(chat->Line, QStringLiteral("yes"));
         QTest::mouseClick(chat->Send, Qt::LeftButton);
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("yes", "Srv").ToWire());
@@ -339,6 +340,7 @@ private slots:
         QFETCH(bool, windowServes);
         QTcpSocket *peer = nullptr;
         int peerId = 0;
+        Panel()->EditNickname->setText(QStringLiteral("Bob"));
         if (windowServes) {
             QVERIFY(Serve());
             peer = Join();
@@ -349,8 +351,6 @@ private slots:
             SendRecord(peer, IdRecord(YourIdIsCommand, 4));
             QVERIFY(WaitFor([&] { return gameState().MyId == 4; }));
         }
-        Panel()->EditNickname->setText(QStringLiteral("Bob"));
-        gameState().MyNickname = QStringLiteral("Bob");
         const int dice[5] = {1, 2, 3, 4, 5};
         SendRecord(peer, DiceRecord(dice));
         SendRecord(peer, ChatFrom("Ann", "hello?", peerId, windowServes ? "   " : ""));
@@ -392,9 +392,9 @@ private slots:
     {
         // On the panel Enter sends the chat line as Send does; the line sent stays, selected, and the next one
         // typed replaces it.
+        Panel()->EditNickname->setText(QStringLiteral("Srv"));
         QVERIFY(Serve());
         QTcpSocket *a = Join();
-        gameState().MyNickname = QStringLiteral("Srv");
         Panel()->Edit1->clear();
         QTest::keyClicks(Panel()->Edit1, QStringLiteral("one"));
         QTest::keyClick(Panel()->Edit1, Qt::Key_Return);
@@ -477,7 +477,10 @@ private slots:
         }
         ChooseRole(0);
         Panel()->EditNickname->setText(QStringLiteral("Zed"));
-        Panel()->EditPORT->setText(QString::number(FreePort()));
+        // A port taken already: the start fails, and what it started with is still kept.
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+        Panel()->EditPORT->setText(QString::number(taken.serverPort()));
         const QString port = Panel()->EditPORT->text();
         QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
         Settings::waitForStores();
@@ -493,11 +496,10 @@ private slots:
         QVERIFY(Settings::store({{QStringLiteral("NetworkNickname"), QStringLiteral("Zed")}}));
 
         fx.reset();
-        ClientMode = 1;
         fx = std::make_unique<GameFixture>();
         QTest::mouseClick(fx->form->setupPanel->PlayMode->item(1), Qt::LeftButton);
         QCOMPARE(fx->form->setupPanel->Modus->itemIndex(), 0);
-        QCOMPARE(ClientMode, 0);
+        QCOMPARE(Panel()->session()->role(), NetworkSession::Role::Server);
         QCOMPARE(Panel()->EditNickname->text(), QStringLiteral("Zed"));
         QCOMPARE(Panel()->EditPORT->text(), port);
         QVERIFY(!Panel()->isHidden());

@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/modules/SocketErrors.h"
 #include "players/SetupPanel.h"
+#include "rules/Game.h"
 #include "rules/GameState.h"
 
 #include <QCheckBox>
@@ -43,6 +44,7 @@ class TestNetwork : public QObject {
 
     NetworkPanel *frame = nullptr;
     FakePlayHost *host = nullptr;
+    int peerDice = 0; // the peer's throws the game showed
     QStringList messages;
     std::function<void(const QString &)> onMessage;
     int port = 0;
@@ -56,15 +58,16 @@ class TestNetwork : public QObject {
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
 
-    // The panel serves on a free port.
+    // The panel's session serves on a port the system picks.
     bool StartServer()
     {
-        ClientMode = 0;
-        port = FreePort();
-        frame->EditPORT->setText(QString::number(port));
-        frame->StartClick();
-        return frame->ServerSocket1->Active();
+        frame->session()->setRole(NetworkSession::Role::Server);
+        frame->session()->start(frame->EditNickname->text(), QString(), 0);
+        port = frame->session()->listeningPort();
+        return frame->session()->serverSocket()->Active() && port > 0;
     }
+
+    void SetMode(int mode) { frame->session()->setRole(mode == 0 ? NetworkSession::Role::Server : NetworkSession::Role::Client); }
 
     // A raw client joins the panel's server and takes its identifier record.
     QTcpSocket *Join(TPlayInfo *identifier = nullptr)
@@ -86,7 +89,7 @@ class TestNetwork : public QObject {
             if (!rawServer->listen(QHostAddress::Any, 0))
                 return false;
         }
-        ClientMode = 1;
+        SetMode(1);
         frame->EditIP->setText(address);
         frame->EditPORT->setText(QString::number(rawServer->serverPort()));
         frame->StartClick();
@@ -100,11 +103,12 @@ private slots:
     void init()
     {
         resetGameState();
-        ClientMode = 0;
         messages.clear();
         host = new FakePlayHost;
         frame = new NetworkPanel;
-        frame->SetPlayHost(host);
+        frame->session()->setHost(host);
+        peerDice = 0;
+        connect(&theGame(), &GameEvents::peerDiceShown, frame, [this] { ++peerDice; });
         SetMessageHandler([this](const QString &text) {
             messages << text;
             if (onMessage)
@@ -173,8 +177,8 @@ private slots:
         Join();
         frame->EditNickname->setText(QStringLiteral("Renamed"));
         frame->StartClick();
-        QVERIFY(frame->ServerSocket1->Active());
-        QCOMPARE(frame->ServerSocket1->ActiveConnections(), 2);
+        QVERIFY(frame->session()->serverSocket()->Active());
+        QCOMPARE(frame->session()->serverSocket()->ActiveConnections(), 2);
         QCOMPARE(gameState().MyNickname, QStringLiteral("Renamed"));
         TPlayInfo id;
         Join(&id);
@@ -198,12 +202,12 @@ private slots:
         // A port that is no whole number from 1 to 65535 gives a clear message and opens nothing.
         QFETCH(int, mode);
         QFETCH(QString, portText);
-        ClientMode = mode;
+        SetMode(mode);
         frame->EditPORT->setText(portText);
         QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Please enter a port number from 1 to 65535!")});
-        QVERIFY(!frame->ServerSocket1->Active());
-        QVERIFY(!frame->ClientSocket1->Active());
+        QVERIFY(!frame->session()->serverSocket()->Active());
+        QVERIFY(!frame->session()->clientSocket()->Active());
         QVERIFY(!gameState().IsServer);
         QCOMPARE(gameState().MyNickname, QString());
     }
@@ -213,13 +217,13 @@ private slots:
         // A port another program listens on gives the reason in a message, and the machine is no server.
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::Any, 0));
-        ClientMode = 0;
+        SetMode(0);
         frame->EditPORT->setText(QString::number(other.serverPort()));
         QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(QStringLiteral("Cannot listen on port %1").arg(other.serverPort())),
                  qPrintable(messages.first()));
-        QVERIFY(!frame->ServerSocket1->Active());
+        QVERIFY(!frame->session()->serverSocket()->Active());
         QVERIFY(!gameState().IsServer);
     }
 
@@ -235,27 +239,26 @@ private slots:
         // Until the first Create or Connect the sockets hold nothing, yet the client's connection is there, unconnected.
         // Without the network module Create or Connect names the missing file and opens nothing; with it back the same panel opens.
         QFETCH(int, mode);
-        TSocketConnection *unopened = frame->ClientSocket1->Socket();
+        TSocketConnection *unopened = frame->session()->clientSocket()->Socket();
         QVERIFY(unopened);
         QVERIFY(!unopened->Connected());
         QCOMPARE(unopened->SendBuf("x", 1), 0);
-        QCOMPARE(frame->ServerSocket1->ActiveConnections(), 0);
+        QCOMPARE(frame->session()->serverSocket()->ActiveConnections(), 0);
         QVERIFY(!frame->HasConnection());
 
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
         SetModuleFolder(empty.path());
         const auto restore = qScopeGuard([] { SetModuleFolder(QString()); });
-        ClientMode = mode;
-        frame->EditPORT->setText(QString::number(FreePort()));
+        SetMode(mode); // the port is never reached: the sockets cannot be loaded
         QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(QStringLiteral("The network part of Dobrant could not be loaded: "))
                      && messages.first().contains(empty.filePath(QStringLiteral("dobrant_net.so"))),
                  qPrintable(messages.first()));
-        QVERIFY(!frame->ServerSocket1->Active());
-        QVERIFY(!frame->ClientSocket1->Active());
-        QVERIFY(!frame->ClientSocket1->Socket()->Connected());
+        QVERIFY(!frame->session()->serverSocket()->Active());
+        QVERIFY(!frame->session()->clientSocket()->Active());
+        QVERIFY(!frame->session()->clientSocket()->Socket()->Connected());
         QVERIFY(!gameState().IsServer);
         QCOMPARE(gameState().MyNickname, QString());
         frame->SB_ExitClick();
@@ -274,7 +277,7 @@ private slots:
         QTcpSocket *a = Join();
         QTcpSocket *b = Join();
 
-        frame->SendAskToAll();
+        frame->session()->sendAskToAll();
         QCOMPARE(TakeOne(a).ToWire(), AskRecord().ToWire());
         QCOMPARE(TakeOne(b).ToWire(), AskRecord().ToWire());
 
@@ -291,7 +294,7 @@ private slots:
         gameState().Dice[0] = 6;
         for (int die = 1; die < 5; ++die)
             gameState().Dice[die] = die;
-        frame->BroadcastDice();
+        frame->session()->sendDice(theGame().dice());
         QVERIFY(TakeOne(b).HasDice());
 
         // A server takes no counts from anyone.
@@ -350,11 +353,11 @@ private slots:
         QTcpSocket *b = Join();
         const int first[5] = {1, 1, 1, 1, 1};
         std::copy(first, first + 5, gameState().Dice);
-        frame->BroadcastDice(); // not a network game yet
+        frame->session()->sendDice(theGame().dice()); // not a network game yet
         gameState().NetworkGame = 1;
         const int dice[5] = {6, 5, 4, 3, 2};
         std::copy(dice, dice + 5, gameState().Dice);
-        frame->BroadcastDice();
+        frame->session()->sendDice(theGame().dice());
         QCOMPARE(TakeOne(a).ToWire(), DiceRecord(dice).ToWire());
         QCOMPARE(TakeOne(b).ToWire(), DiceRecord(dice).ToWire());
     }
@@ -370,12 +373,12 @@ private slots:
         SendRecord(serverSide, ChatFrom(QStringLiteral("s"), QStringLiteral("m1"), 99, ""));
         QVERIFY(WaitFor([&] { return Memo().contains(QStringLiteral("s: m1")); }));
         QCOMPARE(gameState().Dice[0], 0);
-        QCOMPARE(host->bitmapLoads, 0);
+        QCOMPARE(peerDice, 0);
 
         gameState().NetworkGame = 1;
         const int mine[5] = {2, 2, 3, 3, 3};
         std::copy(mine, mine + 5, gameState().Dice);
-        frame->BroadcastDice();
+        frame->session()->sendDice(theGame().dice());
         QCOMPARE(TakeOne(serverSide).ToWire(), DiceRecord(mine).ToWire());
 
         const int seven[5] = {7, 1, 1, 1, 1};
@@ -384,7 +387,7 @@ private slots:
         SendRecord(serverSide, DiceRecord(seven));
         SendRecord(serverSide, DiceRecord(zero));
         SendRecord(serverSide, DiceRecord(good));
-        QVERIFY(WaitFor([&] { return host->bitmapLoads == 1; }));
+        QVERIFY(WaitFor([&] { return peerDice == 1; }));
         QCOMPARE(std::vector<int>(gameState().Dice, gameState().Dice + 5), std::vector<int>(good, good + 5));
         QCOMPARE(std::vector<int>(gameState().FaceCounts, gameState().FaceCounts + 6),
                  (std::vector<int>{0, 0, 0, 3, 1, 1}));
@@ -450,7 +453,7 @@ private slots:
         frame->CheckEnableChat->setChecked(false);
         SendRecord(a, ChatFrom("Ann", "quiet", 1));
         SendRecord(a, ChatFrom("Ann", "still quiet", 1));
-        QVERIFY(WaitFor([&] { return frame->ServerSocket1->Connections(0)->ReceiveLength() == 0; }));
+        QVERIFY(WaitFor([&] { return frame->session()->serverSocket()->Connections(0)->ReceiveLength() == 0; }));
         frame->Edit1->setText(QStringLiteral("marker"));
         frame->BtnSendClick();
         QCOMPARE(TakeOne(b).Text(), QStringLiteral("marker"));
@@ -521,7 +524,8 @@ private slots:
     {
         // "WhatIsYourId:: " comes back to the server as "MyIdIs:: " with this machine's identifier, the rest as received.
         QVERIFY(ConnectPanel());
-        gameState().MyId = 4;
+        SendRecord(serverSide, IdentifierRecord(4, 0));
+        QVERIFY(WaitFor([&] { return frame->session()->myId() == 4; }));
         TPlayInfo question = ChatFrom("Srv", "q", 0, WhatIsYourIdCommand);
         question.SetClickX(77);
         SendRecord(serverSide, question);
@@ -536,7 +540,7 @@ private slots:
         // Each record arrives split at a different byte, its head in the same write as the previous tail; every one is handled, in order, once whole.
         QVERIFY(ConnectPanel());
         frame->CheckEnableChat->setChecked(true);
-        TSocketConnection *mine = frame->ClientSocket1->Socket();
+        TSocketConnection *mine = frame->session()->clientSocket()->Socket();
         QByteArray carry;
         for (int k = 1; k < TPlayInfo::Size; ++k) {
             const QByteArray wire = ChatFrom("n", QString::number(k), 1).ToWire();
@@ -579,7 +583,7 @@ private slots:
         // Records that arrive while a record's message box is open stay in the socket, unread, and are handled in order once it closes; boxes never stack.
         QVERIFY(ConnectPanel());
         frame->CheckEnableChat->setChecked(true);
-        TSocketConnection *mine = frame->ClientSocket1->Socket();
+        TSocketConnection *mine = frame->session()->clientSocket()->Socket();
         TPlayInfo bad;
         bad.SetTextBytes("ThePlayersAre:x");
         int depth = 0;
@@ -641,7 +645,7 @@ private slots:
         gameState().NetworkGame = 1;
         const int dice[5] = {1, 2, 3, 4, 5};
         std::copy(dice, dice + 5, gameState().Dice);
-        frame->BroadcastDice();
+        frame->session()->sendDice(theGame().dice());
         QCOMPARE(TakeOne(reader).ToWire(), DiceRecord(dice).ToWire());
         QVERIFY(messages.isEmpty());
     }
@@ -680,7 +684,7 @@ private slots:
         frame->SB_Connect->setChecked(true);
         frame->BtnSend->setEnabled(true);
         int code = info.code;
-        frame->ClientSocket1Error(frame->ClientSocket1->Socket(), info.kind, code);
+        frame->session()->clientSocket()->OnError(frame->session()->clientSocket()->Socket(), info.kind, code);
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(code, 0);
         QVERIFY(!frame->SB_Connect->isChecked());
@@ -709,7 +713,7 @@ private slots:
         QFETCH(TErrorEvent, kind);
         QFETCH(int, code);
         QFETCH(QString, message);
-        frame->ServerSocket1ClientError(nullptr, kind, code);
+        frame->session()->serverSocket()->OnClientError(nullptr, kind, code);
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(code, 0);
     }
@@ -717,14 +721,15 @@ private slots:
     void refusedConnectionOverLoopback()
     {
         // Connecting where nobody listens says "The Server don't respond!" and leaves the client idle, ready to try again.
-        ClientMode = 1;
-        frame->EditPORT->setText(QString::number(FreePort()));
+        SetMode(1);
+        QTcpSocket holder;
+        frame->EditPORT->setText(QString::number(RefusingPort(holder)));
         frame->SB_Connect->setChecked(true);
         QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return !messages.isEmpty(); }));
         QCOMPARE(messages, QStringList{"The Server don't respond!"});
         QVERIFY(!frame->SB_Connect->isChecked());
-        QVERIFY(!frame->ClientSocket1->Active());
+        QVERIFY(!frame->session()->clientSocket()->Active());
         QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return messages.size() == 2; }));
     }
@@ -755,8 +760,8 @@ private slots:
         QVERIFY(!frame->CheckEnableChat->isHidden());
 
         QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
-        QVERIFY(!frame->ClientSocket1->Active());
-        QVERIFY(frame->ClientSocket1->Address.isEmpty());
+        QVERIFY(!frame->session()->clientSocket()->Active());
+        QVERIFY(frame->session()->clientSocket()->Address.isEmpty());
         QCOMPARE(frame->PanelText(0), QStringLiteral("Disconnect"));
         QVERIFY(WaitFor([&] { return serverSide->state() == QAbstractSocket::UnconnectedState; }));
         delete serverSide;
@@ -779,7 +784,7 @@ private slots:
         QVERIFY(StartServer());
         QTcpSocket *a = Join();
         frame->SB_ExitClick();
-        QVERIFY(!frame->ServerSocket1->Active());
+        QVERIFY(!frame->session()->serverSocket()->Active());
         QVERIFY(!gameState().IsServer);
         QCOMPARE(frame->PanelText(0), QStringLiteral("Disconnect"));
         QVERIFY(WaitFor([&] { return a->state() == QAbstractSocket::UnconnectedState; }));
@@ -791,7 +796,7 @@ private slots:
         QVERIFY(WaitFor([&] { return host->gamesCreated == 1; }));
         const int dice[5] = {1, 2, 3, 4, 5};
         std::copy(dice, dice + 5, gameState().Dice);
-        frame->BroadcastDice();
+        frame->session()->sendDice(theGame().dice());
         QCOMPARE(TakeOne(serverSide).ToWire(), DiceRecord(dice).ToWire());
     }
 };

@@ -84,7 +84,6 @@ private slots:
 
     void init()
     {
-        ClientMode = 0;
         messages.clear();
     }
 
@@ -191,7 +190,7 @@ private slots:
         }
         QCOMPARE(frame->NamesTable1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(frame->NamesTable2->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-        QCOMPARE(ClientMode, 0);
+        QVERIFY(frame->networkPanel->session()->serverRole());
         QCOMPARE(frame->RenamingComputer, 0);
     }
 
@@ -560,7 +559,7 @@ private slots:
         setSeatControlsExpected(!networkSetUp);
         // The panel and the role stay as they were; only Local Play hides the panel.
         QCOMPARE(frame->networkPanel->isVisible(), networkSetUp);
-        QCOMPARE(ClientMode, 0);
+        QVERIFY(frame->networkPanel->session()->serverRole());
         QCOMPARE(frame->Modus->itemIndex(), 0);
     }
 
@@ -577,7 +576,7 @@ private slots:
 
     void networkRole()
     {
-        // The role sets ClientMode, shows the panel with its button caption and unlocks the seats only for a server.
+        // The role sets the session's role, shows the panel with its button caption and unlocks the seats only for a server.
         QFETCH(int, item);
         QFETCH(int, clientMode);
         QFETCH(QString, caption);
@@ -588,7 +587,7 @@ private slots:
 
         // Straight from LAN Play.
         QTest::mouseClick(frame->Modus->item(item), Qt::LeftButton);
-        QCOMPARE(ClientMode, clientMode);
+        QCOMPARE(frame->networkPanel->session()->serverRole() ? 0 : 1, clientMode);
         QVERIFY(frame->networkPanel->isVisible());
         QCOMPARE(frame->networkPanel->ServerStart->text(), caption);
         QCOMPARE(frame->networkPanel->EditIP->isHidden(), item == 0);
@@ -598,7 +597,7 @@ private slots:
         QTest::mouseClick(frame->Modus->item(0), Qt::LeftButton);
         QVERIFY(frame->networkPanel->EditIP->isHidden());
         QTest::mouseClick(frame->Modus->item(item), Qt::LeftButton);
-        QCOMPARE(ClientMode, clientMode);
+        QCOMPARE(frame->networkPanel->session()->serverRole() ? 0 : 1, clientMode);
         QCOMPARE(frame->networkPanel->ServerStart->text(), caption);
         QCOMPARE(frame->networkPanel->EditIP->isHidden(), item == 0);
         if (item == 1)

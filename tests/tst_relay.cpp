@@ -681,8 +681,8 @@ private slots:
         QCOMPARE(fx.messages.take(), QStringList{text});
         QVERIFY(text.contains(Settings::filePath()));
         QVERIFY(!text.contains(QLatin1String("Secret")));
-        QVERIFY(!panel->ClientSocket1->Active());
-        QVERIFY(!panel->ServerSocket1->Active());
+        QVERIFY(!panel->session()->clientSocket()->Active());
+        QVERIFY(!panel->session()->serverSocket()->Active());
         QVERIFY(!panel->BtnSend->isEnabled());
     }
 
@@ -1078,7 +1078,7 @@ private slots:
         SetupPanel *setUp = fx.form->setupPanel;
         QCOMPARE(setUp->PlayMode->itemIndex(), 2);
         QCOMPARE(setUp->Modus->itemIndex(), 1);
-        QCOMPARE(ClientMode, 1);
+        QCOMPARE(setUp->networkPanel->session()->role(), NetworkSession::Role::Client);
         QCOMPARE(setUp->networkPanel->EditInviteCode->text(), QStringLiteral("K7QM-2XPD-9RVA-H4TN"));
         QVERIFY(!setUp->networkPanel->EditInviteCode->isReadOnly());
         QDir(SavedGameFile::defaultFolder()).removeRecursively();

@@ -5,6 +5,7 @@
 
 #include "net/PlayHost.h"
 #include "net/NetworkPanel.h"
+#include "rules/Game.h"
 #include "rules/GameState.h"
 
 #include <QCoreApplication>
@@ -32,17 +33,19 @@ struct BenchHost : PlayHost {
     std::vector<qint64> shown;
     qint64 shownCount = 0;
     bool keepTimes = false;
+    QObject context; // ends the watch below with the host
+    BenchHost()
+    {
+        // A peer's dice are shown when the game says so.
+        QObject::connect(&theGame(), &GameEvents::peerDiceShown, &context, [this] {
+            ++shownCount;
+            if (keepTimes)
+                shown.push_back(NowNs());
+        });
+    }
     QString HumansText() const override { return QStringLiteral("2"); }
     QString ComputersText() const override { return QStringLiteral("3"); }
-    void SetHumansText(const QString &) override {}
-    void SetComputersText(const QString &) override {}
-    void CreateGame() override {}
-    void LoadBitmaps() override
-    {
-        ++shownCount;
-        if (keepTimes)
-            shown.push_back(NowNs());
-    }
+    void CreateNetworkGame(int, int) override {}
 };
 
 inline void Spin(int ms)
@@ -85,9 +88,9 @@ inline int PrintShownUntilServerLeaves(NetworkPanel &frame, const BenchHost &hos
     bool wasConnected = false;
     SpinUntil(
         [&] {
-            if (frame.ClientSocket1->Socket()->Connected())
+            if (frame.session()->clientSocket()->Socket()->Connected())
                 wasConnected = true;
-            return wasConnected && !frame.ClientSocket1->Active();
+            return wasConnected && !frame.session()->clientSocket()->Active();
         },
         600000);
     for (qint64 t : host.shown)
@@ -103,11 +106,11 @@ inline int ThrowToClients(NetworkPanel &frame, std::vector<QProcess *> &children
                           const QString &heading)
 {
     const int clients = int(children.size());
-    if (!SpinUntil([&] { return frame.ServerSocket1->ActiveConnections() == clients; }, connectMs)) {
-        std::fprintf(stderr, "only %d clients connected\n", frame.ServerSocket1->ActiveConnections());
+    if (!SpinUntil([&] { return frame.session()->serverSocket()->ActiveConnections() == clients; }, connectMs)) {
+        std::fprintf(stderr, "only %d clients connected\n", frame.session()->serverSocket()->ActiveConnections());
         return 1;
     }
-    frame.SendAskToAll();
+    frame.session()->sendAskToAll();
     Spin(1000);
 
     std::mt19937 rng(11);
@@ -117,7 +120,7 @@ inline int ThrowToClients(NetworkPanel &frame, std::vector<QProcess *> &children
         for (int &d : gameState().Dice)
             d = face(rng);
         thrown.push_back(NowNs());
-        frame.BroadcastDice();
+        frame.session()->sendDice(theGame().dice());
         Spin(15);
     }
     Spin(settleMs);

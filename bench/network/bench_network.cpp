@@ -35,7 +35,6 @@
 #include <random>
 #include <vector>
 
-int ClientMode = 0; // normally the set-up frame's; the panel only reads it
 
 namespace {
 
@@ -59,7 +58,7 @@ int Dispatch(qint64 records)
 {
     BenchHost host;
     NetworkPanel frame;
-    frame.SetPlayHost(&host);
+    frame.session()->setHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "message: %s\n", qPrintable(t)); });
     gameState().NetworkGame = 1;
     std::mt19937 rng(7);
@@ -76,7 +75,7 @@ int Dispatch(qint64 records)
     while (fed < records) {
         for (qsizetype at = 0; at < block.size(); at += piece) {
             memory.Deliver(block.constData() + at, std::min(piece, block.size() - at));
-            frame.SocketRead(&memory);
+            frame.session()->socketRead(&memory);
         }
         fed += 1000;
     }
@@ -91,7 +90,7 @@ int Dispatch(qint64 records)
     const int tcpRecords = int(std::min<qint64>(records, 200000));
     QTcpServer raw;
     raw.listen(QHostAddress::LocalHost, 0);
-    ClientMode = 1;
+    frame.session()->setRole(NetworkSession::Role::Client);
     frame.EditIP->setText(QStringLiteral("127.0.0.1"));
     frame.EditPORT->setText(QString::number(raw.serverPort()));
     frame.StartClick();
@@ -123,9 +122,9 @@ int Client(int port)
     host.keepTimes = true;
     host.shown.reserve(100000);
     NetworkPanel frame;
-    frame.SetPlayHost(&host);
+    frame.session()->setHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
-    ClientMode = 1;
+    frame.session()->setRole(NetworkSession::Role::Client);
     frame.EditIP->setText(QStringLiteral("127.0.0.1"));
     frame.EditPORT->setText(QString::number(port));
     frame.StartClick();
@@ -136,18 +135,12 @@ int Latency(int clients, int throws)
 {
     BenchHost host;
     NetworkPanel frame;
-    frame.SetPlayHost(&host);
+    frame.session()->setHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "server message: %s\n", qPrintable(t)); });
 
-    int port = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-    }
-    ClientMode = 0;
-    frame.EditPORT->setText(QString::number(port));
-    frame.StartClick();
+    // The server listens on a port the system picks and tells it its clients.
+    frame.session()->start(frame.EditNickname->text(), QString(), 0);
+    const int port = frame.session()->listeningPort();
 
     std::vector<QProcess *> children;
     for (int i = 0; i < clients; ++i) {

@@ -46,7 +46,6 @@
 #include <random>
 #include <vector>
 
-int ClientMode = 0; // normally the set-up frame's; the panel only reads it
 
 namespace {
 
@@ -113,7 +112,7 @@ struct Broker {
 // A panel as a relay server; returns its invite code.
 QString Serve(NetworkPanel &frame)
 {
-    ClientMode = 0;
+    frame.session()->setRole(NetworkSession::Role::Server);
     frame.ShowInternetPlay(true);
     frame.StartClick();
     return frame.EditInviteCode->text();
@@ -121,7 +120,7 @@ QString Serve(NetworkPanel &frame)
 
 void Join(NetworkPanel &frame, const QString &code)
 {
-    ClientMode = 1;
+    frame.session()->setRole(NetworkSession::Role::Client);
     frame.ShowInternetPlay(true);
     frame.EditInviteCode->setText(code);
     frame.StartClick();
@@ -133,7 +132,7 @@ int Client(const QString &code)
     host.keepTimes = true;
     host.shown.reserve(100000);
     NetworkPanel frame;
-    frame.SetPlayHost(&host);
+    frame.session()->setHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
     Join(frame, code);
     return PrintShownUntilServerLeaves(frame, host);
@@ -147,7 +146,7 @@ int Latency(int clients, int throws)
     Settings::SetSettingsFile(broker.settings);
     BenchHost host;
     NetworkPanel frame;
-    frame.SetPlayHost(&host);
+    frame.session()->setHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "server message: %s\n", qPrintable(t)); });
     const QString code = Serve(frame);
 
@@ -186,10 +185,10 @@ int Records(int records)
     server.Open();
     BenchHost host;
     NetworkPanel frame;
-    frame.SetPlayHost(&host);
+    frame.session()->setHost(&host);
     gameState().NetworkGame = 1;
     Join(frame, code);
-    if (!SpinUntil([&] { return server.ActiveConnections() == 1 && frame.ClientSocket1->Socket()->Connected(); }, 30000))
+    if (!SpinUntil([&] { return server.ActiveConnections() == 1 && frame.session()->clientSocket()->Socket()->Connected(); }, 30000))
         return 1;
     int dice[5] = {1, 2, 3, 4, 5};
     const QByteArray record = DiceRecord(dice).ToWire();
@@ -226,7 +225,7 @@ int Flood(int megabytes)
     SetMessageHandler([&](const QString &) { ++boxes; });
     BenchHost host;
     NetworkPanel frame;
-    frame.SetPlayHost(&host);
+    frame.session()->setHost(&host);
     const QString code = Serve(frame);
     const QByteArray canonical = InviteCode::Canonical(code).toUtf8();
     Spin(1000);
@@ -257,7 +256,7 @@ int Flood(int megabytes)
     std::printf("    the server read %.0f MB in all\n", (ReadBytes() - readStart) / 1048576.0);
     std::printf("    server RSS %ld kB at the start, peak %ld kB (+%.1f MiB); %d boxes, %d new memo lines, %d clients\n",
                 rssStart, peak, (peak - rssStart) / 1024.0, boxes,
-                frame.TalkMemo->document()->blockCount() - memoBefore, frame.ServerSocket1->ActiveConnections());
+                frame.TalkMemo->document()->blockCount() - memoBefore, frame.session()->serverSocket()->ActiveConnections());
     return 0;
 }
 

@@ -190,6 +190,7 @@ public:
     }
 
     bool Active() const override { return m_server->isListening(); }
+    int ListeningPort() const override { return m_server->serverPort(); }
 
     bool Listen(int port, QString *reason) override
     {

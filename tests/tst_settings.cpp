@@ -455,12 +455,17 @@ void TestSettings::testScoreBoardAgainstARealServer()
     QTemporaryDir root;
     QDir(root.path()).mkdir(QStringLiteral("dobran"));
     QFile(root.filePath(QStringLiteral("dobran/dobran_data_file.txt"))).open(QIODevice::WriteOnly);
-    const int port = FreePort();
     QProcess server;
+    server.setStandardErrorFile(QProcess::nullDevice());
     server.start(QStringLiteral("/usr/bin/python3"),
-                 {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftp_server.py"),
-                  QString::number(port), root.path(), QStringLiteral("dobrant"), QStringLiteral("s3cret-Pa55")});
-    QVERIFY(server.waitForStarted(5000) && WaitForPort(port, server));
+                 {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftp_server.py"), QStringLiteral("0"),
+                  root.path(), QStringLiteral("dobrant"), QStringLiteral("s3cret-Pa55")});
+    QByteArray said;
+    const int port = server.waitForStarted(5000)
+                         ? ReadReportedPort(server, QRegularExpression(QStringLiteral("^port (\\d+)$"), QRegularExpression::MultilineOption), &said)
+                         : 0;
+    QVERIFY2(port != 0 && WaitForPort(port, server),
+             qPrintable(QStringLiteral("the FTP server did not start (Debian package python3-pyftpdlib): ") + QString::fromUtf8(said)));
 
     SettingsWindow window;
     window.show();

@@ -32,8 +32,9 @@ namespace {
 const QString User = QStringLiteral("dobrant");
 const QString Password = QStringLiteral("s3cret-Pa55");
 
-// A real FTP server on a free loopback port, serving a temporary root that
-// holds the score board's "dobran" folder. Stopped with the fixture.
+// A real FTP server on a loopback port it picks itself, serving a temporary
+// root that holds the score board's "dobran" folder. Stopped with the
+// fixture; started again, it may listen on another port.
 class FtpServer {
 public:
     QTemporaryDir root;
@@ -43,37 +44,29 @@ public:
     QStringList options;       // of tests/ftp_server.py: --no-active, --delay S, --throttle B
     bool writable = true;
 
-    FtpServer()
-    {
-        QDir(root.path()).mkdir(QStringLiteral("dobran"));
-        port = FreePort();
-    }
+    FtpServer() { QDir(root.path()).mkdir(QStringLiteral("dobran")); }
     ~FtpServer() { stop(); }
 
     bool start()
     {
         m_process = std::make_unique<QProcess>();
-        m_process->setStandardOutputFile(QProcess::nullDevice());
         m_process->setStandardErrorFile(QProcess::nullDevice());
-        if (!options.isEmpty())
+        const QString scripts = qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/");
+        if (certFile.isEmpty())
             m_process->start(QStringLiteral("/usr/bin/python3"),
-                             QStringList{qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftp_server.py"),
-                                         QString::number(port), root.path(), User, password}
-                                 + options);
-        else if (certFile.isEmpty())
-            m_process->start(QStringLiteral("/usr/bin/python3"),
-                             QStringList{QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-                                         QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port),
-                                         QStringLiteral("-d"), root.path(), QStringLiteral("-u"), User,
-                                         QStringLiteral("-P"), password}
-                                 + (writable ? QStringList{QStringLiteral("-w")} : QStringList{}));
+                             QStringList{scripts + QStringLiteral("ftp_server.py"), QStringLiteral("0"), root.path(), User, password}
+                                 + options + (writable ? QStringList{} : QStringList{QStringLiteral("--read-only")}));
         else
             m_process->start(QStringLiteral("/usr/bin/python3"),
-                             {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftps_server.py"),
-                              QString::number(port), root.path(), User, password, certFile, keyFile});
+                             {scripts + QStringLiteral("ftps_server.py"), QStringLiteral("0"), root.path(), User, password,
+                              certFile, keyFile});
         if (!m_process->waitForStarted(5000))
             return false;
-        return WaitForPort(port, *m_process);
+        QByteArray said;
+        port = ReadReportedPort(*m_process, QRegularExpression(QStringLiteral("^port (\\d+)$"), QRegularExpression::MultilineOption), &said);
+        if (port == 0)
+            qWarning("the FTP server did not start: %s", said.constData());
+        return port != 0 && WaitForPort(port, *m_process);
     }
 
     void stop()
@@ -683,9 +676,10 @@ void TestUpload::failedUploadCanBeRetried()
     QVERIFY(!m_server->pictures().contains(PictureStoredName(m_big))); // a picture after the failing one
     QVERIFY(w->Btn_Upload->isEnabled());
 
-    if (cause == QStringLiteral("stopped"))
+    if (cause == QStringLiteral("stopped")) {
         QVERIFY(m_server->start());
-    else if (cause == QStringLiteral("password"))
+        writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner); // its new port
+    } else if (cause == QStringLiteral("password"))
         writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner);
     w->PictureEdits[1]->setText(m_face);
     m_messages.clear();

@@ -8,6 +8,9 @@
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -24,6 +27,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -183,6 +187,7 @@ private slots:
     void slowServerCancelledFromTheWindow_data();
     void slowServerCancelledFromTheWindow();
     void overallTimeLimit();
+    void quitWhileUploadingEndsTheUpload();
     void serverThatRenamesNothingOntoAFile();
     void interruptedPictureKeepsTheOldDataFile();
     void scoreBoardPage_data();
@@ -1014,6 +1019,26 @@ void TestUpload::overallTimeLimit()
     QCOMPARE(leftoverDataFiles(), QStringList{});
 }
 
+void TestUpload::quitWhileUploadingEndsTheUpload()
+{
+    // The program quits (its last window closed) while an upload waits on a server that answers 20 s late: the
+    // upload is cancelled and its window goes as the event loop ends, and the program exits at once and cleanly.
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--delay"), QStringLiteral("20")};
+    QVERIFY(server.start());
+    putOldDataFile(server);
+    writeSettingsFor(server);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--quit-while-uploading"), Settings::filePath()});
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray said = program.readAll();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, said.constData());
+    QVERIFY2(said.contains("sending\n") && said.contains("window gone\n"), said.constData());
+    QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+    QTRY_COMPARE(connectionsTo(server.port), 0);
+}
+
 void TestUpload::serverThatRenamesNothingOntoAFile()
 {
     // A server that renames nothing onto an existing file still gets the new data file, and a picture sent again.
@@ -1095,5 +1120,38 @@ void TestUpload::scoreBoardPage()
     }
 }
 
-QTEST_MAIN(TestUpload)
+// Started as: tst_upload --quit-while-uploading SETTINGS. A program whose one
+// window is closed while its upload window sends; says what is left of the
+// upload once the event loop has ended.
+int QuitWhileUploading(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Settings::SetSettingsFile(QString::fromLocal8Bit(argv[2]));
+    SetMessageHandler([](const QString &text) { std::printf("message: %s\n", qPrintable(text)); });
+    QWidget main; // closing the last window quits
+    main.show();
+    UploadWindow *upload = ShowUploadWindow(FinishedGameLink({QStringLiteral("Ana")}, {3}));
+    upload->DeleteWhenDone(); // as the game's own results window opens it
+    const QPointer<UploadWindow> watched(upload);
+    QTimer::singleShot(0, upload, [&] {
+        QTest::mouseClick(upload->Btn_Upload, Qt::LeftButton);
+        // Quit once the server holds the connection, its answers still to come.
+        const bool waiting = QTest::qWaitFor([&] { return connectionsTo(Settings::ScoreBoardFtpPort()) >= 1; }, 15000);
+        std::printf("%s\n", waiting && upload->sending() ? "sending" : "not sending");
+        main.close();
+    });
+    const int code = app.exec();
+    std::printf("%s\n", !watched ? "window gone" : watched->sending() ? "still sending" : "window left");
+    std::fflush(stdout);
+    return code;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--quit-while-uploading") == 0)
+        return QuitWhileUploading(argc, argv);
+    QApplication app(argc, argv);
+    TestUpload test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_upload.moc"

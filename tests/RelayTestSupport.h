@@ -123,6 +123,23 @@ struct TestBroker {
     ~TestBroker() { Stop(); }
 };
 
+// Empty when the broker and its tools are installed; else one line naming
+// what is missing and its Debian package.
+inline QString MissingBrokerTools(const QStringList &tools = {QStringLiteral("mosquitto"), QStringLiteral("mosquitto_passwd")})
+{
+    QStringList missing;
+    for (const QString &tool : tools) {
+        if (!QStandardPaths::findExecutable(tool).isEmpty()
+            || !QStandardPaths::findExecutable(tool, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin")}).isEmpty())
+            continue;
+        const QString package = tool == QLatin1String("mosquitto_sub") || tool == QLatin1String("mosquitto_pub")
+                                    ? QStringLiteral("mosquitto-clients")
+                                    : QStringLiteral("mosquitto");
+        missing << QStringLiteral("%1 (Debian package %2)").arg(tool, package);
+    }
+    return missing.isEmpty() ? QString() : QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "));
+}
+
 // A self-signed certificate for "localhost" (and 127.0.0.1), made with openssl.
 inline bool MakeCertificate(const QString &folder)
 {

@@ -374,6 +374,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(config.isValid());
+        const QString missing = MissingBrokerTools({QStringLiteral("mosquitto"), QStringLiteral("mosquitto_passwd"),
+                                                    QStringLiteral("mosquitto_sub"), QStringLiteral("mosquitto_pub")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         qputenv("DOBRANT_RELAY_KEEPALIVE", "5");
     }
 

@@ -420,6 +420,8 @@ void TestSettings::testRelayAgainstARealBroker()
     QFETCH(QString, password);
     QFETCH(bool, brokerUp);
     QFETCH(QString, expected);
+    const QString missing = MissingBrokerTools();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
     TestBroker broker;
     QProcess passwd;
     passwd.start(QStringLiteral("mosquitto_passwd"), {QStringLiteral("-b"), QStringLiteral("-c"),

@@ -43,6 +43,7 @@
 #include <chrono>
 #include <cstdio>
 #include <mosquitto.h>
+#include <sodium.h>
 #include <random>
 #include <vector>
 
@@ -321,6 +322,23 @@ int Derive(int rounds)
     std::sort(ms.begin(), ms.end());
     std::printf("(f) invite code to key and topics (Argon2id, interactive: 64 MiB, 2 passes), %d codes\n", rounds);
     std::printf("    median %.1f ms, worst %.1f ms\n", ms[ms.size() / 2], ms.back());
+    // The Argon2id step by itself, with the same limits: nearly all of the above.
+    std::vector<double> hashMs;
+    unsigned char key[32];
+    const unsigned char salt[crypto_pwhash_SALTBYTES] = {};
+    for (int i = 0; i < rounds; ++i) {
+        const QByteArray code = InviteCode::Canonical(InviteCode::Make()).toUtf8();
+        QElapsedTimer clock;
+        clock.start();
+        if (crypto_pwhash(key, sizeof key, code.constData(), quint64(code.size()), salt, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
+            != 0)
+            return 1;
+        hashMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(hashMs.begin(), hashMs.end());
+    std::printf("    of which crypto_pwhash (Argon2id13, OPSLIMIT/MEMLIMIT_INTERACTIVE) alone: median %.1f ms, worst %.1f ms\n",
+                hashMs[hashMs.size() / 2], hashMs.back());
     return 0;
 }
 

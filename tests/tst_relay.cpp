@@ -988,7 +988,8 @@ private slots:
         // A client process stopped for a minute (a laptop shut, a network
         // gone) is reported gone by its nickname; resumed, it joins again by
         // itself and is said to be back. Both sides keep the program's own
-        // keep-alive here, not the short one of the other tests.
+        // keep-alive here (20 s: the silent client is seen gone after some
+        // 40 s), not the short one of the other tests.
         const QByteArray shortKeepAlive = qgetenv("DOBRANT_RELAY_KEEPALIVE");
         qunsetenv("DOBRANT_RELAY_KEEPALIVE");
         const auto restore = qScopeGuard([&] { qputenv("DOBRANT_RELAY_KEEPALIVE", shortKeepAlive); });

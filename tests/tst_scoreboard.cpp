@@ -57,8 +57,11 @@ struct Server {
         const bool php = program == QLatin1String("php");
         process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
-        // php -S logs every request there: only what comes before its start line is read.
-        (php ? process->setStandardOutputFile(QProcess::nullDevice()) : process->setStandardErrorFile(QProcess::nullDevice()));
+        // php -S says it has started on its error output, which then logs every request.
+        if (php)
+            process->setStandardOutputFile(QProcess::nullDevice());
+        else
+            process->setStandardErrorFile(QProcess::nullDevice());
         QStringList withPort = args;
         withPort.replaceInStrings(QStringLiteral("$PORT"), QStringLiteral("0"));
         process->start(program, withPort);

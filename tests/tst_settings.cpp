@@ -430,9 +430,8 @@ void TestSettings::testRelayAgainstARealBroker()
     QVERIFY(passwd.waitForFinished(10000) && passwd.exitCode() == 0);
     QVERIFY(broker.Start(QStringLiteral("allow_anonymous false\npassword_file %1\n")
                              .arg(broker.dir.filePath(QStringLiteral("passwords")))));
-    const QString url = broker.Url();
-    if (!brokerUp)
-        broker.Stop();
+    const RefusingPort nobody; // the port of a broker that is down
+    const QString url = brokerUp ? broker.Url() : QStringLiteral("mqtt://127.0.0.1:%1").arg(nobody.port());
 
     SettingsWindow window;
     window.show();

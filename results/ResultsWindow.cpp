@@ -11,6 +11,7 @@
 #include "rules/GameState.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScreen>
@@ -46,6 +47,9 @@ ResultsWindow::ResultsWindow(const MainWindowLink &link, QWidget *parent)
 {
     setWindowTitle(QStringLiteral(" DOBRAN"));
     setAttribute(Qt::WA_QuitOnClose, false); // closing the main window still ends the game
+    // A connection check still running as the program quits is waited for
+    // (at most the echo's timeout) before the program's statics go.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &ResultsWindow::endAtQuit);
 
     m_panel = new CentredPanel(QSize(ClientWidth, ClientHeight));
     auto *layout = new QVBoxLayout(this);
@@ -157,6 +161,14 @@ ResultsWindow::~ResultsWindow()
 {
     if (m_check.joinable())
         m_check.join(); // at most the echo's timeout
+}
+
+void ResultsWindow::endAtQuit()
+{
+    if (m_check.joinable())
+        m_check.join();
+    if (m_deleteWhenDone)
+        deleteLater(); // still delivered as the event loop's exec returns
 }
 
 int ResultsWindow::CheckInternetConnection()

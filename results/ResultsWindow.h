@@ -59,6 +59,7 @@ protected:
 
 private:
     void Form1onClose();
+    void endAtQuit();
 
     MainWindowLink m_link;
     QPointer<QWidget> m_window; // the main window may go first at shutdown

@@ -101,6 +101,10 @@ UploadWindow::UploadWindow(const MainWindowLink &link, QWidget *parent)
 {
     setWindowTitle(tr("Upload Results"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The program may quit while an upload runs: it does not run on into the
+    // program's end (its statics, the application object) but is cancelled
+    // and its worker joined as the event loop ends.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &UploadWindow::endAtQuit);
     // The smallest outer size, 557 x 241, less the usual window frame.
     setMinimumSize(549, 207);
 
@@ -307,6 +311,15 @@ UploadWindow::~UploadWindow()
     m_cancel = true;
     if (m_worker.joinable())
         m_worker.join();
+}
+
+void UploadWindow::endAtQuit()
+{
+    m_cancel = true;
+    if (m_worker.joinable())
+        m_worker.join(); // the client asks shouldStop even while it waits on the server
+    if (m_deleteWhenDone)
+        deleteLater(); // still delivered as the event loop's exec returns
 }
 
 void UploadWindow::closeEvent(QCloseEvent *event)

@@ -76,6 +76,7 @@ private:
     void startUpload();
     void launchUpload(struct UploadPlan plan);
     void cancelUpload();
+    void endAtQuit();
     void uploadFinished(const QString &error);
     void checkPicture(int row) const; // throws with a message naming the file
 

@@ -1,10 +1,12 @@
 # An FTP server with the troubles the upload must live with, for the tests.
 # Usage: ftp_server.py PORT ROOT USER PASSWORD [--no-active] [--delay SECONDS]
-#                      [--throttle BYTES_PER_SECOND]
+#                      [--throttle BYTES_PER_SECOND] [--no-replace] [--read-only]
+#   PORT 0 takes any free port; the port it listens on is printed as "port N"
 #   --no-active  refuses PORT and EPRT, as servers behind NAT or a firewall do
 #   --delay      answers every command that many seconds late
 #   --throttle   reads uploaded data no faster than that
 #   --no-replace renames nothing onto an existing file, as Windows servers do
+#   --read-only  lets the user list and read, nothing more
 # Needs pyftpdlib (Debian: python3-pyftpdlib).
 import argparse
 import os
@@ -24,6 +26,7 @@ def main():
     parser.add_argument("--delay", type=float, default=0)
     parser.add_argument("--throttle", type=int, default=0)
     parser.add_argument("--no-replace", action="store_true")
+    parser.add_argument("--read-only", action="store_true")
     args = parser.parse_args()
 
     class Handler(FTPHandler):
@@ -60,13 +63,15 @@ def main():
             return super().ftp_EPRT(line)
 
     authorizer = DummyAuthorizer()
-    authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    authorizer.add_user(args.user, args.password, args.root, perm="elr" if args.read_only else "elradfmwMT")
     Handler.authorizer = authorizer
     if args.throttle > 0:
         class Throttled(ThrottledDTPHandler):
             read_limit = args.throttle
         Handler.dtp_handler = Throttled
-    FTPServer(("127.0.0.1", args.port), Handler).serve_forever()
+    server = FTPServer(("127.0.0.1", args.port), Handler)
+    print("port", server.address[1], flush=True)
+    server.serve_forever()
 
 
 if __name__ == "__main__":

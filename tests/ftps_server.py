@@ -1,5 +1,6 @@
 # An FTP server that offers TLS (explicit, "AUTH TLS") for the upload tests.
 # Usage: ftps_server.py PORT ROOT USER PASSWORD CERTFILE KEYFILE
+# PORT 0 takes any free port; the port it listens on is printed as "port N".
 # Needs pyftpdlib and pyOpenSSL (Debian: python3-pyftpdlib, python3-openssl).
 import sys
 
@@ -30,7 +31,9 @@ def main():
     # TLS is offered, not forced: a client may still log in without it.
     handler.tls_control_required = False
     handler.tls_data_required = False
-    FTPServer(("127.0.0.1", int(port)), handler).serve_forever()
+    server = FTPServer(("127.0.0.1", int(port)), handler)
+    print("port", server.address[1], flush=True)
+    server.serve_forever()
 
 
 if __name__ == "__main__":

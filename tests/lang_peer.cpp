@@ -1,11 +1,13 @@
 // One machine of the language wire test: the real main window, offscreen, in
 // the language its environment asks for, playing a scripted LAN game.
 //
-//   lang_peer server PORT     serves on PORT, prints "ready" once it listens
+//   lang_peer server          serves on a port it finds free, prints "ready PORT"
+//                             once it listens
 //   lang_peer client PORT     connects to 127.0.0.1:PORT
 //
 // Both seat one person. Whoever has the first turn throws once; the server
 // says "hallo" in the chat, the client answers "servus", then both leave.
+#include "LocalPorts.h"
 #include "app/Language.h"
 #include "app/MainWindow.h"
 #include "net/NetworkPanel.h"
@@ -44,12 +46,11 @@ int fail(const char *what)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3)
-        return fail("usage: lang_peer server|client PORT");
+    if (argc < 2 || (qstrcmp(argv[1], "server") != 0 && argc != 3))
+        return fail("usage: lang_peer server | lang_peer client PORT");
     QApplication app(argc, argv);
     InstallTranslations(ChosenLanguage());
     const bool server = qstrcmp(argv[1], "server") == 0;
-    const QString port = QString::fromLatin1(argv[2]);
 
     Silence silence;
     SetSoundOutput(&silence);
@@ -70,22 +71,31 @@ int main(int argc, char *argv[])
     QTest::mouseClick(setup->PlayMode->item(1), Qt::LeftButton);
     QTest::mouseClick(setup->Modus->item(server ? 0 : 1), Qt::LeftButton);
     panel->EditIP->setText(QStringLiteral("127.0.0.1"));
-    panel->EditPORT->setText(port);
+    if (!server)
+        panel->EditPORT->setText(QString::fromLatin1(argv[2]));
     panel->EditNickname->setText(server ? QStringLiteral("Ana") : QStringLiteral("Ben"));
     panel->CheckEnableChat->setChecked(true);
     setup->Humans->setText(QStringLiteral("1"));
     setup->Computers->setText(QStringLiteral("0"));
-    QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
 
     const int timeout = 30000;
     if (server) {
-        if (!panel->session()->serverSocket()->Active())
+        // The panel takes ports from 1 up, not 0: a port is tried, and another
+        // when that one is taken.
+        const int port = StartOnSomePort([&](int candidate) {
+            panel->EditPORT->setText(QString::number(candidate));
+            QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+            return panel->session()->serverSocket()->Active() ? PortStart::Started : PortStart::PortTaken;
+        });
+        if (port == 0)
             return fail("listen");
-        std::printf("ready\n");
+        std::printf("ready %d\n", port);
         std::fflush(stdout);
         if (!QTest::qWaitFor([&] { return panel->session()->serverSocket()->ActiveConnections() == 1; }, timeout))
             return fail("client");
         QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
     }
     if (!QTest::qWaitFor([&] { return setup->isHidden() && gameState().NetworkGame == 1; }, timeout))
         return fail("game");

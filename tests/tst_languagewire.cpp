@@ -1,9 +1,8 @@
 // A LAN game between a program in German and one in English says on the wire
 // exactly what two English programs say: two real processes, real loopback
 // TCP, and this test in the middle passing the bytes on and keeping them.
-#include "LocalPorts.h"
-
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -37,12 +36,12 @@ private:
         QTcpSocket *client = m_listener.nextPendingConnection();
         auto *server = new QTcpSocket(this);
         server->connectToHost(QHostAddress::LocalHost, quint16(m_serverPort));
-        connect(client, &QTcpSocket::readyRead, this, [=] {
+        connect(client, &QTcpSocket::readyRead, this, [this, client, server] {
             const QByteArray bytes = client->readAll();
             m_wire->toServer += bytes;
             server->write(bytes);
         });
-        connect(server, &QTcpSocket::readyRead, this, [=] {
+        connect(server, &QTcpSocket::readyRead, this, [this, client, server] {
             const QByteArray bytes = server->readAll();
             m_wire->toClient += bytes;
             client->write(bytes);
@@ -69,7 +68,10 @@ std::unique_ptr<QProcess> StartPeer(const QString &role, int port, const QString
         env.insert(QLatin1String(name), home + QLatin1Char('/') + QLatin1String(name));
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
-    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/lang_peer"), {role, QString::number(port)});
+    QStringList args{role};
+    if (port != 0)
+        args << QString::number(port);
+    p->start(QCoreApplication::applicationDirPath() + QStringLiteral("/lang_peer"), args);
     return p;
 }
 
@@ -84,15 +86,17 @@ class TestLanguageWire : public QObject {
         QTemporaryDir home;
         if (!home.isValid())
             return false;
-        const int port = FreePort();
-        std::unique_ptr<QProcess> server = StartPeer(QStringLiteral("server"), port, serverLanguage, home.filePath("server"));
+        // The server finds a port of its own and says which.
+        std::unique_ptr<QProcess> server = StartPeer(QStringLiteral("server"), 0, serverLanguage, home.filePath("server"));
         QByteArray serverOut;
         connect(server.get(), &QProcess::readyRead, this, [&] { serverOut += server->readAll(); });
-        if (!QTest::qWaitFor([&] { return serverOut.contains("ready\n") || server->state() == QProcess::NotRunning; }, 20000)
-            || !serverOut.contains("ready\n")) {
+        const QRegularExpression ready(QStringLiteral("^ready (\\d+)$"), QRegularExpression::MultilineOption);
+        if (!QTest::qWaitFor([&] { return ready.match(QString::fromUtf8(serverOut)).hasMatch() || server->state() == QProcess::NotRunning; }, 20000)
+            || !ready.match(QString::fromUtf8(serverOut)).hasMatch()) {
             qWarning() << "server:" << serverOut;
             return false;
         }
+        const int port = ready.match(QString::fromUtf8(serverOut)).captured(1).toInt();
         Relay relay(port, wire);
         std::unique_ptr<QProcess> client = StartPeer(QStringLiteral("client"), relay.port(), clientLanguage, home.filePath("client"));
         QByteArray clientOut;

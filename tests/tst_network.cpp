@@ -722,8 +722,8 @@ private slots:
     {
         // Connecting where nobody listens says "The Server don't respond!" and leaves the client idle, ready to try again.
         SetMode(1);
-        QTcpSocket holder;
-        frame->EditPORT->setText(QString::number(RefusingPort(holder)));
+        const RefusingPort nobody;
+        frame->EditPORT->setText(QString::number(nobody.port()));
         frame->SB_Connect->setChecked(true);
         QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return !messages.isEmpty(); }));

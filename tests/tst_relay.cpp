@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QStatusBar>
 #include <atomic>
@@ -153,13 +154,17 @@ struct ClientProcess {
     QProcess process;
     QStringList lines;
 
-    void Start(const QString &nickname, const QString &code, const QString &configHome)
+    // keepAliveSeconds 0: the program's own.
+    void Start(const QString &nickname, const QString &code, const QString &configHome, int keepAliveSeconds = 5)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         // Its own saved game, apart from the test's window.
         env.insert(QStringLiteral("XDG_STATE_HOME"), configHome + QStringLiteral("/state-") + nickname);
-        env.insert(QStringLiteral("DOBRANT_RELAY_KEEPALIVE"), QStringLiteral("5"));
+        if (keepAliveSeconds > 0)
+            env.insert(QStringLiteral("DOBRANT_RELAY_KEEPALIVE"), QString::number(keepAliveSeconds));
+        else
+            env.remove(QStringLiteral("DOBRANT_RELAY_KEEPALIVE"));
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--relay-client"), nickname, code});
@@ -369,6 +374,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(config.isValid());
+        const QString missing = MissingBrokerTools({QStringLiteral("mosquitto"), QStringLiteral("mosquitto_passwd"),
+                                                    QStringLiteral("mosquitto_sub"), QStringLiteral("mosquitto_pub")});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         qputenv("DOBRANT_RELAY_KEEPALIVE", "5");
     }
 
@@ -644,12 +652,13 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, role);
         TestBroker broker;
+        const RefusingPort nobody; // for the broker that is down
         const QString folder = config.path() + QLatin1Char('/') + kind;
         QDir().mkpath(folder);
         QStringList lines;
         int expected = 0;
         if (kind == QLatin1String("down")) {
-            lines << QStringLiteral("RelayBroker=mqtt://127.0.0.1:%1").arg(FreePort());
+            lines << QStringLiteral("RelayBroker=mqtt://127.0.0.1:%1").arg(nobody.port());
             expected = RELAY_UNREACHABLE;
         } else if (kind == QLatin1String("refused")) {
             QProcess passwd;
@@ -976,10 +985,14 @@ private slots:
 
     void stoppedClientIsGoneThenBack()
     {
-        // A client process stopped past the silence limit is reported gone by
-        // its nickname; resumed, it joins again by itself and is said to be
-        // back. (The keep-alive here is 5 s, so the limit is 10 s, not the 40 s
-        // of the usual 20 s keep-alive: the stop lasts 20 s.)
+        // A client process stopped for a minute (a laptop shut, a network
+        // gone) is reported gone by its nickname; resumed, it joins again by
+        // itself and is said to be back. Both sides keep the program's own
+        // keep-alive here (20 s: the silent client is seen gone after some
+        // 40 s), not the short one of the other tests.
+        const QByteArray shortKeepAlive = qgetenv("DOBRANT_RELAY_KEEPALIVE");
+        qunsetenv("DOBRANT_RELAY_KEEPALIVE");
+        const auto restore = qScopeGuard([&] { qputenv("DOBRANT_RELAY_KEEPALIVE", shortKeepAlive); });
         TestBroker broker;
         QVERIFY(broker.Start());
         const QString configHome = config.path() + QStringLiteral("/stopped");
@@ -990,19 +1003,20 @@ private slots:
         panel->EditNickname->setText(QStringLiteral("Host"));
         QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
         ClientProcess ann;
-        ann.Start(QStringLiteral("Ann"), panel->EditInviteCode->text(), configHome);
+        ann.Start(QStringLiteral("Ann"), panel->EditInviteCode->text(), configHome, 0);
         QVERIFY(ann.WaitFor(QStringLiteral("MEMO 1")));
         fx.create(QStringLiteral("2"), QStringLiteral("0"));
         QVERIFY(ann.WaitFor(QStringLiteral("SEATS 2")));
         const auto memoEnds = [&](const QString &line) { return panel->TalkMemo->toPlainText().endsWith(line); };
 
+        const qint64 stopMs = 60000;
         QElapsedTimer clock;
         clock.start();
         ::kill(pid_t(ann.process.processId()), SIGSTOP);
-        QTRY_VERIFY_WITH_TIMEOUT(memoEnds(QStringLiteral("Ann left the game")), 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(memoEnds(QStringLiteral("Ann left the game")), stopMs);
         qInfo("stopped client reported gone after %lld ms", clock.elapsed());
         QCOMPARE(fx.form->GameNotice->text(), QStringLiteral("Ann left the game"));
-        QTest::qWait(qMax<qint64>(0, 20000 - clock.elapsed()));
+        QTest::qWait(qMax<qint64>(0, stopMs - clock.elapsed())); // the rest of its minute
         ::kill(pid_t(ann.process.processId()), SIGCONT);
         clock.restart();
         QTRY_VERIFY_WITH_TIMEOUT(memoEnds(QStringLiteral("Ann is back")), 60000);
@@ -1213,7 +1227,8 @@ private slots:
         // A relay password in a file others can read is pointed out once a run,
         // and the start goes on.
         const QString folder = config.path() + QStringLiteral("/readable");
-        const QString path = WriteSettings(folder, {QStringLiteral("RelayBroker=mqtt://127.0.0.1:%1").arg(FreePort()),
+        const RefusingPort nobody;
+        const QString path = WriteSettings(folder, {QStringLiteral("RelayBroker=mqtt://127.0.0.1:%1").arg(nobody.port()),
                                                     QStringLiteral("RelayUser=player"), QStringLiteral("RelayPassword=hunter2")});
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
         Settings::SetSettingsFile(path);

@@ -44,7 +44,9 @@ QString sourceFile(const QString &relative)
     return qEnvironmentVariable("DOBRANT_SOURCE_DIR", QStringLiteral(".")) + QLatin1Char('/') + relative;
 }
 
-// A server process started by the test and killed with it.
+// A server process started by the test and killed with it. $PORT in its
+// arguments becomes 0: it binds a port of its own and says which, php -S on
+// its error output, tests/ftp_server.py as "port N".
 struct Server {
     std::unique_ptr<QProcess> process;
     int port = 0;
@@ -52,15 +54,29 @@ struct Server {
     bool start(const QString &program, const QStringList &args,
                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
-        port = FreePort();
+        const bool php = program == QLatin1String("php");
         process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
-        process->setStandardOutputFile(QProcess::nullDevice());
-        process->setStandardErrorFile(QProcess::nullDevice());
+        // php -S says it has started on its error output, which then logs every request.
+        if (php)
+            process->setStandardOutputFile(QProcess::nullDevice());
+        else
+            process->setStandardErrorFile(QProcess::nullDevice());
         QStringList withPort = args;
-        withPort.replaceInStrings(QStringLiteral("$PORT"), QString::number(port));
+        withPort.replaceInStrings(QStringLiteral("$PORT"), QStringLiteral("0"));
         process->start(program, withPort);
-        return process->waitForStarted(5000) && WaitForPort(port, *process);
+        if (!process->waitForStarted(5000)) {
+            qWarning("%s cannot be run: %s", qPrintable(program), qPrintable(process->errorString()));
+            return false;
+        }
+        const QRegularExpression reported(php ? QStringLiteral("Development Server \\(http://[^)]*:(\\d+)\\) started")
+                                              : QStringLiteral("^port (\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+        QByteArray said;
+        port = ReadReportedPort(*process, reported, &said);
+        if (port == 0)
+            qWarning("%s did not start: %s", qPrintable(program), said.constData());
+        return port != 0 && WaitForPort(port, *process);
     }
     ~Server()
     {

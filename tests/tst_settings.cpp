@@ -420,6 +420,8 @@ void TestSettings::testRelayAgainstARealBroker()
     QFETCH(QString, password);
     QFETCH(bool, brokerUp);
     QFETCH(QString, expected);
+    const QString missing = MissingBrokerTools();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
     TestBroker broker;
     QProcess passwd;
     passwd.start(QStringLiteral("mosquitto_passwd"), {QStringLiteral("-b"), QStringLiteral("-c"),
@@ -428,9 +430,8 @@ void TestSettings::testRelayAgainstARealBroker()
     QVERIFY(passwd.waitForFinished(10000) && passwd.exitCode() == 0);
     QVERIFY(broker.Start(QStringLiteral("allow_anonymous false\npassword_file %1\n")
                              .arg(broker.dir.filePath(QStringLiteral("passwords")))));
-    const QString url = broker.Url();
-    if (!brokerUp)
-        broker.Stop();
+    const RefusingPort nobody; // the port of a broker that is down
+    const QString url = brokerUp ? broker.Url() : QStringLiteral("mqtt://127.0.0.1:%1").arg(nobody.port());
 
     SettingsWindow window;
     window.show();
@@ -455,12 +456,17 @@ void TestSettings::testScoreBoardAgainstARealServer()
     QTemporaryDir root;
     QDir(root.path()).mkdir(QStringLiteral("dobran"));
     QFile(root.filePath(QStringLiteral("dobran/dobran_data_file.txt"))).open(QIODevice::WriteOnly);
-    const int port = FreePort();
     QProcess server;
+    server.setStandardErrorFile(QProcess::nullDevice());
     server.start(QStringLiteral("/usr/bin/python3"),
-                 {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftp_server.py"),
-                  QString::number(port), root.path(), QStringLiteral("dobrant"), QStringLiteral("s3cret-Pa55")});
-    QVERIFY(server.waitForStarted(5000) && WaitForPort(port, server));
+                 {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftp_server.py"), QStringLiteral("0"),
+                  root.path(), QStringLiteral("dobrant"), QStringLiteral("s3cret-Pa55")});
+    QByteArray said;
+    const int port = server.waitForStarted(5000)
+                         ? ReadReportedPort(server, QRegularExpression(QStringLiteral("^port (\\d+)$"), QRegularExpression::MultilineOption), &said)
+                         : 0;
+    QVERIFY2(port != 0 && WaitForPort(port, server),
+             qPrintable(QStringLiteral("the FTP server did not start (Debian package python3-pyftpdlib): ") + QString::fromUtf8(said)));
 
     SettingsWindow window;
     window.show();

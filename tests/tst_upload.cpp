@@ -8,6 +8,9 @@
 #include "results/UploadWindow.h"
 #include "rules/GameState.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -24,6 +27,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -32,8 +36,9 @@ namespace {
 const QString User = QStringLiteral("dobrant");
 const QString Password = QStringLiteral("s3cret-Pa55");
 
-// A real FTP server on a free loopback port, serving a temporary root that
-// holds the score board's "dobran" folder. Stopped with the fixture.
+// A real FTP server on a loopback port it picks itself, serving a temporary
+// root that holds the score board's "dobran" folder. Stopped with the
+// fixture; started again, it may listen on another port.
 class FtpServer {
 public:
     QTemporaryDir root;
@@ -43,37 +48,29 @@ public:
     QStringList options;       // of tests/ftp_server.py: --no-active, --delay S, --throttle B
     bool writable = true;
 
-    FtpServer()
-    {
-        QDir(root.path()).mkdir(QStringLiteral("dobran"));
-        port = FreePort();
-    }
+    FtpServer() { QDir(root.path()).mkdir(QStringLiteral("dobran")); }
     ~FtpServer() { stop(); }
 
     bool start()
     {
         m_process = std::make_unique<QProcess>();
-        m_process->setStandardOutputFile(QProcess::nullDevice());
         m_process->setStandardErrorFile(QProcess::nullDevice());
-        if (!options.isEmpty())
+        const QString scripts = qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/");
+        if (certFile.isEmpty())
             m_process->start(QStringLiteral("/usr/bin/python3"),
-                             QStringList{qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftp_server.py"),
-                                         QString::number(port), root.path(), User, password}
-                                 + options);
-        else if (certFile.isEmpty())
-            m_process->start(QStringLiteral("/usr/bin/python3"),
-                             QStringList{QStringLiteral("-m"), QStringLiteral("pyftpdlib"), QStringLiteral("-i"),
-                                         QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port),
-                                         QStringLiteral("-d"), root.path(), QStringLiteral("-u"), User,
-                                         QStringLiteral("-P"), password}
-                                 + (writable ? QStringList{QStringLiteral("-w")} : QStringList{}));
+                             QStringList{scripts + QStringLiteral("ftp_server.py"), QStringLiteral("0"), root.path(), User, password}
+                                 + options + (writable ? QStringList{} : QStringList{QStringLiteral("--read-only")}));
         else
             m_process->start(QStringLiteral("/usr/bin/python3"),
-                             {qEnvironmentVariable("DOBRANT_SOURCE_DIR") + QStringLiteral("/tests/ftps_server.py"),
-                              QString::number(port), root.path(), User, password, certFile, keyFile});
+                             {scripts + QStringLiteral("ftps_server.py"), QStringLiteral("0"), root.path(), User, password,
+                              certFile, keyFile});
         if (!m_process->waitForStarted(5000))
             return false;
-        return WaitForPort(port, *m_process);
+        QByteArray said;
+        port = ReadReportedPort(*m_process, QRegularExpression(QStringLiteral("^port (\\d+)$"), QRegularExpression::MultilineOption), &said);
+        if (port == 0)
+            qWarning("the FTP server did not start: %s", said.constData());
+        return port != 0 && WaitForPort(port, *m_process);
     }
 
     void stop()
@@ -190,6 +187,7 @@ private slots:
     void slowServerCancelledFromTheWindow_data();
     void slowServerCancelledFromTheWindow();
     void overallTimeLimit();
+    void quitWhileUploadingEndsTheUpload();
     void serverThatRenamesNothingOntoAFile();
     void interruptedPictureKeepsTheOldDataFile();
     void scoreBoardPage_data();
@@ -683,9 +681,10 @@ void TestUpload::failedUploadCanBeRetried()
     QVERIFY(!m_server->pictures().contains(PictureStoredName(m_big))); // a picture after the failing one
     QVERIFY(w->Btn_Upload->isEnabled());
 
-    if (cause == QStringLiteral("stopped"))
+    if (cause == QStringLiteral("stopped")) {
         QVERIFY(m_server->start());
-    else if (cause == QStringLiteral("password"))
+        writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner); // its new port
+    } else if (cause == QStringLiteral("password"))
         writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner);
     w->PictureEdits[1]->setText(m_face);
     m_messages.clear();
@@ -1020,6 +1019,26 @@ void TestUpload::overallTimeLimit()
     QCOMPARE(leftoverDataFiles(), QStringList{});
 }
 
+void TestUpload::quitWhileUploadingEndsTheUpload()
+{
+    // The program quits (its last window closed) while an upload waits on a server that answers 20 s late: the
+    // upload is cancelled and its window goes as the event loop ends, and the program exits at once and cleanly.
+    FtpServer server;
+    server.options = QStringList{QStringLiteral("--delay"), QStringLiteral("20")};
+    QVERIFY(server.start());
+    putOldDataFile(server);
+    writeSettingsFor(server);
+    QProcess program;
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--quit-while-uploading"), Settings::filePath()});
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray said = program.readAll();
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, said.constData());
+    QVERIFY2(said.contains("sending\n") && said.contains("window gone\n"), said.constData());
+    QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
+    QTRY_COMPARE(connectionsTo(server.port), 0);
+}
+
 void TestUpload::serverThatRenamesNothingOntoAFile()
 {
     // A server that renames nothing onto an existing file still gets the new data file, and a picture sent again.
@@ -1101,5 +1120,38 @@ void TestUpload::scoreBoardPage()
     }
 }
 
-QTEST_MAIN(TestUpload)
+// Started as: tst_upload --quit-while-uploading SETTINGS. A program whose one
+// window is closed while its upload window sends; says what is left of the
+// upload once the event loop has ended.
+int QuitWhileUploading(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Settings::SetSettingsFile(QString::fromLocal8Bit(argv[2]));
+    SetMessageHandler([](const QString &text) { std::printf("message: %s\n", qPrintable(text)); });
+    QWidget main; // closing the last window quits
+    main.show();
+    UploadWindow *upload = ShowUploadWindow(FinishedGameLink({QStringLiteral("Ana")}, {3}));
+    upload->DeleteWhenDone(); // as the game's own results window opens it
+    const QPointer<UploadWindow> watched(upload);
+    QTimer::singleShot(0, upload, [&] {
+        QTest::mouseClick(upload->Btn_Upload, Qt::LeftButton);
+        // Quit once the server holds the connection, its answers still to come.
+        const bool waiting = QTest::qWaitFor([&] { return connectionsTo(Settings::ScoreBoardFtpPort()) >= 1; }, 15000);
+        std::printf("%s\n", waiting && upload->sending() ? "sending" : "not sending");
+        main.close();
+    });
+    const int code = app.exec();
+    std::printf("%s\n", !watched ? "window gone" : watched->sending() ? "still sending" : "window left");
+    std::fflush(stdout);
+    return code;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--quit-while-uploading") == 0)
+        return QuitWhileUploading(argc, argv);
+    QApplication app(argc, argv);
+    TestUpload test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_upload.moc"

@@ -34,15 +34,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <mosquitto.h>
+#include <sodium.h>
 #include <random>
 #include <vector>
 
@@ -63,7 +63,8 @@ qint64 ReadBytes()
     return -1;
 }
 
-// A broker on a free loopback port, and a settings file that names it.
+// A broker on a loopback port, and a settings file that names it. mosquitto
+// must be given its port: one is picked, and another should it be taken.
 struct Broker {
     QTemporaryDir dir;
     QProcess process;
@@ -72,35 +73,55 @@ struct Broker {
 
     bool Start()
     {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        port = probe.serverPort();
-        probe.close();
-        QFile conf(dir.filePath(QStringLiteral("mosquitto.conf")));
-        conf.open(QIODevice::WriteOnly);
-        conf.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\npersistence false\nuser root\n"
-                                  "log_dest none\nmessage_size_limit 4096\nmax_queued_messages 1000\n")
-                       .arg(port)
-                       .toUtf8());
-        conf.close();
         QString program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"), {QStringLiteral("/usr/sbin")});
         if (program.isEmpty())
             program = QStandardPaths::findExecutable(QStringLiteral("mosquitto"));
-        process.start(program, {QStringLiteral("-c"), conf.fileName()});
-        process.waitForStarted(5000);
+        if (program.isEmpty()) {
+            std::fprintf(stderr, "mosquitto is not installed (Debian package mosquitto)\n");
+            return false;
+        }
+        for (int attempt = 0; attempt < 10 && port == 0; ++attempt) {
+            const int candidate = int(QRandomGenerator::global()->bounded(20000, 32000));
+            QFile conf(dir.filePath(QStringLiteral("mosquitto.conf")));
+            conf.open(QIODevice::WriteOnly);
+            const QString logPath = dir.filePath(QStringLiteral("broker%1.log").arg(attempt));
+            conf.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\npersistence false\nuser root\n"
+                                      "log_dest file %2\nlog_type error\nlog_type information\n" // not a line per client
+                                      "message_size_limit 4096\nmax_queued_messages 1000\n")
+                           .arg(candidate)
+                           .arg(logPath)
+                           .toUtf8());
+            conf.close();
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start(program, {QStringLiteral("-c"), conf.fileName()});
+            process.waitForStarted(5000);
+            // Its log says it runs once its listener is open, or why it stopped.
+            QByteArray said;
+            for (int i = 0; i < 200 && !said.contains(" running") && !said.contains("Error") && process.state() == QProcess::Running; ++i) {
+                process.waitForFinished(50);
+                QFile log(logPath);
+                if (log.open(QIODevice::ReadOnly))
+                    said = log.readAll();
+            }
+            if (said.contains(" running") && process.state() == QProcess::Running) {
+                port = candidate;
+            } else {
+                process.kill();
+                process.waitForFinished(2000);
+                if (!said.contains("Address already in use")) {
+                    std::fprintf(stderr, "mosquitto did not start: %s\n", said.constData());
+                    return false;
+                }
+            }
+        }
+        if (port == 0)
+            return false;
         settings = dir.filePath(QStringLiteral("Dobrant.conf"));
         QFile s(settings);
         s.open(QIODevice::WriteOnly);
         s.write(QStringLiteral("RelayBroker=mqtt://127.0.0.1:%1\n").arg(port).toUtf8());
         s.close();
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-            if (socket.waitForConnected(100))
-                return true;
-            Spin(50);
-        }
-        return false;
+        return true;
     }
     ~Broker()
     {
@@ -320,6 +341,23 @@ int Derive(int rounds)
     std::sort(ms.begin(), ms.end());
     std::printf("(f) invite code to key and topics (Argon2id, interactive: 64 MiB, 2 passes), %d codes\n", rounds);
     std::printf("    median %.1f ms, worst %.1f ms\n", ms[ms.size() / 2], ms.back());
+    // The Argon2id step by itself, with the same limits: nearly all of the above.
+    std::vector<double> hashMs;
+    unsigned char key[32];
+    const unsigned char salt[crypto_pwhash_SALTBYTES] = {};
+    for (int i = 0; i < rounds; ++i) {
+        const QByteArray code = InviteCode::Canonical(InviteCode::Make()).toUtf8();
+        QElapsedTimer clock;
+        clock.start();
+        if (crypto_pwhash(key, sizeof key, code.constData(), quint64(code.size()), salt, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
+            != 0)
+            return 1;
+        hashMs.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(hashMs.begin(), hashMs.end());
+    std::printf("    of which crypto_pwhash (Argon2id13, OPSLIMIT/MEMLIMIT_INTERACTIVE) alone: median %.1f ms, worst %.1f ms\n",
+                hashMs[hashMs.size() / 2], hashMs.back());
     return 0;
 }
 

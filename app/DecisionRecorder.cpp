@@ -21,7 +21,7 @@ DecisionRecorder::DecisionRecorder(QObject *parent)
         for (int i = 0; i < Game::DiceCount; ++i)
             m_dice[i] = theGame().die(i);
         m_throwsSeen = theGame().throwsMade();
-        m_afterUndo = theGame().isEntryUndone() && theGame().state().UndoUsed == 1;
+        m_afterUndo = theGame().isEntryUndone() && theGame().undoUsed();
     });
     connect(&events, &GameEvents::throwMade, this, &DecisionRecorder::ThrowMade);
     connect(&events, &GameEvents::entryMade, this, &DecisionRecorder::EntryMade);

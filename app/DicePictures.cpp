@@ -7,7 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -76,9 +76,9 @@ void MainWindow::LoadBitmaps()
         die->setImage(QImage());
     for (ImageView *die : diceViews)
         die->show();
-    const GameState &g = gameState();
+    const Game &game = theGame();
     for (int i = 0; i < 5; ++i)
-        diceViews[i]->setImage(DicePicture(g.Dice[i]));
+        diceViews[i]->setImage(DicePicture(game.die(i)));
     AnnounceDice(this);
 }
 

@@ -9,7 +9,6 @@
 #include "players/SetupPanel.h"
 #include "rules/Game.h"
 #include "rules/GameEvents.h"
-#include "rules/GameState.h"
 #include "rules/SheetModel.h"
 #include "rules/CellText.h"
 
@@ -33,7 +32,7 @@ int SheetWidthAllowance(int seats)
 
 void MainWindow::CreateGameClick()
 {
-    GameState &g = gameState();
+    NetworkSession *session = setupPanel->networkPanel->session();
 
     // Check the counts before anything changes, so a refused Create leaves the
     // previous game, the window and the network alone.
@@ -58,11 +57,10 @@ void MainWindow::CreateGameClick()
     if (undoButton->isEnabled())
         undoButton->setEnabled(false);
 
-    // The seats count from here on (the server's question to its clients
-    // names them); the game itself starts once the sheet stands.
-    g.PlayerCount = n;
-    if (g.IsServer)
-        setupPanel->networkPanel->session()->sendAskToAll();
+    // A server asks its clients into the new game; the game itself starts
+    // once the sheet stands.
+    if (session->isServer())
+        session->sendAskToAll();
 
     ProgressBar1->show();
     throwButton->show();
@@ -94,7 +92,7 @@ void MainWindow::CreateGameClick()
         seats.append(Seat{setupPanel->HumanNames.value(i), SeatKind::Human});
     for (int j = 0; j < computers; ++j)
         seats.append(Seat{setupPanel->ComputerNames.value(j), SeatKind::Computer});
-    const bool network = g.IsServer || g.NetworkGame == 1 || setupPanel->PlayMode->itemIndex() != 0;
+    const bool network = session->isServer() || session->networkGame() || setupPanel->PlayMode->itemIndex() != 0;
     // The sheet model takes the new seats' empty columns from the game.
     theGame().start(seats, network);
     // The grid starts with its first seat's first category current, which

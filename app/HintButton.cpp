@@ -61,7 +61,7 @@ HintButton::HintButton(GameView *view, const ComputerSeat *computers)
     });
     connect(&events, &GameEvents::gameRestored, this, [this] {
         m_inGame = true;
-        m_entriesOnly = theGame().isEntryUndone() && theGame().state().UndoUsed == 1;
+        m_entriesOnly = theGame().isEntryUndone() && theGame().undoUsed();
         Refresh();
     });
     connect(&events, &GameEvents::throwMade, this, [this] {

@@ -82,9 +82,9 @@ static void InitResources()
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
-    , ThrowCount(gameState().ThrowCount)
-    , UndoUsed(gameState().UndoUsed)
-    , EntryUndone(gameState().EntryUndone)
+    , ThrowCount(theGame().state().ThrowCount)
+    , UndoUsed(theGame().state().UndoUsed)
+    , EntryUndone(theGame().state().EntryUndone)
 {
     // The view follows the game first, so that every feature told of a step
     // after it finds the window showing it.
@@ -279,7 +279,6 @@ void MainWindow::BuildParts()
 
 void MainWindow::FormCreate()
 {
-    gameState().NetworkGame = 0;
     // Fonts and the status bar come with the first paint, the pictures once
     // the window is on the screen, so that neither holds back its first
     // appearance; a die marked before that loads them itself.
@@ -379,7 +378,6 @@ void MainWindow::NewGameClick()
         ProgressBar1->hide();
         throwButton->hide();
     }
-    ThrowCount = 0;
     MoveMeter(-500);
     if (choice == 0)
         return;

@@ -76,9 +76,9 @@ public:
     PromptLine *Prompt = nullptr; // the line saying whose turn it is and what to do
 
     // The turn's counters, as the game keeps them (read-only views for older callers).
-    int &ThrowCount;
-    int &UndoUsed;
-    int &EntryUndone;
+    const int &ThrowCount;
+    const int &UndoUsed;
+    const int &EntryUndone;
 
     // Human seats of the running game, as created; the set-up's count texts
     // may since hold other (refused or new) counts.
@@ -220,6 +220,8 @@ private:
     QImage m_dicePictures[7];
     QString m_hintText = QStringLiteral("ttt");
     bool m_hintsOn = false;
+    int m_lastHintCol = 0; // the cell the pointer was last over
+    int m_lastHintRow = 0;
     bool m_throwHeld = false;
     QString m_noticeUnderRelay; // the status bar's notice while the relay's state covers it
     // A press of Throw that came without a mouse press or a key: an assistive

@@ -2,7 +2,7 @@
 #include "app/SheetView.h"
 
 #include "app/MainWindow.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 #include "rules/SheetModel.h"
 #include "rules/Scoring.h"
 
@@ -153,19 +153,19 @@ void MainWindow::ShowCellHint(int x, int y)
     const QModelIndex cell = sheetView->indexAt(QPoint(x, y));
     const int col = cell.isValid() ? cell.column() : -1;
     const int row = cell.isValid() ? cell.row() : -1;
-    GameState &g = gameState();
+    const Game &game = theGame();
     if (col >= 0 && row >= 0) {
-        if (col > 1 && col < g.PlayerCount + 2) {
+        if (col > 1 && col < game.seatCount() + 2) {
             if (IsCategoryRow(row))
-                m_hintText = tr("Sum: %1").arg(CategoryScore(row));
+                m_hintText = tr("Sum: %1").arg(game.scoreFor(row));
         } else {
             m_hintsOn = false;
         }
     }
     sheetView->viewport()->setToolTip(m_hintsOn ? m_hintText : QString());
-    if (col != g.LastHintCol || row != g.LastHintRow) {
+    if (col != m_lastHintCol || row != m_lastHintRow) {
         QToolTip::hideText();
-        g.LastHintCol = col;
-        g.LastHintRow = row;
+        m_lastHintCol = col;
+        m_lastHintRow = row;
     }
 }

@@ -19,7 +19,7 @@
 #include "players/SetupPanel.h"
 #include "players/StartScreen.h"
 #include "rules/GameEvents.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 #include "rules/SheetModel.h"
 #include "rules/GameState.h"
 
@@ -154,13 +154,13 @@ int main(int argc, char *argv[])
     QTimer person;
     person.setInterval(250);
     QObject::connect(&person, &QTimer::timeout, &form, [&] {
-        const GameState &g = gameState();
-        if (finished || g.EntryCount >= rounds * seats) {
+        const Game &g = theGame();
+        if (finished || g.entriesMade() >= rounds * seats) {
             finished = true;
             QCoreApplication::quit();
             return;
         }
-        if (g.CurrentPlayer != 0 || form.ComputerPlayer->IsPlaying())
+        if (g.currentSeat() != 0 || form.ComputerPlayer->IsPlaying())
             return;
         if (form.ThrowCount == 0) {
             if (form.throwButton->isEnabled())
@@ -170,7 +170,7 @@ int main(int argc, char *argv[])
         if (form.Meter() == 0 || !form.sheetView->isEnabled())
             return;
         for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16})
-            if (!IsCellFilled(2, row)) {
+            if (!g.isFilled(0, row)) {
                 QTest::mouseClick(form.sheetView->viewport(), Qt::LeftButton, {},
                                   form.sheetView->visualRect(form.Sheet->index(row, 2)).center());
                 return;
@@ -183,7 +183,7 @@ int main(int argc, char *argv[])
     const auto note = [&](const char *what) {
         return [&, what] {
             steps.emplace_back((nanosOf(CLOCK_MONOTONIC) - startedAt) / 1e6,
-                               QByteArray(what) + " seat " + QByteArray::number(gameState().CurrentPlayer));
+                               QByteArray(what) + " seat " + QByteArray::number(theGame().currentSeat()));
         };
     };
     GameEvents &events = gameEvents();
@@ -203,7 +203,7 @@ int main(int argc, char *argv[])
     creation.restart();
     QCoreApplication::processEvents();
     const double firstFrameMs = creation.nsecsElapsed() / 1e6;
-    if (gameState().PlayerCount != seats) {
+    if (theGame().seatCount() != seats) {
         std::fprintf(stderr, "the game was not created\n");
         return 1;
     }
@@ -226,7 +226,7 @@ int main(int argc, char *argv[])
     const auto at = [&](double q) { return d[std::min(d.size() - 1, size_t(q * double(d.size())))]; };
     const long over16 = long(std::count_if(d.begin(), d.end(), [](double ms) { return ms > 16.0; }));
     std::printf("GUI thread answer time, 1 person + 3 computer seats at Normal, saved game on, %d entries in %.1f s\n",
-                gameState().EntryCount, clock.elapsed() / 1000.0);
+                theGame().entriesMade(), clock.elapsed() / 1000.0);
     std::printf("  pings %zu   median %.3f ms   p99 %.3f ms   worst %.3f ms   over 16 ms: %ld\n", d.size(), at(0.5),
                 at(0.99), d.back(), over16);
     double busiest = 0;

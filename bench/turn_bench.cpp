@@ -7,7 +7,7 @@
 #include "platform/ImageView.h"
 #include "platform/Messages.h"
 #include "players/SetupPanel.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 #include "rules/SheetModel.h"
 
 #include <QApplication>
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     QList<double> pressTimes;
     const int rounds = 13 * 15;
     for (int i = 0; i < rounds; ++i) {
-        const int seat = gameState().CurrentPlayer;
+        const int seat = theGame().currentSeat();
         form.ThrowButtonOnMouseDown();
         dicePaints.paints = 0;
         QElapsedTimer clock;

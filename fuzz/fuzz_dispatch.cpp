@@ -12,7 +12,7 @@
 #include "net/NetworkPanel.h"
 #include "platform/Messages.h"
 #include "platform/SocketsMemory.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,9 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const uint8_t state = data[0];
     const uint8_t shape = data[1];
 
-    resetGameState();
-    GameState &gs = gameState();
-    gs.NetworkGame = (state >> 1) & 1;
+    theGame().clear();
+    frame->session()->setNetworkGame((state >> 1) & 1);
     frame->session()->assumeIdentity(state & 1, (state >> 3) & 3);
     const int myIdBefore = frame->session()->myId();
     frame->CheckEnableChat->setChecked(state & 4);

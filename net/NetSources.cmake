@@ -16,7 +16,6 @@ set(DOBRANT_NET_SOURCES
   platform/Settings.cpp
   platform/SettingsFile.cpp
   platform/Keyring.cpp
-  rules/GameState.cpp
   rules/Game.cpp
   rules/GameEvents.cpp
   rules/DiceGenerator.cpp

@@ -91,8 +91,6 @@ void NetworkSession::addChatLine(const QString &line)
 void NetworkSession::setNickname(const QString &nickname)
 {
     m_nickname = nickname.left(14);
-    // Older readers of the plain record still find it there.
-    m_game.state().MyNickname = m_nickname;
 }
 
 void NetworkSession::becomeServer(const QString &nickname)
@@ -100,8 +98,7 @@ void NetworkSession::becomeServer(const QString &nickname)
     m_isServer = true;
     m_lastClientId = 0;
     m_myId = 0;
-    m_game.state().IsServer = true;
-    m_game.state().MyId = 0;
+    m_game.setServing(true);
     setNickname(nickname);
 }
 
@@ -109,8 +106,7 @@ void NetworkSession::assumeIdentity(bool isServer, int myId)
 {
     m_isServer = isServer;
     m_myId = myId;
-    m_game.state().IsServer = isServer;
-    m_game.state().MyId = myId;
+    m_game.setServing(isServer);
 }
 
 int NetworkSession::listeningPort() const
@@ -171,7 +167,7 @@ void NetworkSession::closeConnections()
         m_server->Close();
         // No longer serving: from now on this machine acts as a client.
         m_isServer = false;
-        m_game.state().IsServer = false;
+        m_game.setServing(false);
     }
 }
 
@@ -296,7 +292,6 @@ void NetworkSession::identifierStep(TPlayInfo &record, bool fromClient)
         if (fromClient)
             return;
         m_myId = record.Id();
-        m_game.state().MyId = m_myId;
         addChatLine(QString::number(record.Id()));
     } else if (record.CommandIs(WhatIsYourIdCommand)) {
         record.SetId(m_myId);
@@ -362,7 +357,7 @@ void NetworkSession::sendToServer(const TPlayInfo &record)
 
 void NetworkSession::sendDice(const DiceValues &dice)
 {
-    if (m_game.state().NetworkGame != 1)
+    if (!m_networkGame)
         return;
     int values[5];
     for (int die = 0; die < 5; ++die)
@@ -491,8 +486,6 @@ void NetworkSession::resumeAfterDialog()
 
 void NetworkSession::handleRecord(TSocketConnection *from, TPlayInfo &record, bool fromClient)
 {
-    GameState &gs = m_game.state();
-
     identifierStep(record, fromClient);
 
     // Who a peer is, for the line when it leaves: its own chat lines name it.
@@ -509,7 +502,7 @@ void NetworkSession::handleRecord(TSocketConnection *from, TPlayInfo &record, bo
     if (!fromClient && isPresenceLine(record) && m_host && m_host->GameRunning())
         presenceLineArrived(record);
 
-    if (gs.NetworkGame == 1 && record.HasDice()) {
+    if (m_networkGame && record.HasDice()) {
         DiceValues dice;
         for (int die = 0; die < 5; ++die)
             dice[die] = record.DiceValue(die);
@@ -535,13 +528,13 @@ void NetworkSession::handleRecord(TSocketConnection *from, TPlayInfo &record, bo
             return;
         }
         applyPlayerCounts(humans, computers);
-        gs.NetworkGame = 1;
+        m_networkGame = true;
         serverBack();
     } else if (record.TextIs(HowManyPlayersWord)) {
         // A joiner of ours names itself in its request.
         const QString joiner = record.Nickname();
         SetCountAnswer(record, m_host ? m_host->HumansText() : QString(), m_host ? m_host->ComputersText() : QString());
-        gs.NetworkGame = 1;
+        m_networkGame = true;
         send(from, record);
         if (from && fromClient && !joiner.isEmpty())
             peerKnown(from, joiner);

@@ -65,6 +65,10 @@ public:
     bool isServer() const { return m_isServer; }
     int myId() const { return m_myId; }
     QString nickname() const { return m_nickname; }
+    // Whether the seats of a network game were agreed with a peer (a count
+    // asked or answered); peers' dice show only then.
+    bool networkGame() const { return m_networkGame; }
+    void setNetworkGame(bool on) { m_networkGame = on; }
     // The last identifier this server handed out.
     int lastClientId() const { return m_lastClientId; }
     // The port this server listens on.
@@ -202,6 +206,7 @@ private:
     bool m_isServer = false;
     int m_myId = 0;
     QString m_nickname; // at most 14 characters
+    bool m_networkGame = false;
     int m_lastClientId = 0;
     bool m_chatEnabled = false;
     QString m_status[6];

@@ -8,7 +8,7 @@
 #include "results/CentredPanel.h"
 #include "results/StatisticsLauncher.h"
 #include "results/UploadWindow.h"
-#include "rules/GameState.h"
+#include "rules/Ranking.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -99,8 +99,8 @@ void ResultsWindow::ShowResults()
     if (m_window)
         m_window->setEnabled(false);
 
-    const int n = qMax(0, gameState().PlayerCount);
-    const QStringList &lines = gameState().ResultLines;
+    const int n = int(m_link.names.size());
+    const QStringList lines = ResultLinesOf(RankSeats(m_link.totals, m_link.names));
     PrintResults_Grid->setRowCount(n);
     PrintResults_Grid->setHorizontalHeaderLabels(
         {tr("Place"), tr("Name"), tr("Result")});

@@ -19,7 +19,7 @@ struct MainWindowLink {
     std::function<void()> disableThrowAndUndo; // run when the results are dismissed
 };
 
-// The ranked results of a finished game, read from gameState().ResultLines.
+// The ranked results of a finished game, from the link's names and totals.
 // Owned by the application; closing or "OK" only hides it, unless it was
 // asked to go once done (as the game's own results window is).
 class ResultsWindow : public QWidget {

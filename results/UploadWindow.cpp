@@ -8,7 +8,6 @@
 #include "platform/Settings.h"
 #include "results/CentredPanel.h"
 #include "results/ScoreBoardUpload.h"
-#include "rules/GameState.h"
 #include "rules/CellText.h"
 
 #include <QCloseEvent>
@@ -172,7 +171,7 @@ UploadWindow::UploadWindow(const MainWindowLink &link, QWidget *parent)
 
 void UploadWindow::onCreate()
 {
-    const int n = qMax(0, gameState().PlayerCount);
+    const int n = int(m_link.names.size());
 
     UplRes_Grid->setColumnCount(3);
     UplRes_Grid->setRowCount(n);

@@ -85,13 +85,12 @@ void Game::start(const QVector<Seat> &seats, bool network)
     emit gameCreated(humans, int(seats.size()) - humans, names, network);
 }
 
-void Game::restoreSeats(const QVector<Seat> &seats, bool network)
+void Game::clear()
 {
-    m_seats = seats;
-    m_network = network;
-    // Scores follow the filled cells and their values as the caller put them back.
-    if (m_state.Scores.size() != seats.size())
-        m_state.Scores = QVector<QVector<int>>(seats.size(), QVector<int>(Rows, -1));
+    m_seats.clear();
+    m_network = false;
+    m_serving = false;
+    m_state = GameState{};
 }
 
 void Game::restartTurn()
@@ -280,7 +279,6 @@ Game::EntryOutcome Game::enter(int seat, int row)
     if (!isOver()) {
         emit turnPassed(g.CurrentPlayer);
     } else {
-        g.ResultLines = ResultLinesOf(ranking());
         emit gameOver();
     }
     return EntryOutcome::Entered;
@@ -417,7 +415,6 @@ bool Game::restore(const GameSnapshot &s)
     g.UndoUsed = s.undoUsed;
     g.EntryUndone = s.entryUndone;
     g.UndoPending = s.undoPending;
-    g.ResultLines = isOver() ? ResultLinesOf(ranking()) : QStringList();
     RandomState = s.randomState;
     emit gameRestored();
     return true;

@@ -46,6 +46,8 @@ public:
     void restartTurn();
     // The game is given up; the set-up is back.
     void abandon();
+    // No game at all, as when the program starts (nothing is told).
+    void clear();
 
     // ---- the turn ----
     // The dice that go again (the marked ones, all five without a mark) take
@@ -84,7 +86,9 @@ public:
     int humanCount() const;
     bool isNetworkGame() const { return m_network; }
     // This machine serves a network session (local seats play no computer turns then).
-    bool isServing() const { return m_state.IsServer; }
+    bool isServing() const { return m_serving; }
+    // Told by the network session when it starts or stops serving.
+    void setServing(bool serving) { m_serving = serving; }
     int currentSeat() const { return m_state.CurrentPlayer; }
     int throwsMade() const { return m_state.ThrowCount; }
     bool mayThrow() const { return throwAllowed() && m_state.ThrowCount < MaxThrows; }
@@ -95,6 +99,8 @@ public:
     bool anyMarked() const;
     int reminderCount() const { return m_state.NagCount; }
     bool isEntryUndone() const { return m_state.EntryUndone == 1; }
+    // Undo has taken the last entry back and its seat has not entered since.
+    bool undoUsed() const { return m_state.UndoUsed == 1; }
     bool undoPending() const { return m_state.UndoPending == 1; }
     int lastEntrySeat() const { return m_state.LastCol - 2; }
     int lastEntryRow() const { return m_state.LastRow; }
@@ -113,11 +119,8 @@ public:
     int grandTotal(int seat) const;
     QVector<RankedSeat> ranking() const;
 
-    // The plain record (also what the saved game and older callers read).
+    // The plain record, to read; every change goes through a command.
     const GameState &state() const { return m_state; }
-    GameState &state() { return m_state; }
-    // Puts seats back as they were saved (the state is written separately).
-    void restoreSeats(const QVector<Seat> &seats, bool network);
 
     // ---- saving ----
     // The game's values as they stand (rules/GameSnapshot.h).
@@ -131,6 +134,7 @@ private:
     void resetTurn();
     QVector<Seat> m_seats;
     bool m_network = false;
+    bool m_serving = false;
     GameState m_state;
     std::unique_ptr<DiceSource> m_source;
 };

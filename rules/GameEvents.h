@@ -44,5 +44,5 @@ signals:
     void gameOver();
 };
 
-// The game's one event source, beside gameState().
+// The game's one event source: the signals of theGame().
 GameEvents &gameEvents();

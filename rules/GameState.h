@@ -5,8 +5,7 @@
 #include <QVector>
 
 // The plain record of the running game, owned by the Game (rules/Game.h),
-// which changes it through its commands; reached through gameState() by
-// readers that predate the Game.
+// which changes it through its commands; others read it through Game::state().
 struct GameState {
     // Dice and marks
     int Dice[5] = {0, 0, 0, 0, 0};
@@ -20,7 +19,6 @@ struct GameState {
     int EntryCount = 0;
     int NagCount = 0;
     QVector<QVector<int>> FilledCells; // [row][column]
-    QStringList ResultLines;
 
     // Sheet presses
     int ClickedCol = 0;
@@ -28,8 +26,6 @@ struct GameState {
     int LastCol = 0;
     int LastRow = 0;
     int UndoPending = 0;
-    int LastHintCol = 0;
-    int LastHintRow = 0;
 
     // The turn: throws made (0..3), the entry taken back by Undo and whether
     // its seat has entered again.
@@ -39,31 +35,4 @@ struct GameState {
 
     // Entered scores by seat and sheet row, -1 for an empty cell.
     QVector<QVector<int>> Scores;
-
-    // Network play
-    int NetworkGame = 0;
-    bool IsServer = false;
-    int MyId = 0;
-    QString MyNickname; // at most 14 characters
 };
-
-GameState &gameState();
-
-// The scoring rules on the dice of gameState().
-void CountFaces();
-int DiceSum();
-bool HasTwoOfAKind();
-bool HasThreeOfAKind();
-bool HasFourOfAKind();
-bool HasFiveOfAKind();
-bool IsFullHouse();
-bool IsSmallStraight();
-bool IsLargeStraight();
-int CategoryScore(int row);
-
-// The filled-cell record of gameState() (column = seat + 2).
-void ClearFilledCells();
-bool IsCellFilled(int col, int row);
-
-// Puts the state back to its process-start values (used by tests).
-void resetGameState();

@@ -8,9 +8,7 @@
 #include "platform/Messages.h"
 #include "results/ResultsWindow.h"
 #include "results/UploadWindow.h"
-#include "rules/GameState.h"
 #include "rules/CellText.h"
-#include "rules/Ranking.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,14 +36,12 @@ int main(int argc, char *argv[])
     UrlPrinter printer;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &printer, "open");
 
-    gameState().PlayerCount = seats;
     QVector<int> totals;
     QStringList names;
     for (int s = 0; s < seats; ++s) {
         names << (s % 2 ? QStringLiteral("Comp. %1").arg(s + 1) : QStringLiteral("Player %1").arg(s + 1));
         totals << 120 + (s * 37) % 180;
     }
-    gameState().ResultLines = ResultLinesOf(RankSeats(totals, names));
     QWidget mainWindow;
     MainWindowLink link{&mainWindow, names, totals, [] {}};
 

@@ -117,10 +117,11 @@ inline int ThrowToClients(NetworkPanel &frame, std::vector<QProcess *> &children
     std::uniform_int_distribution<int> face(1, 6);
     std::vector<qint64> thrown;
     for (int k = 0; k < throws; ++k) {
-        for (int &d : gameState().Dice)
+        DiceValues dice;
+        for (int &d : dice)
             d = face(rng);
         thrown.push_back(NowNs());
-        frame.session()->sendDice(theGame().dice());
+        frame.session()->sendDice(dice);
         Spin(15);
     }
     Spin(settleMs);

@@ -60,7 +60,7 @@ int Dispatch(qint64 records)
     NetworkPanel frame;
     frame.session()->setHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "message: %s\n", qPrintable(t)); });
-    gameState().NetworkGame = 1;
+    frame.session()->setNetworkGame(true);
     std::mt19937 rng(7);
 
     // From memory: a block of 1000 records, handed over in pieces that cut

@@ -207,7 +207,7 @@ int Records(int records)
     BenchHost host;
     NetworkPanel frame;
     frame.session()->setHost(&host);
-    gameState().NetworkGame = 1;
+    frame.session()->setNetworkGame(true);
     Join(frame, code);
     if (!SpinUntil([&] { return server.ActiveConnections() == 1 && frame.session()->clientSocket()->Socket()->Connected(); }, 30000))
         return 1;

@@ -171,6 +171,7 @@ public:
     // The tooltip text of the sheet as last set.
     QString SheetHint() const { return m_hintText; }
     bool SheetHintsOn() const { return m_hintsOn; }
+    int SheetHintColumn() const { return m_lastHintCol; }
 
 signals:
     // A throw waits out the pause after its sound before it lands.

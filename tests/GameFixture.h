@@ -6,7 +6,7 @@
 #include "platform/Sound.h"
 #include "players/SetupPanel.h"
 #include "rules/CellText.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 #include "rules/SheetModel.h"
 
 #include <QCheckBox>
@@ -15,6 +15,16 @@
 #include <QTableView>
 #include <QtTest>
 #include <memory>
+
+// Puts chosen values on the game's dice, as another machine's throw shows
+// them: the throws made and the marks stay.
+inline void ShowDice(const QList<int> &dice)
+{
+    DiceValues values;
+    for (int i = 0; i < Game::DiceCount; ++i)
+        values[i] = dice.value(i);
+    theGame().showPeerDice(values);
+}
 
 // Records every message box text instead of showing it.
 struct MessageRecorder {
@@ -55,7 +65,7 @@ struct GameFixture {
 
     GameFixture()
     {
-        resetGameState();
+        theGame().clear();
         form = std::make_unique<MainWindow>();
         form->ThrowPauseMs = 0;
         QObject::connect(form.get(), &MainWindow::throwPauseStarted, form.get(), [this] { ++pauses; });
@@ -93,10 +103,7 @@ struct GameFixture {
     // Puts chosen values on the dice, as if the last throw had shown them.
     void setDice(const QList<int> &dice)
     {
-        for (int i = 0; i < 5; ++i)
-            gameState().Dice[i] = dice.value(i);
-        CountFaces();
-        form->LoadBitmaps();
+        ShowDice(dice);
     }
 
     QPoint cellCentre(int col, int row) const

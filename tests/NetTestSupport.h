@@ -7,6 +7,7 @@
 
 #include "net/PlayHost.h"
 #include "net/PlayInfo.h"
+#include "rules/Scoring.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,12 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+// The five values of a record's dice, as the game holds them.
+inline DiceValues DiceOf(const int dice[5])
+{
+    return {dice[0], dice[1], dice[2], dice[3], dice[4]};
+}
 
 struct FakePlayHost : PlayHost {
     QString humans = QStringLiteral("0");

@@ -3,14 +3,12 @@
 // A finished game as the results and upload windows are given it: the seats'
 // names and totals, in seat order.
 #include "results/ResultsWindow.h"
-#include "rules/GameState.h"
 
 #include <QList>
 #include <QStringList>
 
 inline MainWindowLink FinishedGameLink(const QStringList &names, const QList<int> &totals)
 {
-    gameState().PlayerCount = int(names.size());
     MainWindowLink link;
     link.names = names;
     link.totals = QVector<int>(totals.begin(), totals.end());

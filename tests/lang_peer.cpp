@@ -17,7 +17,7 @@
 #include "players/SetupPanel.h"
 #include "players/StartScreen.h"
 #include "rules/DiceGenerator.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     } else {
         QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
     }
-    if (!QTest::qWaitFor([&] { return setup->isHidden() && gameState().NetworkGame == 1; }, timeout))
+    if (!QTest::qWaitFor([&] { return setup->isHidden() && panel->session()->networkGame(); }, timeout))
         return fail("game");
     if (form.throwButton->isEnabled()) {
         QTest::mousePress(form.throwButton, Qt::LeftButton);

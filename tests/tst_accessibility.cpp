@@ -47,7 +47,7 @@ void TestAccessibility::diceNamesFollowThrowsAndMarks()
             events << e->object();
     });
     fx.throwDice();
-    const int value = gameState().Dice[0];
+    const int value = theGame().die(0);
     QCOMPARE(nameOf(die1), QStringLiteral("Die 1: %1").arg(value));
     QVERIFY(events.contains(die1));
 
@@ -56,7 +56,7 @@ void TestAccessibility::diceNamesFollowThrowsAndMarks()
     QCOMPARE(nameOf(die1), QStringLiteral("Die 1: %1, marked").arg(value));
     QVERIFY(QAccessible::queryAccessibleInterface(die1)->state().checked);
     QCOMPARE(events, QList<QObject *>{die1});
-    QCOMPARE(nameOf(fx.form->diceViews[1]), QStringLiteral("Die 2: %1").arg(gameState().Dice[1]));
+    QCOMPARE(nameOf(fx.form->diceViews[1]), QStringLiteral("Die 2: %1").arg(theGame().die(1)));
 
     // The screen reader's press is the click: it unmarks again.
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(die1);
@@ -96,7 +96,7 @@ void TestAccessibility::sheetCellsReadWithTheirHeaders()
     QVERIFY(sheet && sheet->tableInterface());
     QAccessibleInterface *cell = sheet->tableInterface()->cellAt(10, 2);
     QVERIFY(cell && cell->tableCellInterface());
-    QCOMPARE(cell->text(QAccessible::Name).trimmed(), QString::number(CategoryScore(10)));
+    QCOMPARE(cell->text(QAccessible::Name).trimmed(), QString::number(theGame().scoreFor(10)));
     const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
     const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(rowHeaders.size(), 1);

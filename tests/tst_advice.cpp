@@ -124,8 +124,8 @@ private slots:
             QCOMPARE(fx.form->sheetView->currentIndex(), fx.form->Sheet->index(6, 2));
         }
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(gameState().MarkedDice[i], 0);
-        QCOMPARE(gameState().EntryCount, 0);
+            QVERIFY(!theGame().isMarked(i));
+        QCOMPARE(theGame().entriesMade(), 0);
         QCOMPARE(fx.form->ThrowCount, throws);
     }
 
@@ -164,16 +164,16 @@ private slots:
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(fx.cell(2, 1), EmptyCell);
 
-        for (int step = 0; step < 200 && gameState().EntryCount < 26; ++step) {
-            if (gameState().CurrentPlayer == 1) {
-                QTRY_COMPARE_WITH_TIMEOUT(gameState().CurrentPlayer, 0, 20000);
+        for (int step = 0; step < 200 && theGame().entriesMade() < 26; ++step) {
+            if (theGame().currentSeat() == 1) {
+                QTRY_COMPARE_WITH_TIMEOUT(theGame().currentSeat(), 0, 20000);
                 continue;
             }
             if (fx.form->ThrowCount == 0 && fx.form->Meter() == 0)
                 fx.throwDice();
             QVERIFY(followHint(fx));
         }
-        QTRY_COMPARE(gameState().EntryCount, 26);
+        QTRY_COMPARE(theGame().entriesMade(), 26);
         QTRY_VERIFY(review->Btn_Review->isVisible());
         QCOMPARE(review->Btn_Review->geometry(), QRect(208, 608, 75, 25));
         QVERIFY(review->Recorder->decisionsOf(0).size() >= 13);

@@ -135,7 +135,7 @@ private slots:
         QFETCH(bool, casual);
         SeatFixture fx(true, casual);
         fx.create("0", "2");
-        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 26, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(theGame().entriesMade(), 26, 60000);
         QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
         bool resultsShown = false;
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -148,7 +148,7 @@ private slots:
             int upper = 0;
             int lower = 0;
             for (int row : CategoryRows) {
-                QVERIFY(IsCellFilled(col, row));
+                QVERIFY(theGame().isFilled(col - 2, row));
                 (row <= 6 ? upper : lower) += cellNumber(fx, col, row);
             }
             const int bonus = upper >= 63 ? 35 : 0;
@@ -265,19 +265,19 @@ private slots:
         SeatFixture fx;
         fx.create("1", "2");
         for (int round = 0; round < 13; ++round) {
-            QTRY_VERIFY_WITH_TIMEOUT(gameState().CurrentPlayer == 0 && !fx.seat()->IsPlaying(), 30000);
-            QCOMPARE(gameState().EntryCount, round * 3);
+            QTRY_VERIFY_WITH_TIMEOUT(theGame().currentSeat() == 0 && !fx.seat()->IsPlaying(), 30000);
+            QCOMPARE(theGame().entriesMade(), round * 3);
             QTest::mouseClick(fx.form->throwButton, Qt::LeftButton);
             QCOMPARE(fx.form->ThrowCount, 1);
             const int row = CategoryRows[round];
             QTest::mouseClick(fx.form->sheetView->viewport(), Qt::LeftButton, {}, fx.cellCentre(2, row));
-            QVERIFY(IsCellFilled(2, row));
+            QVERIFY(theGame().isFilled(0, row));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 39, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(theGame().entriesMade(), 39, 30000);
         QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
         for (int col = 2; col < 5; ++col)
             for (int row : CategoryRows)
-                QVERIFY(IsCellFilled(col, row));
+                QVERIFY(theGame().isFilled(col - 2, row));
     }
 
     void computersTurnShowsAsAPersonsDoes()
@@ -320,12 +320,12 @@ private slots:
         fx.create("1", "1");
         fx.throwDice();
         fx.press(2, 16);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
 
         fx.seat()->Step(); // the computer's first throw
         QCOMPARE(fx.form->ThrowCount, 1);
-        const QList<int> dice = {gameState().Dice[0], gameState().Dice[1], gameState().Dice[2], gameState().Dice[3],
-                                 gameState().Dice[4]};
+        const QList<int> dice = {theGame().die(0), theGame().die(1), theGame().die(2), theGame().die(3),
+                                 theGame().die(4)};
         fx.throwDice();
         QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
         fx.press(3, 1);
@@ -340,23 +340,23 @@ private slots:
         fx.form->sheetView->setCurrentIndex(fx.form->Sheet->index(1, 3));
         QTest::keyClick(fx.form->sheetView, Qt::Key_Return);
         QCOMPARE(fx.form->ThrowCount, 1);
-        QCOMPARE(gameState().MarkedDice[2], 0);
+        QVERIFY(!theGame().isMarked(2));
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(gameState().Dice[i], dice[i]);
+            QCOMPARE(theGame().die(i), dice[i]);
         QCOMPARE(fx.cell(3, 1), EmptyCell);
         QCOMPARE(fx.cell(2, 16).trimmed().isEmpty(), false);
-        QCOMPARE(gameState().EntryCount, 1);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().entriesMade(), 1);
+        QCOMPARE(theGame().currentSeat(), 1);
 
         // Let it finish: the turn comes back, Undo cannot take the computer's entry, and the person plays again.
-        for (int i = 0; i < 20 && gameState().CurrentPlayer == 1; ++i)
+        for (int i = 0; i < 20 && theGame().currentSeat() == 1; ++i)
             fx.seat()->Step();
-        QCOMPARE(gameState().CurrentPlayer, 0);
-        QCOMPARE(gameState().EntryCount, 2);
+        QCOMPARE(theGame().currentSeat(), 0);
+        QCOMPARE(theGame().entriesMade(), 2);
         QVERIFY(!fx.form->undoButton->isEnabled());
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
-        QCOMPARE(gameState().EntryCount, 2);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(theGame().entriesMade(), 2);
+        QCOMPARE(theGame().currentSeat(), 0);
         fx.throwDice();
         QCOMPARE(fx.form->ThrowCount, 1);
     }
@@ -370,7 +370,7 @@ private slots:
         fx.throwDice();
         fx.press(2, 16);
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(theGame().currentSeat(), 0);
         QCOMPARE(fx.cell(2, 16), EmptyCell);
         QCOMPARE(fx.cell(2, 19), CentreText("0"));
         QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
@@ -390,16 +390,16 @@ private slots:
         QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
         QTest::qWait(400); // several of its steps' time
         QVERIFY(!fx.seat()->IsPlaying());
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(theGame().currentSeat(), 0);
         QCOMPARE(fx.form->ThrowCount, 2);
-        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(theGame().entriesMade(), 1);
 
         QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Anna: enter your score again"));
         fx.press(2, 15);
-        QVERIFY(IsCellFilled(2, 15));
+        QVERIFY(theGame().isFilled(0, 15));
         QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Comp. 1 is playing\u2026"));
-        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 2, 30000);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(theGame().entriesMade(), 2, 30000);
+        QCOMPARE(theGame().currentSeat(), 0);
     }
 
     void undoHasItsMomentBeforeTheComputer()
@@ -413,17 +413,17 @@ private slots:
         fx.throwDice();
         fx.press(2, 16);
         QTest::qWait(100); // many zero-delay steps' time: none may come
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
         QCOMPARE(fx.form->ThrowCount, 0);
         QVERIFY(fx.form->undoButton->isEnabled());
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(fx.cell(2, 16), EmptyCell);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(theGame().currentSeat(), 0);
 
         fx.seat()->UndoGraceMs = 0;
         fx.press(2, 15);
-        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 2, 30000);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(theGame().entriesMade(), 2, 30000);
+        QCOMPARE(theGame().currentSeat(), 0);
     }
 
     void seatsFollowTheRunningGame()
@@ -455,21 +455,21 @@ private slots:
         // New Game with new players ends the computers' game where it stands; closing the window stops the steps.
         SeatFixture fx;
         fx.create("0", "2");
-        QTRY_VERIFY(gameState().EntryCount >= 3);
+        QTRY_VERIFY(theGame().entriesMade() >= 3);
         fx.form->newGameChoice->setItemIndex(1);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
-        const int entries = gameState().EntryCount;
+        const int entries = theGame().entriesMade();
         QTest::qWait(50);
-        QCOMPARE(gameState().EntryCount, entries);
+        QCOMPARE(theGame().entriesMade(), entries);
         QVERIFY(!fx.seat()->IsPlaying());
 
         fx.form->newGameChoice->setItemIndex(0);
         fx.create("0", "1");
-        QTRY_VERIFY(gameState().EntryCount >= 1);
+        QTRY_VERIFY(theGame().entriesMade() >= 1);
         fx.form->close();
-        const int atClose = gameState().EntryCount;
+        const int atClose = theGame().entriesMade();
         QTest::qWait(50);
-        QCOMPARE(gameState().EntryCount, atClose);
+        QCOMPARE(theGame().entriesMade(), atClose);
     }
 
     void instantPaceWaitsForNothing()
@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(fx.seat()->StepDelay(), 0);
         QCOMPARE(fx.seat()->UndoGrace(), 2000); // after a person's entry, even here, Undo has its moment
         fx.create("0", "1");
-        QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 13, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(theGame().entriesMade(), 13, 60000);
         QCOMPARE(fx.pauses, 0);
         QVERIFY(fx.sounds.played.count("throwdice") >= 13);
         fx.seat()->Options->Pace->setCurrentIndex(fx.seat()->Options->Pace->findText("Normal"));

@@ -260,7 +260,7 @@ private slots:
         QVERIFY(game->isOver());
         QCOMPARE(passed.count(), 3 * 13 - 1);
         QCOMPARE(over.count(), 1);
-        QCOMPARE(game->state().ResultLines.size(), 3);
+        QCOMPARE(ResultLinesOf(game->ranking()).size(), 3);
         QCOMPARE(game->throwDice(), Game::ThrowOutcome::Refused);
         QCOMPARE(game->enter(0, 1), Game::EntryOutcome::Refused);
         const QVector<RankedSeat> ranking = game->ranking();

@@ -67,7 +67,7 @@ struct HistoryFixture : GameFixture {
     {
         throwDice();
         for (int row : CategoryRows) {
-            if (!IsCellFilled(2, row)) {
+            if (!theGame().isFilled(0, row)) {
                 press(2, row);
                 return;
             }
@@ -203,8 +203,8 @@ private slots:
         QList<QVector<RankedSeat>> rankings;
         for (int game = 0; game < 2; ++game) {
             fx.create("1", "2");
-            while (gameState().EntryCount < 39) {
-                if (gameState().CurrentPlayer == 0 && fx.form->throwButton->isEnabled())
+            while (theGame().entriesMade() < 39) {
+                if (theGame().currentSeat() == 0 && fx.form->throwButton->isEnabled())
                     fx.playHumanTurn();
                 else
                     QTest::qWait(1);
@@ -257,14 +257,14 @@ private slots:
         {
             HistoryFixture fx;
             fx.create("0", "2");
-            QTRY_VERIFY(gameState().EntryCount >= 4);
+            QTRY_VERIFY(theGame().entriesMade() >= 4);
             fx.form->newGameChoice->setItemIndex(1);
             QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
             fx.form->newGameChoice->setItemIndex(0);
             fx.create("1", "0");
             fx.playHumanTurn();
             fx.playHumanTurn();
-            QCOMPARE(gameState().EntryCount, 2);
+            QCOMPARE(theGame().entriesMade(), 2);
             fx.form->close();
         }
         QVERIFY(readAll(m_path).isEmpty());

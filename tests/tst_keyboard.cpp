@@ -96,19 +96,19 @@ void TestKeyboard::wholeGameFromTheKeyboard()
         QCOMPARE(form->ThrowCount, 1);
         if (turn == 0) {
             // Keys 1 and 3 mark; the next throw takes only those.
-            const int kept[3] = {gameState().Dice[1], gameState().Dice[3], gameState().Dice[4]};
+            const int kept[3] = {theGame().die(1), theGame().die(3), theGame().die(4)};
             QTest::keyClick(focused(), Qt::Key_1);
             QTest::keyClick(focused(), Qt::Key_3);
             QTest::keyClick(focused(), Qt::Key_3);
             QTest::keyClick(focused(), Qt::Key_3);
-            QCOMPARE(gameState().MarkedDice[0], 1);
-            QCOMPARE(gameState().MarkedDice[2], 1);
-            QCOMPARE(gameState().MarkedDice[1], 0);
+            QVERIFY(theGame().isMarked(0));
+            QVERIFY(theGame().isMarked(2));
+            QVERIFY(!theGame().isMarked(1));
             QTest::keyClick(focused(), Qt::Key_Space);
             QCOMPARE(form->ThrowCount, 2);
-            QCOMPARE(gameState().Dice[1], kept[0]);
-            QCOMPARE(gameState().Dice[3], kept[1]);
-            QCOMPARE(gameState().Dice[4], kept[2]);
+            QCOMPARE(theGame().die(1), kept[0]);
+            QCOMPARE(theGame().die(3), kept[1]);
+            QCOMPARE(theGame().die(4), kept[2]);
         }
         QVERIFY(tabTo(form->sheetView));
         // The cursor comes to this seat's column; the arrows take it to the row.
@@ -118,7 +118,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
             QTest::keyClick(focused(), Qt::Key_Down);
         while (form->sheetView->currentIndex().row() > target)
             QTest::keyClick(focused(), Qt::Key_Up);
-        const QString expected = QString::number(CategoryScore(target));
+        const QString expected = QString::number(theGame().scoreFor(target));
         QTest::keyClick(focused(), Qt::Key_Return);
         QCOMPARE(fx.cell(2, target).trimmed(), expected);
 
@@ -196,10 +196,10 @@ void TestKeyboard::keysFollowTheRulesOfTheirControls()
     activate(form);
     // Before the first throw a die cannot be marked, by key as by click.
     QTest::keyClick(form, Qt::Key_2);
-    QCOMPARE(gameState().MarkedDice[1], 0);
+    QVERIFY(!theGame().isMarked(1));
     // Undo is disabled: Ctrl+Z does nothing.
     QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(gameState().UndoPending, 0);
+    QVERIFY(!theGame().undoPending());
     // A disabled Throw gives up the focus, so its keys cannot reach it.
     form->throwButton->setFocus();
     form->throwButton->setEnabled(false);
@@ -471,12 +471,12 @@ void TestKeyboard::undoByKeysBeforeAComputerSeat()
     QCOMPARE(focused(), form->sheetView);
     form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
     QTest::keyClick(focused(), Qt::Key_Return);
-    QCOMPARE(gameState().CurrentPlayer, 1);
+    QCOMPARE(theGame().currentSeat(), 1);
     QVERIFY(seat->IsPlaying());
 
     QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(fx.cell(2, 16), EmptyCell);
-    QCOMPARE(gameState().CurrentPlayer, 0);
+    QCOMPARE(theGame().currentSeat(), 0);
     QCOMPARE(focused(), form->sheetView);
     QCOMPARE(form->sheetView->currentIndex(), form->Sheet->index(16, 2));
 }

@@ -51,8 +51,8 @@ private slots:
         QCOMPARE(f.statusBar->geometry(), QRect(0, 651, 645, 19));
         for (ImageView *die : f.diceViews)
             QVERIFY(die->image().isNull());
-        QCOMPARE(gameState().NetworkGame, 0);
-        QCOMPARE(gameState().MyId, 0);
+        QVERIFY(!f.setupPanel->networkPanel->session()->networkGame());
+        QCOMPARE(f.setupPanel->networkPanel->session()->myId(), 0);
         QVERIFY(!f.markView->image().isNull()); // the mark picture is loaded
 
         const QList<QPair<QWidget *, QRect>> places = {
@@ -196,7 +196,7 @@ private slots:
         MainWindow &f = *fx.form;
         fx.create(humans, computers);
         QCOMPARE(fx.messages.texts, QStringList());
-        QCOMPARE(gameState().PlayerCount, columns - 2);
+        QCOMPARE(theGame().seatCount(), columns - 2);
         QCOMPARE(f.Sheet->columns(), columns);
         QCOMPARE(f.Sheet->rows(), 20);
         QCOMPARE(f.sheetView->geometry(), QRect(127, 24, gridWidth, 504));
@@ -229,7 +229,7 @@ private slots:
                 QCOMPARE(fx.cell(col, row), EmptyCell);
         for (int die = 0; die < 5; ++die) {
             QVERIFY(!fx.form->diceViews[die]->isVisible());
-            QCOMPARE(gameState().Dice[die], 0);
+            QCOMPARE(theGame().die(die), 0);
         }
     }
 
@@ -259,7 +259,7 @@ private slots:
         fx.press(2, 1);
         QCOMPARE(fx.cell(2, 1), CentreText("3"));
         const QSize size = fx.form->size();
-        const int entries = gameState().EntryCount;
+        const int entries = theGame().entriesMade();
         fx.messages.take();
 
         fx.form->setupPanel->show(); // back at the set-up, as New Game with new players leaves it
@@ -268,10 +268,10 @@ private slots:
         fx.messages.take(); // the count handlers may have their own say
         QTest::mouseClick(fx.form->setupPanel->CreateGame, Qt::LeftButton);
         QCOMPARE(fx.messages.take(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(gameState().PlayerCount, 2);
-        QCOMPARE(gameState().CurrentPlayer, 1);
-        QCOMPARE(gameState().EntryCount, entries);
-        QVERIFY(IsCellFilled(2, 1));
+        QCOMPARE(theGame().seatCount(), 2);
+        QCOMPARE(theGame().currentSeat(), 1);
+        QCOMPARE(theGame().entriesMade(), entries);
+        QVERIFY(theGame().isFilled(0, 1));
         QCOMPARE(fx.cell(2, 1), CentreText("3"));
         QCOMPARE(fx.form->size(), size);
         QVERIFY(fx.form->setupPanel->isVisible());
@@ -290,13 +290,13 @@ private slots:
         QCOMPARE(fx.form->ThrowCount, 2);
         fx.form->newGameChoice->setItemIndex(0);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
-        QCOMPARE(gameState().CurrentPlayer, 0);
-        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(theGame().currentSeat(), 0);
+        QCOMPARE(theGame().entriesMade(), 0);
         QCOMPARE(fx.form->ThrowCount, 0);
         QCOMPARE(fx.form->Meter(), 0);
         QCOMPARE(fx.cell(2, 15), EmptyCell);
         QCOMPARE(fx.cell(2, 19), EmptyCell);
-        QVERIFY(!IsCellFilled(2, 15));
+        QVERIFY(!theGame().isFilled(0, 15));
         QVERIFY(!fx.form->diceViews[0]->isVisible());
     }
 
@@ -311,7 +311,7 @@ private slots:
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
         QCOMPARE(fx.form->ThrowCount, 0);
         QCOMPARE(fx.form->Meter(), 0);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(theGame().currentSeat(), 0);
         fx.throwDice();
         QCOMPARE(fx.form->ThrowCount, 1);
         QCOMPARE(fx.messages.texts, QStringList());
@@ -391,13 +391,13 @@ private slots:
         QCOMPARE(fx.form->EntryUndone, 1);
         fx.create("1", "0");
         QCOMPARE(fx.form->EntryUndone, 0);
-        QCOMPARE(gameState().UndoPending, 0);
-        QCOMPARE(gameState().NagCount, 0);
+        QVERIFY(!theGame().undoPending());
+        QCOMPARE(theGame().reminderCount(), 0);
         for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
             fx.throwDice();
             fx.press(2, row);
         }
-        QCOMPARE(gameState().EntryCount, 13);
+        QCOMPARE(theGame().entriesMade(), 13);
         QVERIFY(fx.messages.texts.contains("The Game Is Over!"));
     }
 
@@ -429,7 +429,7 @@ private slots:
 
         answer("2", "0");
         QVERIFY(WaitFor([&] { return f.sheetView && f.sheetView->isVisible(); }));
-        QCOMPARE(gameState().PlayerCount, 2);
+        QCOMPARE(theGame().seatCount(), 2);
         fx.throwDice();
         fx.throwDice();
         QCOMPARE(f.ThrowCount, 2);
@@ -441,11 +441,11 @@ private slots:
         QCOMPARE(f.ThrowCount, 0);
         QCOMPARE(f.Meter(), 0);
         for (int die = 0; die < 5; ++die) {
-            QCOMPARE(gameState().Dice[die], 0);
+            QCOMPARE(theGame().die(die), 0);
             QVERIFY(!f.diceViews[die]->isVisible());
         }
         for (int face = 0; face < 6; ++face)
-            QCOMPARE(gameState().FaceCounts[face], 0);
+            QCOMPARE(theGame().state().FaceCounts[face], 0);
         fx.press(2, 1); // "Only one!" before any throw: refused
         QCOMPARE(fx.cell(2, 1), EmptyCell);
 
@@ -454,19 +454,19 @@ private slots:
         fx.press(2, 16);
         fx.throwDice();
         fx.press(3, 16);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(theGame().currentSeat(), 0);
         fx.messages.take();
         answer("12", "4");
         QVERIFY(WaitFor([&] { return fx.messages.texts.contains("Maximal number of players is 15!"); }));
-        QCOMPARE(gameState().PlayerCount, 2);
+        QCOMPARE(theGame().seatCount(), 2);
         fx.throwDice();
         fx.press(2, 15);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
         fx.throwDice();
         fx.press(3, 15);
-        QCOMPARE(gameState().CurrentPlayer, 0); // not a third column that does not exist
+        QCOMPARE(theGame().currentSeat(), 0); // not a third column that does not exist
         QTest::mouseClick(f.undoButton, Qt::LeftButton);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
         QCOMPARE(fx.cell(3, 15), EmptyCell);
         f.setupPanel->networkPanel->SB_ExitClick();
     }
@@ -589,7 +589,7 @@ private slots:
         fx.throwDice();
         fx.press(2, 16);
         QVERIFY(fx.cell(2, 16) != EmptyCell);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
 
         f.showNormal();
         QTRY_COMPARE(f.size(), QSize(645, 670));

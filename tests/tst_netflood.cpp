@@ -396,7 +396,7 @@ private slots:
         Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
         Panel()->EditPORT->setText(QString::number(peers[0].port));
         Panel()->CheckEnableChat->setChecked(true);
-        gameState().NetworkGame = 1;
+        Panel()->session()->setNetworkGame(true);
         int closes = 0;
         connect(Panel(), &NetworkPanel::MemoLineAdded, this, [&](const QString &line) {
             closes += line.endsWith(QStringLiteral(": it does not read what is sent to it"));
@@ -418,7 +418,7 @@ private slots:
         QVERIFY2(rss.Growth() < AllowedGrowth, qPrintable(QString::number(rss.Growth() / double(MiB))));
         if (reads) {
             QCOMPARE(closes, 0);
-            QCOMPARE(std::vector<int>(gameState().Dice, gameState().Dice + 5), (std::vector<int>{2, 3, 4, 5, 6}));
+            QCOMPARE(std::vector<int>(theGame().state().Dice, theGame().state().Dice + 5), (std::vector<int>{2, 3, 4, 5, 6}));
             QCOMPARE(Panel()->TalkMemo->blockCount(), NetworkPanel::MaxMemoLines);
         } else {
             QVERIFY(closes > 0);

@@ -41,12 +41,12 @@ class TestNetJoin : public QObject, public NetWindowPeers {
     {
         SendRecord(serverSide, IdentifierRecord(id, 0));
         SendRecord(serverSide, AskRecord());
-        if (TakeOne(serverSide).ToWire() != CountRequestRecord(gameState().MyNickname).ToWire())
+        if (TakeOne(serverSide).ToWire() != CountRequestRecord(Panel()->session()->nickname()).ToWire())
             return false;
         QSignalSpy created(&gameEvents(), &GameEvents::gameCreated);
         SendRecord(serverSide, TextRecord("ThePlayersAre:" + counts));
         return WaitFor([&] { return created.count() == 1; }) && fx->form->setupPanel->isHidden()
-               && gameState().NetworkGame == 1;
+               && Panel()->session()->networkGame();
     }
 
     // Takes the whole records the raw server has received; true when a count request was among them.
@@ -54,7 +54,7 @@ class TestNetJoin : public QObject, public NetWindowPeers {
     {
         bool heard = false;
         while (serverSide->bytesAvailable() >= TPlayInfo::Size)
-            heard = heard || TPlayInfo::FromWire(serverSide->read(TPlayInfo::Size)).ToWire() == CountRequestRecord(gameState().MyNickname).ToWire();
+            heard = heard || TPlayInfo::FromWire(serverSide->read(TPlayInfo::Size)).ToWire() == CountRequestRecord(Panel()->session()->nickname()).ToWire();
         return heard;
     }
 
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(TakeOne(late).TextBytes(), QByteArray("ThePlayersAre:21"));
         // The server's own game goes on untouched, and its early client heard nothing of the join.
         QCOMPARE(fx->form->ThrowCount, 1);
-        QCOMPARE(gameState().PlayerCount, 3);
+        QCOMPARE(theGame().seatCount(), 3);
         QVERIFY(!WaitFor([&] { return early->bytesAvailable() > 0; }, 300));
         QVERIFY(fx->messages.texts.isEmpty());
     }
@@ -142,7 +142,7 @@ private slots:
         fx->throwDice();
         fx->press(2, 16); // seat 0's chance
         const QString entered = fx->cell(2, 16);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
 
         serverSide->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
@@ -156,17 +156,17 @@ private slots:
         QVERIFY(ConnectWindow());
         QVERIFY(JoinWindow("11", 2));
         QCOMPARE(fx->cell(2, 16), entered);
-        QCOMPARE(gameState().CurrentPlayer, 1);
-        QCOMPARE(gameState().EntryCount, 1);
-        QVERIFY(IsCellFilled(2, 16));
+        QCOMPARE(theGame().currentSeat(), 1);
+        QCOMPARE(theGame().entriesMade(), 1);
+        QVERIFY(theGame().isFilled(0, 16));
 
         // The server's next game, on the same connection, is a new one.
         SendRecord(serverSide, AskRecord());
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(Panel()->session()->nickname()).ToWire());
         QSignalSpy created(&gameEvents(), &GameEvents::gameCreated);
         SendRecord(serverSide, TextRecord("ThePlayersAre:11"));
         QVERIFY(WaitFor([&] { return created.count() == 1; }));
-        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(theGame().entriesMade(), 0);
         QCOMPARE(fx->cell(2, 16), EmptyCell);
         QVERIFY(fx->messages.texts.isEmpty());
     }
@@ -184,8 +184,8 @@ private slots:
         serverSide = nullptr;
         QVERIFY(ConnectWindow());
         QVERIFY(JoinWindow("21", 2));
-        QCOMPARE(gameState().PlayerCount, 3);
-        QCOMPARE(gameState().EntryCount, 0);
+        QCOMPARE(theGame().seatCount(), 3);
+        QCOMPARE(theGame().entriesMade(), 0);
         QCOMPARE(fx->cell(2, 16), EmptyCell);
     }
 
@@ -213,8 +213,8 @@ private slots:
         QVERIFY(ConnectWindow());
         QVERIFY(JoinWindow("12", 4));
         QCOMPARE(fx->cell(2, 13), entered);
-        QCOMPARE(gameState().CurrentPlayer, 1);
-        QCOMPARE(gameState().PlayerCount, 3);
+        QCOMPARE(theGame().currentSeat(), 1);
+        QCOMPARE(theGame().seatCount(), 3);
         QVERIFY(fx->messages.texts.isEmpty());
     }
 
@@ -236,7 +236,7 @@ private slots:
         fx->create("1", "1");
         QCOMPARE(TakeOne(client).ToWire(), AskRecord().ToWire());
         QCOMPARE(fx->cell(2, 14), entered);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
         // Only the first game after Continue takes it back: New Game starts afresh.
         fx->form->newGameChoice->setItemIndex(0);
         QTest::mouseClick(fx->form->Button1, Qt::LeftButton);
@@ -309,7 +309,7 @@ private slots:
             QTimer::singleShot(700, &loop, &QEventLoop::quit);
             loop.exec();
             heardDuringBox = HeardCountRequest();
-            sheetDuringBox = gameState().EntryCount;
+            sheetDuringBox = theGame().entriesMade();
         });
         const QList<QList<int>> dice = {{1, 1, 1, 2, 3}, {2, 2, 2, 5, 6}, {3, 3, 3, 1, 2}, {4, 4, 4, 1, 1},
                                         {5, 5, 5, 2, 2}, {6, 6, 6, 1, 2}, {6, 6, 6, 1, 1}, {5, 5, 5, 5, 1},
@@ -323,8 +323,8 @@ private slots:
         QCOMPARE(fx->messages.texts, QStringList{"The Game Is Over!"});
         QVERIFY(!heardDuringBox);
         QCOMPARE(sheetDuringBox, 13);
-        QCOMPARE(gameState().ResultLines.size(), 1);
-        QVERIFY(gameState().ResultLines[0].contains(";312"));
+        QCOMPARE(ResultLinesOf(theGame().ranking()).size(), 1);
+        QVERIFY(ResultLinesOf(theGame().ranking())[0].contains(";312"));
         QCOMPARE(LastGameResults().size(), 1);
         QCOMPARE(LastGameResults().first().total, 312);
 
@@ -335,12 +335,12 @@ private slots:
                 results = r;
         QVERIFY(results);
         QVERIFY(!WaitFor([&] { return HeardCountRequest(); }, 500));
-        QCOMPARE(gameState().EntryCount, 13);
+        QCOMPARE(theGame().entriesMade(), 13);
         QTest::mouseClick(results->OKButton, Qt::LeftButton);
 
         QVERIFY(WaitFor([&] { return HeardCountRequest(); }));
         SendRecord(serverSide, TextRecord("ThePlayersAre:10"));
-        QVERIFY(WaitFor([&] { return gameState().EntryCount == 0 && fx->cell(2, 1) == EmptyCell; }));
+        QVERIFY(WaitFor([&] { return theGame().entriesMade() == 0 && fx->cell(2, 1) == EmptyCell; }));
         QVERIFY(fx->form->throwButton->isEnabled());
         fx->throwDice();
         QCOMPARE(fx->form->ThrowCount, 1);

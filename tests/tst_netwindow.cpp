@@ -37,14 +37,14 @@ TPlayInfo WithClick(TPlayInfo r, QPoint at)
 }
 
 // What a peer could have changed: the sheet, the seats and the set-up's counts.
-struct GameSnapshot {
+struct WindowSnapshot {
     QStringList cells;
     int players;
     int entries;
     QString humans;
     QString computers;
     bool setupShown;
-    bool operator==(const GameSnapshot &) const = default;
+    bool operator==(const WindowSnapshot &) const = default;
 };
 
 } // namespace
@@ -63,15 +63,15 @@ class TestNetWindow : public QObject, public NetWindowPeers {
         return TPlayInfo();
     }
 
-    GameSnapshot Snapshot() const
+    WindowSnapshot Snapshot() const
     {
-        GameSnapshot s;
+        WindowSnapshot s;
         const SheetModel *sheet = fx->form->Sheet;
         for (int col = 0; col < sheet->columnCount(); ++col)
             for (int row = 0; row < sheet->rowCount(); ++row)
                 s.cells << sheet->text(col, row);
-        s.players = gameState().PlayerCount;
-        s.entries = gameState().EntryCount;
+        s.players = theGame().seatCount();
+        s.entries = theGame().entriesMade();
         s.humans = fx->form->setupPanel->Humans->text();
         s.computers = fx->form->setupPanel->Computers->text();
         s.setupShown = !fx->form->setupPanel->isHidden();
@@ -81,7 +81,7 @@ class TestNetWindow : public QObject, public NetWindowPeers {
     void ExpectDiceShown(const int *dice)
     {
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(gameState().Dice[i], dice[i]);
+            QCOMPARE(theGame().die(i), dice[i]);
             QVERIFY(!fx->form->diceViews[i]->isHidden());
             QCOMPARE(fx->form->diceViews[i]->image(), fx->form->DicePicture(dice[i]));
         }
@@ -121,7 +121,7 @@ private slots:
         fx->throwDice();
         const TPlayInfo toA = TakeOne(a);
         QCOMPARE(TakeOne(b).ToWire(), toA.ToWire());
-        QCOMPARE(toA.ToWire(), DiceRecord(gameState().Dice).ToWire());
+        QCOMPARE(toA.ToWire(), DiceRecord(theGame().state().Dice).ToWire());
         int sent[5];
         for (int i = 0; i < 5; ++i)
             sent[i] = toA.DiceValue(i);
@@ -135,16 +135,16 @@ private slots:
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, IdentifierRecord(3, 0));
         SendRecord(serverSide, AskRecord());
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
-        QCOMPARE(gameState().MyId, 3);
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(Panel()->session()->nickname()).ToWire());
+        QCOMPARE(Panel()->session()->myId(), 3);
 
         SendRecord(serverSide, TextRecord("ThePlayersAre:23"));
         QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
         SetupPanel *setup = fx->form->setupPanel;
         QCOMPARE(setup->Humans->text(), QStringLiteral("2"));
         QCOMPARE(setup->Computers->text(), QStringLiteral("3"));
-        QCOMPARE(gameState().PlayerCount, 5);
-        QCOMPARE(gameState().NetworkGame, 1);
+        QCOMPARE(theGame().seatCount(), 5);
+        QVERIFY(Panel()->session()->networkGame());
         QCOMPARE(setup->HumanNames.size(), 2);
         QCOMPARE(setup->ComputerNames.size(), 3);
         const QStringList names = setup->HumanNames + setup->ComputerNames;
@@ -155,9 +155,9 @@ private slots:
 
         const int dice[5] = {6, 6, 6, 2, 2};
         SendRecord(serverSide, DiceRecord(dice));
-        QVERIFY(WaitFor([&] { return gameState().Dice[0] == 6; }));
+        QVERIFY(WaitFor([&] { return theGame().die(0) == 6; }));
         ExpectDiceShown(dice);
-        QCOMPARE(std::vector<int>(gameState().FaceCounts, gameState().FaceCounts + 6),
+        QCOMPARE(std::vector<int>(theGame().state().FaceCounts, theGame().state().FaceCounts + 6),
                  (std::vector<int>{0, 2, 0, 0, 0, 3}));
         // Hovering over the sixes and the full house tells what these dice score there.
         QWidget *viewport = fx->form->sheetView->viewport();
@@ -194,7 +194,7 @@ private slots:
         TakeOne(peer); // ask:
         fx->throwDice();
         Panel()->CheckEnableChat->setChecked(true); // the relay path is open too
-        const GameSnapshot before = Snapshot();
+        const WindowSnapshot before = Snapshot();
 
         QByteArray flood;
         for (int i = 0; i < copies; ++i)
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(TakeUntil(peer, "ThePlayersAre:").TextBytes(), QByteArray("ThePlayersAre:21"));
 
         QCOMPARE(fx->messages.texts, QStringList());
-        QCOMPARE(gameState().MyId, 0);
+        QCOMPARE(Panel()->session()->myId(), 0);
         QVERIFY(Snapshot() == before);
         QVERIFY(Panel()->session()->serverSocket()->Active());
         // The place those clicks named takes an entry when the user presses it.
@@ -219,7 +219,7 @@ private slots:
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, TextRecord("ThePlayersAre:21"));
         QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
-        const GameSnapshot before = Snapshot();
+        const WindowSnapshot before = Snapshot();
         const int dice[5] = {5, 5, 5, 5, 5};
         QByteArray flood;
         for (int i = 0; i < 300; ++i)
@@ -227,7 +227,7 @@ private slots:
         flood += WithClick(DiceRecord(dice), fx->cellCentre(2, 13)).ToWire();
         flood += WithClick(AskRecord(), fx->cellCentre(2, 5)).ToWire();
         serverSide->write(flood);
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(Panel()->session()->nickname()).ToWire());
         ExpectDiceShown(dice);
         QCOMPARE(fx->messages.texts, QStringList());
         QVERIFY(Snapshot() == before);
@@ -349,7 +349,7 @@ private slots:
             QVERIFY(ConnectWindow());
             peer = serverSide;
             SendRecord(peer, IdRecord(YourIdIsCommand, 4));
-            QVERIFY(WaitFor([&] { return gameState().MyId == 4; }));
+            QVERIFY(WaitFor([&] { return Panel()->session()->myId() == 4; }));
         }
         const int dice[5] = {1, 2, 3, 4, 5};
         SendRecord(peer, DiceRecord(dice));
@@ -366,7 +366,7 @@ private slots:
         Panel()->Edit1->setText(QStringLiteral("anyone?"));
         QTest::keyClick(Panel()->Edit1, Qt::Key_Return);
         TakeOne(peer); // our line
-        SendRecord(peer, ChatIsOffRecord(QStringLiteral("Ann"), peerId, gameState().MyId));
+        SendRecord(peer, ChatIsOffRecord(QStringLiteral("Ann"), peerId, Panel()->session()->myId()));
         QVERIFY(WaitFor([&] {
             return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann has chat switched off and did not see your line."));
         }));
@@ -447,7 +447,7 @@ private slots:
         SendRecord(serverSide, AskRecord());
         TPlayInfo request = TakeOne(serverSide);
         QVERIFY(request.TextIs(HowManyPlayersWord));
-        QCOMPARE(request.Nickname(), gameState().MyNickname);
+        QCOMPARE(request.Nickname(), Panel()->session()->nickname());
         SetCountAnswer(request, QStringLiteral("1"), QStringLiteral("0"));
         SendRecord(serverSide, request);
         QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));

@@ -7,7 +7,6 @@
 #include "platform/modules/SocketErrors.h"
 #include "players/SetupPanel.h"
 #include "rules/Game.h"
-#include "rules/GameState.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -102,7 +101,7 @@ class TestNetwork : public QObject {
 private slots:
     void init()
     {
-        resetGameState();
+        theGame().clear();
         messages.clear();
         host = new FakePlayHost;
         frame = new NetworkPanel;
@@ -132,8 +131,8 @@ private slots:
     {
         // Clients get identifiers 1, 2, 3 in connection order, never reused, and the status bar follows arrivals and departures.
         QVERIFY(StartServer());
-        QVERIFY(gameState().IsServer);
-        QCOMPARE(gameState().MyId, 0);
+        QVERIFY(theGame().isServing());
+        QCOMPARE(frame->session()->myId(), 0);
 
         TPlayInfo id;
         QTcpSocket *a = Join(&id);
@@ -179,7 +178,7 @@ private slots:
         frame->StartClick();
         QVERIFY(frame->session()->serverSocket()->Active());
         QCOMPARE(frame->session()->serverSocket()->ActiveConnections(), 2);
-        QCOMPARE(gameState().MyNickname, QStringLiteral("Renamed"));
+        QCOMPARE(frame->session()->nickname(), QStringLiteral("Renamed"));
         TPlayInfo id;
         Join(&id);
         QCOMPARE(id.Id(), 3);
@@ -208,8 +207,8 @@ private slots:
         QCOMPARE(messages, QStringList{QStringLiteral("Please enter a port number from 1 to 65535!")});
         QVERIFY(!frame->session()->serverSocket()->Active());
         QVERIFY(!frame->session()->clientSocket()->Active());
-        QVERIFY(!gameState().IsServer);
-        QCOMPARE(gameState().MyNickname, QString());
+        QVERIFY(!theGame().isServing());
+        QCOMPARE(frame->session()->nickname(), QString());
     }
 
     void takenPortIsReportedAndLeavesNoServer()
@@ -224,7 +223,7 @@ private slots:
         QVERIFY2(messages.first().startsWith(QStringLiteral("Cannot listen on port %1").arg(other.serverPort())),
                  qPrintable(messages.first()));
         QVERIFY(!frame->session()->serverSocket()->Active());
-        QVERIFY(!gameState().IsServer);
+        QVERIFY(!theGame().isServing());
     }
 
     void missingNetworkModuleIsReported_data()
@@ -259,8 +258,8 @@ private slots:
         QVERIFY(!frame->session()->serverSocket()->Active());
         QVERIFY(!frame->session()->clientSocket()->Active());
         QVERIFY(!frame->session()->clientSocket()->Socket()->Connected());
-        QVERIFY(!gameState().IsServer);
-        QCOMPARE(gameState().MyNickname, QString());
+        QVERIFY(!theGame().isServing());
+        QCOMPARE(frame->session()->nickname(), QString());
         frame->SB_ExitClick();
 
         SetModuleFolder(QString());
@@ -288,13 +287,10 @@ private slots:
         TPlayInfo expected = request;
         expected.SetTextBytes("ThePlayersAre:<3");
         QCOMPARE(TakeOne(a).ToWire().toHex(' '), expected.ToWire().toHex(' '));
-        QCOMPARE(gameState().NetworkGame, 1);
+        QVERIFY(frame->session()->networkGame());
 
         // b asked nothing, so the next thing it hears is the dice.
-        gameState().Dice[0] = 6;
-        for (int die = 1; die < 5; ++die)
-            gameState().Dice[die] = die;
-        frame->session()->sendDice(theGame().dice());
+        frame->session()->sendDice({6, 1, 2, 3, 4});
         QVERIFY(TakeOne(b).HasDice());
 
         // A server takes no counts from anyone.
@@ -328,7 +324,7 @@ private slots:
         QFETCH(QStringList, calls);
         QVERIFY(ConnectPanel());
         SendRecord(serverSide, AskRecord());
-        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(gameState().MyNickname).ToWire());
+        QCOMPARE(TakeOne(serverSide).ToWire(), CountRequestRecord(frame->session()->nickname()).ToWire());
 
         TPlayInfo record;
         record.SetTextBytes(answer);
@@ -337,11 +333,11 @@ private slots:
         if (calls.isEmpty()) {
             QCOMPARE(messages, QStringList{CountAnswerRefusedText()});
             QCOMPARE(host->gamesCreated, 0);
-            QCOMPARE(gameState().NetworkGame, 0);
+            QVERIFY(!frame->session()->networkGame());
         } else {
             QCOMPARE(host->countCalls, calls);
             QCOMPARE(host->gamesCreated, 1);
-            QCOMPARE(gameState().NetworkGame, 1);
+            QVERIFY(frame->session()->networkGame());
         }
     }
 
@@ -352,12 +348,10 @@ private slots:
         QTcpSocket *a = Join();
         QTcpSocket *b = Join();
         const int first[5] = {1, 1, 1, 1, 1};
-        std::copy(first, first + 5, gameState().Dice);
-        frame->session()->sendDice(theGame().dice()); // not a network game yet
-        gameState().NetworkGame = 1;
+        frame->session()->sendDice(DiceOf(first)); // not a network game yet
+        frame->session()->setNetworkGame(true);
         const int dice[5] = {6, 5, 4, 3, 2};
-        std::copy(dice, dice + 5, gameState().Dice);
-        frame->session()->sendDice(theGame().dice());
+        frame->session()->sendDice(DiceOf(dice));
         QCOMPARE(TakeOne(a).ToWire(), DiceRecord(dice).ToWire());
         QCOMPARE(TakeOne(b).ToWire(), DiceRecord(dice).ToWire());
     }
@@ -372,13 +366,12 @@ private slots:
         SendRecord(serverSide, DiceRecord(early));
         SendRecord(serverSide, ChatFrom(QStringLiteral("s"), QStringLiteral("m1"), 99, ""));
         QVERIFY(WaitFor([&] { return Memo().contains(QStringLiteral("s: m1")); }));
-        QCOMPARE(gameState().Dice[0], 0);
+        QCOMPARE(theGame().die(0), 0);
         QCOMPARE(peerDice, 0);
 
-        gameState().NetworkGame = 1;
+        frame->session()->setNetworkGame(true);
         const int mine[5] = {2, 2, 3, 3, 3};
-        std::copy(mine, mine + 5, gameState().Dice);
-        frame->session()->sendDice(theGame().dice());
+        frame->session()->sendDice(DiceOf(mine));
         QCOMPARE(TakeOne(serverSide).ToWire(), DiceRecord(mine).ToWire());
 
         const int seven[5] = {7, 1, 1, 1, 1};
@@ -388,8 +381,8 @@ private slots:
         SendRecord(serverSide, DiceRecord(zero));
         SendRecord(serverSide, DiceRecord(good));
         QVERIFY(WaitFor([&] { return peerDice == 1; }));
-        QCOMPARE(std::vector<int>(gameState().Dice, gameState().Dice + 5), std::vector<int>(good, good + 5));
-        QCOMPARE(std::vector<int>(gameState().FaceCounts, gameState().FaceCounts + 6),
+        QCOMPARE(theGame().dice(), DiceOf(good));
+        QCOMPARE(std::vector<int>(theGame().state().FaceCounts, theGame().state().FaceCounts + 6),
                  (std::vector<int>{0, 0, 0, 3, 1, 1}));
     }
 
@@ -399,7 +392,7 @@ private slots:
         frame->EditNickname->setText(QStringLiteral("Cleo"));
         QVERIFY(ConnectPanel());
         SendRecord(serverSide, IdentifierRecord(4, 0));
-        QVERIFY(WaitFor([&] { return gameState().MyId == 4; }));
+        QVERIFY(WaitFor([&] { return frame->session()->myId() == 4; }));
         QCOMPARE(Memo(), QStringList{"4"});
 
         frame->Edit1->setText(QStringLiteral("hello"));
@@ -516,7 +509,7 @@ private slots:
         record.SetId(42);
         SendRecord(a, record);
         QCOMPARE(TakeOne(a).CommandBytes(), relayed);
-        QCOMPARE(gameState().MyId, 0);
+        QCOMPARE(frame->session()->myId(), 0);
         QVERIFY(!Memo().contains(QStringLiteral("42")));
     }
 
@@ -562,7 +555,7 @@ private slots:
         // Records that arrive together in one write are all handled, in the order sent.
         QVERIFY(ConnectPanel());
         frame->CheckEnableChat->setChecked(true);
-        gameState().NetworkGame = 1;
+        frame->session()->setNetworkGame(true);
         const int dice[5] = {3, 3, 3, 3, 3};
         TPlayInfo newId;
         newId.SetCommandBytes(NewIdCommand);
@@ -574,8 +567,8 @@ private slots:
         // With Enable Chat ticked every record not from this machine also passes as a line, but a throw.
         QVERIFY(WaitFor([&] { return Memo().size() == 6; }));
         QCOMPARE(Memo(), (QStringList{"5", ": ", "n: a", "n: b", "6", ": "}));
-        QCOMPARE(gameState().Dice[4], 3);
-        QCOMPARE(gameState().MyId, 6);
+        QCOMPARE(theGame().die(4), 3);
+        QCOMPARE(frame->session()->myId(), 6);
     }
 
     void messageBoxesOfRecordsNeverStack()
@@ -642,10 +635,9 @@ private slots:
             return Memo().contains(name);
         }, 30000));
         QVERIFY(WaitFor([&] { return frame->PanelText(1) == QLatin1String("Connected: 1"); }));
-        gameState().NetworkGame = 1;
+        frame->session()->setNetworkGame(true);
         const int dice[5] = {1, 2, 3, 4, 5};
-        std::copy(dice, dice + 5, gameState().Dice);
-        frame->session()->sendDice(theGame().dice());
+        frame->session()->sendDice(DiceOf(dice));
         QCOMPARE(TakeOne(reader).ToWire(), DiceRecord(dice).ToWire());
         QVERIFY(messages.isEmpty());
     }
@@ -750,7 +742,7 @@ private slots:
             QSKIP("no IPv6 loopback here");
         frame->EditNickname->setText(QStringLiteral("Twenty characters!!!"));
         QVERIFY(ConnectPanel(address));
-        QCOMPARE(gameState().MyNickname, QStringLiteral("Twenty charact"));
+        QCOMPARE(frame->session()->nickname(), QStringLiteral("Twenty charact"));
         QCOMPARE(frame->PanelText(1), AddressText(serverSide->localAddress()));
         QCOMPARE(frame->PanelText(2), QString::number(rawServer->serverPort()));
         QCOMPARE(frame->PanelText(3), AddressText(serverSide->peerAddress()));
@@ -785,7 +777,7 @@ private slots:
         QTcpSocket *a = Join();
         frame->SB_ExitClick();
         QVERIFY(!frame->session()->serverSocket()->Active());
-        QVERIFY(!gameState().IsServer);
+        QVERIFY(!theGame().isServing());
         QCOMPARE(frame->PanelText(0), QStringLiteral("Disconnect"));
         QVERIFY(WaitFor([&] { return a->state() == QAbstractSocket::UnconnectedState; }));
 
@@ -795,8 +787,7 @@ private slots:
         SendRecord(serverSide, answer);
         QVERIFY(WaitFor([&] { return host->gamesCreated == 1; }));
         const int dice[5] = {1, 2, 3, 4, 5};
-        std::copy(dice, dice + 5, gameState().Dice);
-        frame->session()->sendDice(theGame().dice());
+        frame->session()->sendDice(DiceOf(dice));
         QCOMPARE(TakeOne(serverSide).ToWire(), DiceRecord(dice).ToWire());
     }
 };

@@ -108,7 +108,7 @@ int ClientMain(int argc, char *argv[])
     QString dice, status;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const GameState &gs = gameState();
+        const GameState &gs = theGame().state();
         if (gs.PlayerCount != seats)
             Report(QStringLiteral("SEATS %1").arg(seats = gs.PlayerCount));
         const QString now = QStringLiteral("%1 %2 %3 %4 %5").arg(gs.Dice[0]).arg(gs.Dice[1]).arg(gs.Dice[2]).arg(gs.Dice[3]).arg(gs.Dice[4]);
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(rocinante.WaitFor(QStringLiteral("SEATS 3")));
 
         fx.throwDice();
-        const GameState &gs = gameState();
+        const GameState &gs = theGame().state();
         const QString dice = QStringLiteral("DICE %1 %2 %3 %4 %5").arg(gs.Dice[0]).arg(gs.Dice[1]).arg(gs.Dice[2]).arg(gs.Dice[3]).arg(gs.Dice[4]);
         QVERIFY(quixote.WaitFor(dice));
         QVERIFY(rocinante.WaitFor(dice));

@@ -5,7 +5,6 @@
 #include "platform/Settings.h"
 #include "results/ResultsWindow.h"
 #include "results/UploadWindow.h"
-#include "rules/GameState.h"
 #include "rules/Game.h"
 #include "rules/CellText.h"
 #include "rules/Ranking.h"
@@ -33,14 +32,11 @@ struct Finished {
 
     explicit Finished(const QList<int> &totals)
     {
-        resetGameState();
         SetMessageHandler([this](const QString &t) { messages << t; });
         const int n = int(totals.size());
-        gameState().PlayerCount = n;
         QStringList names;
         for (int s = 0; s < n; ++s)
             names << QStringLiteral("Seat %1").arg(s);
-        gameState().ResultLines = ResultLinesOf(RankSeats(totals, names));
         this->totals = totals;
         this->names = names;
         mainWindow.show();
@@ -198,7 +194,6 @@ void TestResults::semicolonInANameStaysInItsField()
     // A seat named "Jo;Jo" is listed as the one name "Jo,Jo", and its total stays in the Result column.
     Finished game({5, 9});
     game.names[0] = QStringLiteral("Jo;Jo");
-    gameState().ResultLines = ResultLinesOf(RankSeats(game.totals, game.names));
     ResultsWindow w(game.link());
     QCOMPARE(w.PrintResults_Grid->item(1, 0)->text(), QStringLiteral("2: "));
     QCOMPARE(w.PrintResults_Grid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));

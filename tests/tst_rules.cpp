@@ -1,5 +1,6 @@
 // The rules core: dice generator, scoring, sheet text and sums, filled cells.
-#include "rules/GameState.h"
+#include "rules/Game.h"
+#include "rules/GameSnapshot.h"
 #include "rules/CellText.h"
 #include "rules/Scoring.h"
 #include "rules/SheetSums.h"
@@ -7,23 +8,10 @@
 
 #include <QtTest>
 
-namespace {
-
-void setDice(const QList<int> &dice)
-{
-    for (int i = 0; i < 5; ++i)
-        gameState().Dice[i] = dice.value(i);
-    CountFaces();
-}
-
-} // namespace
-
 class TestRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { resetGameState(); }
-
     void generatorCheckValues()
     {
         // The generator follows the published minimal-standard sequence.
@@ -104,19 +92,21 @@ private slots:
         QFETCH(QList<int>, dice);
         QFETCH(QList<int>, rows);
         QFETCH(QList<int>, scores);
-        setDice(dice);
+        DiceValues values;
+        for (int i = 0; i < 5; ++i)
+            values[i] = dice.value(i);
         for (int i = 0; i < rows.size(); ++i)
-            QVERIFY2(CategoryScore(rows[i]) == scores[i],
-                     qPrintable(QStringLiteral("row %1 scored %2").arg(rows[i]).arg(CategoryScore(rows[i]))));
+            QVERIFY2(ScoreOf(values, rows[i]) == scores[i],
+                     qPrintable(QStringLiteral("row %1 scored %2").arg(rows[i]).arg(ScoreOf(values, rows[i]))));
     }
 
     void countFacesIgnoresUnthrownDice()
     {
         // Dice outside 1..6 are not counted, so a fresh game counts nothing.
-        setDice({0, 7, 3, 3, -1});
-        QCOMPARE(gameState().FaceCounts[2], 2);
+        const FaceCounts counts = CountFacesOf({0, 7, 3, 3, -1});
+        QCOMPARE(counts[2], 2);
         int total = 0;
-        for (int c : gameState().FaceCounts)
+        for (int c : counts)
             total += c;
         QCOMPARE(total, 2);
     }
@@ -212,17 +202,20 @@ private slots:
     void filledCells()
     {
         // The filled-cell record takes the sheet's shape and only answers questions.
-        gameState().PlayerCount = 15;
-        ClearFilledCells();
-        QCOMPARE(gameState().FilledCells.size(), 20);
-        QCOMPARE(gameState().FilledCells[0].size(), 17);
-        QVERIFY(!IsCellFilled(16, 19));
-        QVERIFY(!IsCellFilled(17, 0));  // outside: no crash, not filled
-        QVERIFY(!IsCellFilled(-1, 20));
-        gameState().FilledCells[19][16] = 1;
-        QVERIFY(IsCellFilled(16, 19));
-        ClearFilledCells();
-        QVERIFY(!IsCellFilled(16, 19));
+        Game game;
+        game.start(QVector<Seat>(15, Seat{QStringLiteral("P"), SeatKind::Human}), false);
+        QCOMPARE(game.state().FilledCells.size(), 20);
+        QCOMPARE(game.state().FilledCells[0].size(), 17);
+        QVERIFY(!game.isFilled(14, 16));
+        QVERIFY(!game.isFilled(15, 0)); // outside: no crash, not filled
+        QVERIFY(!game.isFilled(-3, 20));
+        GameSnapshot position = game.snapshot();
+        position.scores[14][16] = 20;
+        position.entriesMade = 1;
+        QVERIFY(game.restore(position));
+        QVERIFY(game.isFilled(14, 16));
+        game.start(QVector<Seat>(15, Seat{QStringLiteral("P"), SeatKind::Human}), false);
+        QVERIFY(!game.isFilled(14, 16));
     }
 };
 

@@ -91,7 +91,7 @@ private slots:
         f.sheetView->scrollTo(f.Sheet->index(16, 2));
         fx.press(2, 16);
         QVERIFY(fx.cell(2, 16) != EmptyCell);
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
 
         QTest::mouseClick(f.findChild<QWidget *>("HelpButton"), Qt::LeftButton);
         QWidget *help = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/Messages.h"
 #include "results/ScoreBoardUpload.h"
 #include "results/UploadWindow.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -245,7 +245,6 @@ QString TestScoreBoard::picture(const QString &name, QRgb colour)
 
 void TestScoreBoard::init()
 {
-    resetGameState();
     m_messages.clear();
     m_urls.urls.clear();
     SetMessageHandler([this](const QString &t) { m_messages << t; });

@@ -128,9 +128,9 @@ private slots:
             // The first game on a connection is joined: a sheet of the same seats may come back.
             QCOMPARE(c->host.gamesJoined, 1);
             QCOMPARE(c->host.countCalls, (QStringList{"H=3", "C=2"}));
-            QCOMPARE(c->game.state().NetworkGame, 1);
+            QVERIFY(c->session.networkGame());
         }
-        QCOMPARE(server->game.state().NetworkGame, 1);
+        QVERIFY(server->session.networkGame());
         QVERIFY(server->errors.isEmpty() && a->errors.isEmpty() && b->errors.isEmpty());
 
         // The next game is created, not joined.

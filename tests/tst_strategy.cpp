@@ -1,7 +1,7 @@
 // The optimal strategy: its values, its decisions, the table's cache and the command-line advisor.
 #include "StrategyTestSupport.h"
 
-#include "rules/GameState.h"
+#include "rules/Game.h"
 #include "strategy/Advisor.h"
 #include "strategy/Simulation.h"
 #include "strategy/TableCache.h"
@@ -67,17 +67,16 @@ private slots:
         double chance = 0;
         for (int r = 0; r < RollCount; ++r) {
             chance += d.rollChance[r];
+            DiceValues dice;
             int k = 0;
             for (int f = 0; f < 6; ++f)
                 for (int n = 0; n < d.counts[FirstRoll + r][f]; ++n)
-                    gameState().Dice[k++] = f + 1;
-            std::swap(gameState().Dice[0], gameState().Dice[4]); // order must not matter
-            CountFaces();
+                    dice[k++] = f + 1;
+            std::swap(dice[0], dice[4]); // order must not matter
             for (int c = 0; c < CategoryCount; ++c)
-                QCOMPARE(int(d.score[c][r]), CategoryScore(CategoryRow(c)));
+                QCOMPARE(int(d.score[c][r]), ScoreOf(dice, CategoryRow(c)));
         }
         QVERIFY(qAbs(chance - 1.0) < 1e-5);
-        resetGameState();
     }
 
     void bestAction_data()

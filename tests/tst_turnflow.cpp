@@ -1,5 +1,6 @@
 // A turn and a game on the main window: throws, marks, entries, Undo, sounds, the sheet's look.
 #include "GameFixture.h"
+#include "GamePosition.h"
 
 #include "app/DesktopFeatures.h"
 #include "app/PromptLine.h"
@@ -22,8 +23,8 @@ const QList<int> CategoryRows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
 
 QList<int> dice()
 {
-    const GameState &g = gameState();
-    return {g.Dice[0], g.Dice[1], g.Dice[2], g.Dice[3], g.Dice[4]};
+    const Game &g = theGame();
+    return {g.die(0), g.die(1), g.die(2), g.die(3), g.die(4)};
 }
 
 // The faces the generator gives next, without using them up.
@@ -59,7 +60,7 @@ private slots:
             fx.throwDice();
             fx.setDice(throws[i]);
             fx.press(2, CategoryRows[i]);
-            QCOMPARE(gameState().EntryCount, i + 1);
+            QCOMPARE(theGame().entriesMade(), i + 1);
             QCOMPARE(fx.form->Meter(), 0);
         }
         QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Game over"));
@@ -70,8 +71,8 @@ private slots:
         QCOMPARE(fx.cell(2, 17), CentreText("214"));
         QCOMPARE(fx.cell(2, 19), CentreText("312"));
         QCOMPARE(fx.messages.texts, QStringList{"The Game Is Over!"});
-        QCOMPARE(gameState().ResultLines.size(), 1);
-        QVERIFY(gameState().ResultLines[0].startsWith("1: ;"));
+        QCOMPARE(ResultLinesOf(theGame().ranking()).size(), 1);
+        QVERIFY(ResultLinesOf(theGame().ranking())[0].startsWith("1: ;"));
         QVERIFY(!fx.form->sheetView->isEnabled());
     }
 
@@ -83,17 +84,17 @@ private slots:
         fx.create("1", "1");
         for (int round = 0; round < 13; ++round) {
             for (int seat = 0; seat < 2; ++seat) {
-                QCOMPARE(gameState().CurrentPlayer, seat);
+                QCOMPARE(theGame().currentSeat(), seat);
                 fx.throwDice();
                 QCOMPARE(fx.form->throwButton->text(), fx.cell(seat + 2, 0));
                 fx.setDice({2, 2, 2, 2, 2});
                 fx.press(seat + 2, CategoryRows[round]);
-                QCOMPARE(fx.cell(seat + 2, CategoryRows[round]), CentreText(QString::number(CategoryScore(CategoryRows[round]))));
+                QCOMPARE(fx.cell(seat + 2, CategoryRows[round]), CentreText(QString::number(ScoreOf({2, 2, 2, 2, 2}, CategoryRows[round]))));
             }
         }
-        QCOMPARE(gameState().EntryCount, 26);
+        QCOMPARE(theGame().entriesMade(), 26);
         QCOMPARE(fx.messages.texts, QStringList{"The Game Is Over!"});
-        QCOMPARE(gameState().ResultLines.size(), 2);
+        QCOMPARE(ResultLinesOf(theGame().ranking()).size(), 2);
     }
 
     void refusedPresses_data()
@@ -123,8 +124,8 @@ private slots:
         const QString before = fx.cell(col, row);
         fx.press(col, row);
         QCOMPARE(fx.cell(col, row), before);
-        QCOMPARE(gameState().EntryCount, 0);
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QCOMPARE(theGame().entriesMade(), 0);
+        QCOMPARE(theGame().currentSeat(), 0);
         QCOMPARE(fx.form->throwButton->text(), fx.cell(2, 0));
         QVERIFY(!fx.form->undoButton->isEnabled());
         QVERIFY(fx.messages.texts.isEmpty());
@@ -143,7 +144,7 @@ private slots:
         fx.setDice({5, 5, 5, 5, 5});
         fx.press(2, 10);
         QCOMPARE(fx.cell(2, 10), CentreText("0"));
-        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(theGame().entriesMade(), 1);
         QCOMPARE(fx.form->ThrowCount, 1);
     }
 
@@ -172,10 +173,10 @@ private slots:
             QCOMPARE(dice(), shown);
             QCOMPARE(fx.messages.take(), press < 6 ? QStringList{reminders[press]} : QStringList());
         }
-        QCOMPARE(gameState().NagCount, 8);
+        QCOMPARE(theGame().reminderCount(), 8);
         QCOMPARE(fx.form->Meter(), 300);
         fx.press(2, 16);
-        QCOMPARE(gameState().NagCount, 0);
+        QCOMPARE(theGame().reminderCount(), 0);
         QCOMPARE(fx.form->Meter(), 0);
     }
 
@@ -191,13 +192,12 @@ private slots:
         QTest::mouseClick(fx.form->diceViews[1], Qt::LeftButton);
         QTest::mouseClick(fx.form->diceViews[3], Qt::LeftButton);
         QTest::mouseClick(fx.form->diceViews[0], Qt::LeftButton); // unmark die 1 again
-        QCOMPARE(gameState().ThrowMarked, 0);
+        QCOMPARE(theGame().state().ThrowMarked, 0);
         RandomState = 1;
         const QList<int> faces = nextFaces(2);
         fx.throwDice();
         QCOMPARE(dice(), (QList<int>{1, faces[0], 1, faces[1], 1}));
-        for (int mark : gameState().MarkedDice)
-            QCOMPARE(mark, 0);
+        QVERIFY(!theGame().anyMarked());
 
         // With no mark all five dice are thrown.
         fx.setDice({1, 1, 1, 1, 1});
@@ -216,7 +216,7 @@ private slots:
         const QImage plain = fx.form->diceViews[2]->image();
         const QImage mark = fx.form->markView->image();
         QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
-        QCOMPARE(gameState().MarkedDice[2], 1);
+        QVERIFY(theGame().isMarked(2));
         const QImage stamped = fx.form->diceViews[2]->image();
         int red = 0;
         for (int y = 0; y < mark.height() && y < plain.height(); ++y)
@@ -227,7 +227,7 @@ private slots:
             }
         QVERIFY(red > 50); // the mark is clearly visible on the die
         QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
-        QCOMPARE(gameState().MarkedDice[2], 0);
+        QVERIFY(!theGame().isMarked(2));
         QCOMPARE(fx.form->diceViews[2]->image(), plain);
     }
 
@@ -239,13 +239,13 @@ private slots:
         fx.throwDice();
         fx.press(2, 16);
         QTest::mouseClick(fx.form->diceViews[0], Qt::LeftButton);
-        QCOMPARE(gameState().MarkedDice[0], 0);
+        QVERIFY(!theGame().isMarked(0));
         fx.throwDice();
         fx.throwDice();
         fx.throwDice();
         QTest::mouseClick(fx.form->diceViews[0], Qt::LeftButton);
-        QCOMPARE(gameState().MarkedDice[0], 0);
-        QCOMPARE(fx.form->diceViews[0]->image(), fx.form->DicePicture(gameState().Dice[0]));
+        QVERIFY(!theGame().isMarked(0));
+        QCOMPARE(fx.form->diceViews[0]->image(), fx.form->DicePicture(theGame().die(0)));
     }
 
     void undoTakesBackTheLastEntry()
@@ -257,15 +257,15 @@ private slots:
         fx.setDice({6, 6, 6, 2, 2});
         fx.press(2, 12);
         QCOMPARE(fx.cell(2, 12), CentreText("25"));
-        QCOMPARE(gameState().CurrentPlayer, 1);
+        QCOMPARE(theGame().currentSeat(), 1);
         QVERIFY(fx.form->undoButton->isEnabled());
 
         fx.press(1, 5); // a refused press neither changes what Undo takes back nor the label
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(fx.cell(1, 5), QString("    Only five!"));
         QCOMPARE(fx.cell(2, 12), EmptyCell);
-        QVERIFY(!IsCellFilled(2, 12));
-        QCOMPARE(gameState().CurrentPlayer, 0);
+        QVERIFY(!theGame().isFilled(0, 12));
+        QCOMPARE(theGame().currentSeat(), 0);
         QCOMPARE(fx.form->ThrowCount, 2);
         QCOMPARE(fx.form->Meter(), 300);
         QVERIFY(!fx.form->throwButton->isEnabled());
@@ -278,7 +278,7 @@ private slots:
         // A press on a filled cell of the seat is led back to the emptied one.
         fx.press(2, 12);
         QCOMPARE(fx.cell(2, 12), CentreText("25"));
-        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(theGame().entriesMade(), 1);
         QVERIFY(fx.form->throwButton->isEnabled());
         QVERIFY(fx.form->undoButton->isEnabled()); // the entry after an Undo can be taken back too
 
@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(fx.cell(2, 16), CentreText("22"));
         QCOMPARE(fx.cell(2, 12), EmptyCell);
         QCOMPARE(fx.cell(2, 19), CentreText("22"));
-        QCOMPARE(gameState().EntryCount, 1);
+        QCOMPARE(theGame().entriesMade(), 1);
 
         // The next throw takes the offer of Undo away.
         fx.throwDice();
@@ -365,15 +365,15 @@ private slots:
                 fx.throwDice();
                 fx.press(seat + 2, CategoryRows[round]);
                 if (round == 4 && seat == 1) {
-                    QCOMPARE(gameState().CurrentPlayer, 0);
+                    QCOMPARE(theGame().currentSeat(), 0);
                     QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
-                    QCOMPARE(gameState().CurrentPlayer, 1);
+                    QCOMPARE(theGame().currentSeat(), 1);
                     fx.press(3, CategoryRows[round]);
-                    QCOMPARE(gameState().CurrentPlayer, 0);
+                    QCOMPARE(theGame().currentSeat(), 0);
                 }
             }
         }
-        QCOMPARE(gameState().EntryCount, 26);
+        QCOMPARE(theGame().entriesMade(), 26);
         QCOMPARE(fx.messages.texts, QStringList{"The Game Is Over!"});
     }
 
@@ -454,10 +454,9 @@ private slots:
         QTRY_COMPARE(fx.form->ThrowCount, 1);
         QVERIFY2(clock.elapsed() >= 600, QByteArray::number(clock.elapsed()).constData());
         QVERIFY(!fx.form->ThrowPending());
-        QCOMPARE(gameState().EntryCount, 1);
-        QVERIFY(IsCellFilled(2, 1) && !IsCellFilled(2, 2));
-        for (int mark : gameState().MarkedDice)
-            QCOMPARE(mark, 0);
+        QCOMPARE(theGame().entriesMade(), 1);
+        QVERIFY(theGame().isFilled(0, 1) && !theGame().isFilled(0, 2));
+        QVERIFY(!theGame().anyMarked());
         QVERIFY(!fx.form->undoButton->isEnabled());
         QVERIFY(fx.form->setupPanel->isHidden());
         QCOMPARE(fx.pauses, 2);
@@ -465,7 +464,7 @@ private slots:
 
         // Landed, the dice take input again.
         QTest::mouseClick(fx.form->diceViews[2], Qt::LeftButton);
-        QCOMPARE(gameState().MarkedDice[2], 1);
+        QVERIFY(theGame().isMarked(2));
     }
 
     void missingDicePictureIsReported()
@@ -474,7 +473,7 @@ private slots:
         GameFixture fx;
         fx.create("1", "0");
         fx.throwDice();
-        gameState().Dice[2] = 0;
+        ShowDice({theGame().die(0), theGame().die(1), 0, theGame().die(3), theGame().die(4)});
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, fx.form->LoadBitmaps());
         QVERIFY(!fx.form->diceViews[1]->image().isNull());
         QVERIFY(fx.form->diceViews[2]->image().isNull());
@@ -641,7 +640,7 @@ private slots:
         fx.form->ShowCellHint(at.x(), at.y());
         QVERIFY(!fx.form->SheetHintsOn());
         QCOMPARE(fx.form->sheetView->viewport()->toolTip(), QString());
-        QCOMPARE(gameState().LastHintCol, 1);
+        QCOMPARE(fx.form->SheetHintColumn(), 1);
     }
 
     void hiddenGesture()
@@ -686,16 +685,16 @@ private slots:
         fx.press(2, 16);
         // The entry disabled the sheet: a press on it moves nothing.
         QVERIFY(!f.sheetView->isEnabled());
-        f.UndoUsed = 1;
+        QVERIFY(PutPosition([](GameSnapshot &p) { p.undoUsed = 1; }));
         fx.press(3, 5);
         QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(16, 2));
         QCOMPARE(f.UndoUsed, 1);
-        f.UndoUsed = 0;
+        QVERIFY(PutPosition([](GameSnapshot &p) { p.undoUsed = 0; }));
         QTest::mouseClick(f.undoButton, Qt::LeftButton);
         QVERIFY(!f.throwButton->isEnabled());
 
         const auto state = [&] {
-            return QList<int>{dice() + QList<int>{f.ThrowCount, f.Meter(), f.UndoUsed, gameState().CurrentPlayer,
+            return QList<int>{dice() + QList<int>{f.ThrowCount, f.Meter(), f.UndoUsed, theGame().currentSeat(),
                                                   f.sheetView->currentIndex().row(), f.sheetView->currentIndex().column()}};
         };
         const QList<int> afterUndo = state();
@@ -709,7 +708,7 @@ private slots:
         fx.press(2, 16); // re-entered after the Undo
         fx.throwDice();
         QVERIFY(f.throwButton->isEnabled() && f.sheetView->isEnabled());
-        f.UndoUsed = 1;
+        QVERIFY(PutPosition([](GameSnapshot &p) { p.undoUsed = 1; }));
         const QString caption = f.throwButton->text();
         f.setEnabled(false);
         const QList<int> before = state();
@@ -781,7 +780,7 @@ private slots:
         GameFixture fx;
         MainWindow &f = *fx.form;
         fx.create(humans, computers);
-        const int columns = gameState().PlayerCount + 2;
+        const int columns = theGame().seatCount() + 2;
         const QRect inside = f.sheetView->viewport()->rect();
         const QRect first = f.sheetView->visualRect(f.Sheet->index(1, 2));
         const QRect last = f.sheetView->visualRect(f.Sheet->index(19, columns - 1));

@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 #include "results/ScoreBoardUpload.h"
 #include "results/UploadWindow.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -239,7 +239,6 @@ void TestUpload::initTestCase()
 
 void TestUpload::init()
 {
-    resetGameState();
     m_messages.clear();
     m_urls.urls.clear();
     SetMessageHandler([this](const QString &t) { m_messages << t; });

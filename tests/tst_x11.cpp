@@ -5,7 +5,7 @@
 #include "app/HiddenPictureWindow.h"
 #include "results/ResultsWindow.h"
 #include "results/UploadWindow.h"
-#include "rules/GameState.h"
+#include "rules/Game.h"
 #include "rules/CellText.h"
 
 #include <QApplication>
@@ -109,9 +109,6 @@ int checkOtherWindows()
     ConfigureApplication(); // as the program's entry point does
     int mismatches = 0;
     const QString display = qEnvironmentVariable("DISPLAY");
-    resetGameState();
-    gameState().PlayerCount = 2;
-    gameState().ResultLines = {QStringLiteral("1: ;Ana;30;"), QStringLiteral("2: ;Bo;20;")};
     const MainWindowLink link{nullptr, {QStringLiteral("Ana"), QStringLiteral("Bo")}, {30, 20}, {}};
     auto *results = new ResultsWindow(link);
     results->show();

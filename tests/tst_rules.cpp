@@ -210,9 +210,12 @@ private slots:
         QVERIFY(!game.isFilled(15, 0)); // outside: no crash, not filled
         QVERIFY(!game.isFilled(-3, 20));
         GameSnapshot position = game.snapshot();
+        std::fill(std::begin(position.dice), std::end(position.dice), 4);
         position.scores[14][16] = 20;
         position.entriesMade = 1;
-        QVERIFY(game.restore(position));
+        position.lastCol = 16;
+        position.lastRow = 16;
+        QVERIFY2(game.restore(position), qPrintable(position.fault()));
         QVERIFY(game.isFilled(14, 16));
         game.start(QVector<Seat>(15, Seat{QStringLiteral("P"), SeatKind::Human}), false);
         QVERIFY(!game.isFilled(14, 16));

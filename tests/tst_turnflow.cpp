@@ -685,11 +685,17 @@ private slots:
         fx.press(2, 16);
         // The entry disabled the sheet: a press on it moves nothing.
         QVERIFY(!f.sheetView->isEnabled());
-        QVERIFY(PutPosition([](GameSnapshot &p) { p.undoUsed = 1; }));
+        // Undo's flag set as the game is put back: the sheet keeps its current cell.
+        const auto setUndoUsed = [&](int used) {
+            const QModelIndex current = f.sheetView->currentIndex();
+            QVERIFY(PutPosition([used](GameSnapshot &p) { p.undoUsed = used; }));
+            f.sheetView->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+        };
+        setUndoUsed(1);
         fx.press(3, 5);
         QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(16, 2));
         QCOMPARE(f.UndoUsed, 1);
-        QVERIFY(PutPosition([](GameSnapshot &p) { p.undoUsed = 0; }));
+        setUndoUsed(0);
         QTest::mouseClick(f.undoButton, Qt::LeftButton);
         QVERIFY(!f.throwButton->isEnabled());
 
@@ -708,7 +714,7 @@ private slots:
         fx.press(2, 16); // re-entered after the Undo
         fx.throwDice();
         QVERIFY(f.throwButton->isEnabled() && f.sheetView->isEnabled());
-        QVERIFY(PutPosition([](GameSnapshot &p) { p.undoUsed = 1; }));
+        setUndoUsed(1);
         const QString caption = f.throwButton->text();
         f.setEnabled(false);
         const QList<int> before = state();

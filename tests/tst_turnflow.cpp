@@ -180,6 +180,25 @@ private slots:
         QCOMPARE(fx.form->Meter(), 0);
     }
 
+    void refusedNewGameKeepsTheThrowsMade()
+    {
+        // A New Game whose counts are refused leaves the running turn alone: its third throw stays its last.
+        GameFixture fx;
+        fx.form->muteCheck->setChecked(true);
+        fx.create("1", "0");
+        for (int i = 0; i < 3; ++i)
+            fx.throwDice();
+        const QList<int> shown = dice();
+        fx.form->newGameChoice->setItemIndex(0);
+        fx.form->setupPanel->Humans->setText("x");
+        fx.form->NewGameClick();
+        QCOMPARE(fx.messages.take(), QStringList{"Please enter valid number of players!"});
+        QCOMPARE(fx.form->ThrowCount, 3);
+        fx.throwDice();
+        QCOMPARE(dice(), shown);
+        QCOMPARE(theGame().reminderCount(), 1);
+    }
+
     void marksChooseTheDiceThrown()
     {
         // Marked dice are thrown again and only they, also after one of several marks is taken off.

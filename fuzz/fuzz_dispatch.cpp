@@ -113,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype at = 0; at < connection->Outgoing.size(); at += TPlayInfo::Size)
         for (int i = 0; i < 4; ++i)
             Check(connection->Outgoing[at + i] == 0);
+    const GameState &gs = theGame().state();
     for (int die : gs.Dice)
         Check(die >= 0 && die <= 6);
     int faces = 0;

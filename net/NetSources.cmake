@@ -17,6 +17,7 @@ set(DOBRANT_NET_SOURCES
   platform/SettingsFile.cpp
   platform/Keyring.cpp
   rules/Game.cpp
+  rules/GameSnapshot.cpp
   rules/GameEvents.cpp
   rules/DiceGenerator.cpp
   rules/Scoring.cpp

@@ -18,6 +18,7 @@ set(DOBRANT_NET_SOURCES
   platform/Keyring.cpp
   rules/GameState.cpp
   rules/Game.cpp
+  rules/GameSnapshot.cpp
   rules/GameEvents.cpp
   rules/DiceGenerator.cpp
   rules/Scoring.cpp

@@ -162,7 +162,7 @@ void MainWindow::LayoutGame()
                                                           : closeButton->x();
     closeButton->move(closeLeft, NewGameRowTop + dy);
     if (promptLine)
-        promptLine->Line->setGeometry(PromptLineRect());
+        promptLine->label->setGeometry(PromptLineRect());
 }
 
 QRect MainWindow::PromptLineRect() const

@@ -223,17 +223,17 @@ bool SetupPanel::eventFilter(QObject *watched, QEvent *event)
 
 void SetupPanel::humansChanged()
 {
-    CountChange(false);
+    countChanged(false);
 }
 
 void SetupPanel::computersChanged()
 {
-    CountChange(true);
+    countChanged(true);
 }
 
 // One handler for both counts: "own" is the count that changed, "other" the
 // other one, whose grid and names are left alone.
-void SetupPanel::CountChange(bool computers)
+void SetupPanel::countChanged(bool computers)
 {
     // Both handlers read the humans first; a bad humans text leaves the
     // computers unread, at 0.
@@ -297,15 +297,15 @@ void SetupPanel::CountChange(bool computers)
 
 void SetupPanel::humanNamesPressed(const QPoint &pos)
 {
-    NameGridMouseDown(humanNamesTable, pos, false);
+    pressNameGrid(humanNamesTable, pos, false);
 }
 
 void SetupPanel::computerNamesPressed(const QPoint &pos)
 {
-    NameGridMouseDown(computerNamesTable, pos, true);
+    pressNameGrid(computerNamesTable, pos, true);
 }
 
-void SetupPanel::NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers)
+void SetupPanel::pressNameGrid(QTableWidget *grid, const QPoint &pos, bool computers)
 {
     selectedRow = grid->columnAt(pos.x()) < 0 ? -1 : grid->rowAt(pos.y());
     if (selectedRow >= 1) {

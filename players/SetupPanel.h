@@ -71,8 +71,8 @@ protected:
 
 private:
     struct SeatGrid;
-    void CountChange(bool computers);
-    void NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers);
+    void countChanged(bool computers);
+    void pressNameGrid(QTableWidget *grid, const QPoint &pos, bool computers);
     void SetSeatControlsEnabled(bool enabled);
     void BuildParts() override;
 

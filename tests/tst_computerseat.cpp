@@ -394,10 +394,10 @@ private slots:
         QCOMPARE(fx.form->throwCount, 2);
         QCOMPARE(gameState().EntryCount, 1);
 
-        QTRY_COMPARE(fx.form->promptLine->Line->text(), QString("Anna: enter your score again"));
+        QTRY_COMPARE(fx.form->promptLine->label->text(), QString("Anna: enter your score again"));
         fx.press(2, 15);
         QVERIFY(IsCellFilled(2, 15));
-        QTRY_COMPARE(fx.form->promptLine->Line->text(), QString("Comp. 1 is playing\u2026"));
+        QTRY_COMPARE(fx.form->promptLine->label->text(), QString("Comp. 1 is playing\u2026"));
         QTRY_COMPARE_WITH_TIMEOUT(gameState().EntryCount, 2, 30000);
         QCOMPARE(gameState().CurrentPlayer, 0);
     }

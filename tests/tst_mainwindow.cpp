@@ -529,7 +529,7 @@ private slots:
         GameFixture fx;
         MainWindow &f = *fx.form;
         fx.create("1", "0");
-        QTRY_VERIFY(f.promptLine->Line->isVisible());
+        QTRY_VERIFY(f.promptLine->label->isVisible());
         const QImage normal = f.grab().toImage();
         const QRgb windowGrey = f.palette().color(QPalette::Window).rgb();
         f.resize(1600, 1000);
@@ -555,13 +555,13 @@ private slots:
         GameFixture fx;
         MainWindow &f = *fx.form;
         fx.create("2", "0");
-        QTRY_VERIFY(f.promptLine->Line->isVisible());
+        QTRY_VERIFY(f.promptLine->label->isVisible());
         QCOMPARE(f.sheetView->geometry(), QRect(127, 24, 307, 504));
         auto *help = f.findChild<QPushButton *>("HelpButton");
         const QList<QPair<QWidget *, QRect>> usual = {
             {f.sheetView, QRect(127, 24, 307, 504)}, {f.newGameButton, QRect(127, 560, 75, 25)},
             {f.closeButton, QRect(359, 560, 75, 25)},  {f.newGamePanel, QRect(208, 542, 122, 60)},
-            {help, QRect(471, 608, 30, 25)},           {f.promptLine->Line, QRect(16, 636, 613, 15)},
+            {help, QRect(471, 608, 30, 25)},           {f.promptLine->label, QRect(16, 636, 613, 15)},
             {f.throwButton, QRect(16, 430, 97, 67)},  {f.muteCheck, QRect(16, 534, 97, 17)},
         };
 
@@ -581,7 +581,7 @@ private slots:
         QCOMPARE(h - help->geometry().bottom(), 670 - 632);
         QCOMPARE(f.closeButton->y(), f.newGameButton->y());
         QCOMPARE(f.closeButton->geometry().right(), sheet.right());
-        QCOMPARE(f.promptLine->Line->geometry(), QRect(16, h - 34, w - 32, 15));
+        QCOMPARE(f.promptLine->label->geometry(), QRect(16, h - 34, w - 32, 15));
         QCOMPARE(f.backgroundView->geometry(), QRect(0, 0, qMax(w, 1282), qMax(h, 780)));
         QCOMPARE(f.throwButton->geometry(), QRect(16, 430, 97, 67));
 

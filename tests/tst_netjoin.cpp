@@ -89,23 +89,23 @@ private slots:
         TakeOne(peer); // the counts
         const QString name = fx->cell(2, 0).trimmed();
         const QString before = name + QStringLiteral(": throw 1 of 3. Press Throw to throw the dice.");
-        QTRY_COMPARE(fx->form->promptLine->Line->text(), before);
+        QTRY_COMPARE(fx->form->promptLine->label->text(), before);
 
         const int sixes[5] = {6, 6, 6, 6, 6};
         SendRecord(peer, DiceRecord(sixes));
         QVERIFY(WaitFor([&] { return theGame().die(0) == 6; }));
-        QCOMPARE(fx->form->promptLine->Line->text(), before);
+        QCOMPARE(fx->form->promptLine->label->text(), before);
         fx->press(2, 6); // no throw here yet: the sheet takes nothing
         QCOMPARE(fx->cell(2, 6).trimmed(), QString());
 
         fx->throwDice();
         TakeOne(peer); // our throw goes out
         const QString after = name + QStringLiteral(": throw 1 of 3. Click the dice to throw again, or a cell to score.");
-        QTRY_COMPARE(fx->form->promptLine->Line->text(), after);
+        QTRY_COMPARE(fx->form->promptLine->label->text(), after);
         const int fives[5] = {5, 5, 5, 5, 5};
         SendRecord(peer, DiceRecord(fives));
         QVERIFY(WaitFor([&] { return theGame().die(0) == 5; }));
-        QCOMPARE(fx->form->promptLine->Line->text(), after);
+        QCOMPARE(fx->form->promptLine->label->text(), after);
         fx->press(2, 5);
         QCOMPARE(fx->cell(2, 5).trimmed(), QStringLiteral("25"));
     }

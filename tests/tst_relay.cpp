@@ -969,16 +969,16 @@ private slots:
         client.Open();
         QVERIFY(WaitFor([&] { return connected; }, 30000));
         fx.create(QStringLiteral("1"), QStringLiteral("0"));
-        QTRY_VERIFY(fx.form->promptLine->Line->isVisible());
-        const QString turn = fx.form->promptLine->Line->text();
+        QTRY_VERIFY(fx.form->promptLine->label->isVisible());
+        const QString turn = fx.form->promptLine->label->text();
         fx.form->ShowGameNotice(QStringLiteral("Bob left the game"));
 
         const QString reconnecting = QStringLiteral("Reconnecting to the relay\u2026");
         broker.Kill();
-        QTRY_COMPARE_WITH_TIMEOUT(fx.form->promptLine->Line->text(), reconnecting, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.form->promptLine->label->text(), reconnecting, 10000);
         QCOMPARE(fx.form->gameNotice->text(), reconnecting);
         QVERIFY(broker.Restart());
-        QTRY_COMPARE_WITH_TIMEOUT(fx.form->promptLine->Line->text(), turn, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.form->promptLine->label->text(), turn, 15000);
         QCOMPARE(fx.form->gameNotice->text(), QStringLiteral("Bob left the game"));
         QVERIFY(fx.messages.take().isEmpty());
     }

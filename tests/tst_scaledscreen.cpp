@@ -83,8 +83,8 @@ private slots:
             w->show(); // the dice show with the first throw; their places count now
             VerifyReachable(f, w);
         }
-        QTRY_VERIFY(f.promptLine->Line->isVisible());
-        VerifyReachable(f, f.promptLine->Line);
+        QTRY_VERIFY(f.promptLine->label->isVisible());
+        VerifyReachable(f, f.promptLine->label);
 
         // A cell out of sight is scrolled to and pressed as usual.
         fx.throwDice();
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(f.height() < 500);
         QVERIFY(f.sheetView->verticalScrollBar()->isVisible());
         QList<QWidget *> controls = {f.throwButton, f.undoButton, f.muteCheck, f.newGameButton, f.closeButton,
-                                     f.throwMeter, f.promptLine->Line, f.findChild<QWidget *>("HelpButton"),
+                                     f.throwMeter, f.promptLine->label, f.findChild<QWidget *>("HelpButton"),
                                      f.findChild<QWidget *>("BestResultsButton"), f.findChild<QWidget *>("Btn_Hint")};
         for (ImageView *die : f.diceViews) {
             die->show();

@@ -62,7 +62,7 @@ private slots:
             QCOMPARE(gameState().EntryCount, i + 1);
             QCOMPARE(fx.form->Meter(), 0);
         }
-        QTRY_COMPARE(fx.form->promptLine->Line->text(), QString("Game over"));
+        QTRY_COMPARE(fx.form->promptLine->label->text(), QString("Game over"));
         // Upper: 3+6+9+12+15+18 = 63 -> bonus; lower: 20+21+25+30+40+50+28 = 214.
         QCOMPARE(fx.cell(2, 7), CentreText("63"));
         QCOMPARE(fx.cell(2, 8), CentreText("+ 35"));
@@ -302,10 +302,10 @@ private slots:
         GameFixture fx;
         QList<QString> announced;
         SetAnnouncementObserver([&](QAccessibleEvent *e) {
-            if (e->type() == QAccessible::NameChanged && e->object() == fx.form->promptLine->Line)
-                announced << fx.form->promptLine->Line->accessibleName();
+            if (e->type() == QAccessible::NameChanged && e->object() == fx.form->promptLine->label)
+                announced << fx.form->promptLine->label->accessibleName();
         });
-        QLabel *line = fx.form->promptLine->Line;
+        QLabel *line = fx.form->promptLine->label;
         QVERIFY(!line->isVisible()); // nothing to say on the set-up
         fx.create("2", "0");
         QTRY_COMPARE(line->text(), QString("Anna: throw 1 of 3. Press Throw to throw the dice."));

@@ -104,7 +104,13 @@ private slots:
         QTRY_COMPARE(fx->form->promptLine->label->text(), after);
         const int fives[5] = {5, 5, 5, 5, 5};
         SendRecord(peer, DiceRecord(fives));
-        QVERIFY(WaitFor([&] { return theGame().die(0) == 5; }));
+        // All five: our own throw may have shown a 5 on the first die already.
+        QVERIFY(WaitFor([&] {
+            for (int i = 0; i < 5; ++i)
+                if (theGame().die(i) != 5)
+                    return false;
+            return true;
+        }));
         QCOMPARE(fx->form->promptLine->label->text(), after);
         fx->press(2, 5);
         QCOMPARE(fx->cell(2, 5).trimmed(), QStringLiteral("25"));

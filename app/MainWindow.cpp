@@ -101,7 +101,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
     connect(&game, &GameEvents::dieMarked, this, &MainWindow::ShowMark);
     // Another machine's throw shows in the dice pictures.
-    connect(&game, &GameEvents::peerDiceShown, this, [this] { RunGuarded(this, [this] { LoadBitmaps(); }); });
+    connect(&game, &GameEvents::peerDiceShown, this, [this] { RunGuarded(this, [this] { showDicePictures(); }); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
     connect(&game, &GameEvents::gameOver, this, &MainWindow::ShowGameOver);
@@ -238,7 +238,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&gameEvents(), &GameEvents::gameCreated, this, [this] { m_gameRunning = true; });
     connect(&gameEvents(), &GameEvents::gameOver, this, [this] { m_gameRunning = false; });
     connect(&gameEvents(), &GameEvents::gameAbandoned, this, [this] { m_gameRunning = false; });
-    FormCreate();
+    onCreated();
     AddDesktopFeatures(this);
 }
 
@@ -277,7 +277,7 @@ void MainWindow::BuildParts()
     statusBar->show();
 }
 
-void MainWindow::FormCreate()
+void MainWindow::onCreated()
 {
     gameState().NetworkGame = 0;
     // Fonts and the status bar come with the first paint, the pictures once

@@ -111,7 +111,7 @@ public:
     void undoClicked();
 
     // Dice pictures and sounds
-    void LoadBitmaps();
+    void showDicePictures();
     void PlayDiceSound(const QString &name);
 
     // Sheet hints, status bar and roll-up
@@ -184,7 +184,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    void FormCreate();
+    void onCreated();
     void BuildParts() override; // the status bar
     void LoadStartPictures();
     void LayoutBottom();

@@ -135,7 +135,7 @@ void MainWindow::ShowRestoredGame()
             die->hide();
         return;
     }
-    LoadBitmaps();
+    showDicePictures();
     for (int i = 0; i < Game::DiceCount; ++i)
         if (game.isMarked(i))
             StampMark(i);

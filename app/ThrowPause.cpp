@@ -115,7 +115,7 @@ void MainWindow::LandHeldThrow()
     SetTablesEnabled(true);
     undoButton->setEnabled(false);
     land();
-    LoadBitmaps();
+    showDicePictures();
 }
 
 void MainWindow::AnimateThrow(bool pauseAfterSound, std::function<void()> land)

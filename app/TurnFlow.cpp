@@ -99,7 +99,7 @@ void MainWindow::throwClicked()
     });
     if (outcome == Game::ThrowOutcome::NoThrowLeft && reminder < 6)
         ShowMessage(tr(Reminders[reminder]), this);
-    LoadBitmaps();
+    showDicePictures();
 }
 
 void MainWindow::ShowThrow()
@@ -164,7 +164,7 @@ void MainWindow::pressCell(int col, int row)
     Game &game = theGame();
     // The third throw's dice show without marks again.
     if (game.throwsMade() == 3)
-        LoadBitmaps();
+        showDicePictures();
     if (col < 0 || row < 0) {
         game.clearMarks();
         return;

@@ -96,7 +96,7 @@ struct GameFixture {
         for (int i = 0; i < 5; ++i)
             gameState().Dice[i] = dice.value(i);
         CountFaces();
-        form->LoadBitmaps();
+        form->showDicePictures();
     }
 
     QPoint cellCentre(int col, int row) const

@@ -475,7 +475,7 @@ private slots:
         fx.create("1", "0");
         fx.throwDice();
         gameState().Dice[2] = 0;
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, fx.form->LoadBitmaps());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, fx.form->showDicePictures());
         QVERIFY(!fx.form->diceViews[1]->image().isNull());
         QVERIFY(fx.form->diceViews[2]->image().isNull());
         QVERIFY(fx.form->diceViews[4]->image().isNull());

@@ -96,23 +96,23 @@ void NameControls(MainWindow *form)
     for (int i = 0; i < 5; ++i)
         form->diceViews[i]->setProperty(DieProperty, i + 1);
 
-    form->ProgressBar1->setAccessibleName(QCoreApplication::translate("Accessibility", "Throw meter"));
-    form->ProgressBar1->setAccessibleDescription(QCoreApplication::translate("Accessibility", "100 for each throw of the turn"));
+    form->throwMeter->setAccessibleName(QCoreApplication::translate("Accessibility", "Throw meter"));
+    form->throwMeter->setAccessibleDescription(QCoreApplication::translate("Accessibility", "100 for each throw of the turn"));
     form->throwButton->setAccessibleDescription(QCoreApplication::translate("Accessibility", "Throw the dice; hold Space to keep shaking"));
     form->newGameChoice->setAccessibleName(QCoreApplication::translate("Accessibility", "New Game with"));
     form->WhenBuilt(form, [form] { form->statusBar->setAccessibleName(QCoreApplication::translate("Accessibility", "Status")); });
 
     SetupPanel *setUp = form->setupPanel;
     StartScreen *start = setUp->startScreen;
-    start->WhenBuilt(form, [start] { start->NewName->setAccessibleName(start->Label1->text()); });
+    start->WhenBuilt(form, [start] { start->newNameEdit->setAccessibleName(start->renameLabel->text()); });
     setUp->WhenBuilt(form, [setUp] {
         // The count edits are named by the labels beside them.
-        setUp->Humans->setAccessibleName(setUp->Label3->text());
-        setUp->Computers->setAccessibleName(setUp->Label4->text());
-        setUp->NamesTable1->setAccessibleName(QCoreApplication::translate("Accessibility", "Names of the humans"));
-        setUp->NamesTable2->setAccessibleName(QCoreApplication::translate("Accessibility", "Names of the computers"));
-        setUp->NamesTable1->setAccessibleDescription(QCoreApplication::translate("Accessibility", "F2 or Enter renames the player"));
-        setUp->NamesTable2->setAccessibleDescription(QCoreApplication::translate("Accessibility", "F2 or Enter renames the player"));
+        setUp->humansEdit->setAccessibleName(setUp->humansLabel->text());
+        setUp->computersEdit->setAccessibleName(setUp->computersLabel->text());
+        setUp->humanNamesTable->setAccessibleName(QCoreApplication::translate("Accessibility", "Names of the humans"));
+        setUp->computerNamesTable->setAccessibleName(QCoreApplication::translate("Accessibility", "Names of the computers"));
+        setUp->humanNamesTable->setAccessibleDescription(QCoreApplication::translate("Accessibility", "F2 or Enter renames the player"));
+        setUp->computerNamesTable->setAccessibleDescription(QCoreApplication::translate("Accessibility", "F2 or Enter renames the player"));
     });
 }
 

@@ -16,45 +16,45 @@ ChatWindow::ChatWindow(NetworkPanel *panel, QWidget *parent)
 {
     setWindowTitle(tr("Chat"));
     resize(280, 320);
-    Memo = new QPlainTextEdit(this);
-    Memo->setReadOnly(true);
-    Memo->setMaximumBlockCount(NetworkPanel::MaxMemoLines);
-    Line = new QLineEdit(this);
-    Line->setMaxLength(255); // what a record carries
-    Send = new QPushButton(tr("Send"), this);
-    EnableChat = new QCheckBox(m_panel->CheckEnableChat->text(), this);
-    EnableChat->setChecked(m_panel->CheckEnableChat->isChecked());
-    EnableChat->setToolTip(tr("Unticked, the lines of the others are not shown, and they are told so"));
+    memo = new QPlainTextEdit(this);
+    memo->setReadOnly(true);
+    memo->setMaximumBlockCount(NetworkPanel::MaxMemoLines);
+    lineEdit = new QLineEdit(this);
+    lineEdit->setMaxLength(255); // what a record carries
+    sendButton = new QPushButton(tr("Send"), this);
+    enableChatCheck = new QCheckBox(m_panel->enableChatCheck->text(), this);
+    enableChatCheck->setChecked(m_panel->enableChatCheck->isChecked());
+    enableChatCheck->setToolTip(tr("Unticked, the lines of the others are not shown, and they are told so"));
     auto *row = new QHBoxLayout;
-    row->addWidget(Line);
-    row->addWidget(Send);
+    row->addWidget(lineEdit);
+    row->addWidget(sendButton);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Memo);
+    layout->addWidget(memo);
     layout->addLayout(row);
-    layout->addWidget(EnableChat);
+    layout->addWidget(enableChatCheck);
 
     // One state, two boxes: the panel's stays where the set-up has it.
-    connect(EnableChat, &QCheckBox::toggled, m_panel->CheckEnableChat, &QCheckBox::setChecked);
-    connect(m_panel->CheckEnableChat, &QCheckBox::toggled, EnableChat, &QCheckBox::setChecked);
+    connect(enableChatCheck, &QCheckBox::toggled, m_panel->enableChatCheck, &QCheckBox::setChecked);
+    connect(m_panel->enableChatCheck, &QCheckBox::toggled, enableChatCheck, &QCheckBox::setChecked);
 
-    connect(Send, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { SendClick(); }); });
-    connect(Line, &QLineEdit::returnPressed, this, [this] { RunGuarded(this, [this] { SendClick(); }); });
+    connect(sendButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { sendClicked(); }); });
+    connect(lineEdit, &QLineEdit::returnPressed, this, [this] { RunGuarded(this, [this] { sendClicked(); }); });
 }
 
 void ChatWindow::showEvent(QShowEvent *event)
 {
     // The panel's memo holds the whole (bounded) history; start from it.
-    Memo->setPlainText(m_panel->TalkMemo->toPlainText());
-    Memo->moveCursor(QTextCursor::End);
-    Line->setFocus();
+    memo->setPlainText(m_panel->chatMemo->toPlainText());
+    memo->moveCursor(QTextCursor::End);
+    lineEdit->setFocus();
     QWidget::showEvent(event);
 }
 
-void ChatWindow::SendClick()
+void ChatWindow::sendClicked()
 {
     // The panel adds the line to its memo, and so to this one.
-    if (m_panel->SendChatLine(Line->text()))
-        Line->clear();
+    if (m_panel->SendChatLine(lineEdit->text()))
+        lineEdit->clear();
 }
 
 ChatButton::ChatButton(QWidget *page, QWidget *form, SetupPanel *setupFrame)
@@ -104,7 +104,7 @@ void ChatButton::UpdateShown()
 void ChatButton::LineAdded(const QString &line)
 {
     if (m_window->isVisible()) {
-        m_window->Memo->appendPlainText(line);
+        m_window->memo->appendPlainText(line);
         return;
     }
     ++m_unread;

@@ -16,17 +16,17 @@ class ChatWindow : public QWidget {
 public:
     ChatWindow(NetworkPanel *panel, QWidget *parent);
 
-    QPlainTextEdit *Memo;
-    QLineEdit *Line;
-    QPushButton *Send;
+    QPlainTextEdit *memo;
+    QLineEdit *lineEdit;
+    QPushButton *sendButton;
     // The panel's "Enable Chat", in the game: ticked here, ticked there.
-    QCheckBox *EnableChat;
+    QCheckBox *enableChatCheck;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void SendClick();
+    void sendClicked();
 
     NetworkPanel *m_panel;
 };

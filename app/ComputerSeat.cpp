@@ -37,8 +37,8 @@ ComputerSeat::ComputerSeat(GameView *view, SetupPanel *setUp, Game &game)
         Options = new ComputerSeatOptions(setUp->ControlsPage());
         setUp->PlaceLowerLeft(Options);
         Options->show();
-        auto followPlayMode = [this, setUp] { Options->setAvailable(setUp->PlayMode->itemIndex() == 0); };
-        connect(setUp->PlayMode.get(), &RadioGroup::clicked, this, followPlayMode);
+        auto followPlayMode = [this, setUp] { Options->setAvailable(setUp->playModeChoice->itemIndex() == 0); };
+        connect(setUp->playModeChoice.get(), &RadioGroup::clicked, this, followPlayMode);
         followPlayMode();
         connect(Options.get(), &ComputerSeatOptions::changed, this, &ComputerSeat::Wake);
     });

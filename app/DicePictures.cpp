@@ -70,7 +70,7 @@ const QImage &MainWindow::DicePicture(int value)
     return m_dicePictures[value];
 }
 
-void MainWindow::LoadBitmaps()
+void MainWindow::showDicePictures()
 {
     for (ImageView *die : diceViews)
         die->setImage(QImage());

@@ -30,7 +30,7 @@ int SheetWidthAllowance(int seats)
     return 20;
 }
 
-void MainWindow::CreateGameClick()
+void MainWindow::createGameClicked()
 {
     NetworkSession *session = setupPanel->networkPanel->session();
 
@@ -38,7 +38,7 @@ void MainWindow::CreateGameClick()
     // previous game, the window and the network alone.
     int humans = 0;
     int computers = 0;
-    if (!ReadWholeNumber(setupPanel->Humans->text(), &humans) || !ReadWholeNumber(setupPanel->Computers->text(), &computers)
+    if (!ReadWholeNumber(setupPanel->humansEdit->text(), &humans) || !ReadWholeNumber(setupPanel->computersEdit->text(), &computers)
         || humans < 0 || computers < 0) {
         ShowMessage(QStringLiteral("Please enter valid number of players!"), this);
         return;
@@ -62,25 +62,25 @@ void MainWindow::CreateGameClick()
     if (session->isServer())
         session->sendAskToAll();
 
-    ProgressBar1->show();
+    throwMeter->show();
     throwButton->show();
     // Whatever path creates it (Create, New Game, a server's count answer),
     // the first seat's turn starts with no throw made and no dice to enter.
     MoveMeter(-500);
 
-    QStringList &seatNames = setupPanel->SeatNames;
+    QStringList &seatNames = setupPanel->seatNames;
     seatNames = QStringList();
     for (int i = 0; i < n; ++i)
         seatNames << QString();
     SetWindowSizeForSeats(n);
     for (int i = 0; i < humans; ++i)
-        seatNames[i] = CentreText(setupPanel->HumanNames.value(i));
+        seatNames[i] = CentreText(setupPanel->humanNames.value(i));
     for (int j = 0; j < computers; ++j)
-        seatNames[humans + j] = CentreText(setupPanel->ComputerNames.value(j));
+        seatNames[humans + j] = CentreText(setupPanel->computerNames.value(j));
 
     EnsureSheetView();
     setupPanel->hide();
-    GameHumans = humans;
+    gameHumans = humans;
     LayoutGame(); // the sheet's size and the Close button's place follow the seats
     sheetView->show();
 
@@ -89,13 +89,13 @@ void MainWindow::CreateGameClick()
 
     QVector<Seat> seats;
     for (int i = 0; i < humans; ++i)
-        seats.append(Seat{setupPanel->HumanNames.value(i), SeatKind::Human});
+        seats.append(Seat{setupPanel->humanNames.value(i), SeatKind::Human});
     for (int j = 0; j < computers; ++j)
-        seats.append(Seat{setupPanel->ComputerNames.value(j), SeatKind::Computer});
-    const bool network = session->isServer() || session->networkGame() || setupPanel->PlayMode->itemIndex() != 0;
+        seats.append(Seat{setupPanel->computerNames.value(j), SeatKind::Computer});
+    const bool network = session->isServer() || session->networkGame() || setupPanel->playModeChoice->itemIndex() != 0;
     // The sheet model takes the new seats' empty columns from the game.
     theGame().start(seats, network);
     // The grid starts with its first seat's first category current, which
     // shows blue while the sheet does not have the focus.
-    sheetView->selectionModel()->setCurrentIndex(Sheet->index(1, 2), QItemSelectionModel::ClearAndSelect);
+    sheetView->selectionModel()->setCurrentIndex(sheetModel->index(1, 2), QItemSelectionModel::ClearAndSelect);
 }

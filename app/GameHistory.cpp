@@ -13,9 +13,9 @@ history::HistoryRecorder *FollowGameForHistory(MainWindow *form)
 {
     auto *recorder = new history::HistoryRecorder(form);
     recorder->setObjectName(QStringLiteral("HistoryRecorder"));
-    DecisionRecorder *decisions = form->Review->Recorder;
+    DecisionRecorder *decisions = form->reviewButton->recorder;
     recorder->setDecisionSource([decisions](int seat) { return decisions->decisionsOf(seat); });
-    ComputerSeat *computers = form->ComputerPlayer;
+    ComputerSeat *computers = form->computerSeat;
     recorder->setStrengthSource([computers] {
         return computers->Options->casual() ? QStringLiteral("casual") : QStringLiteral("optimal");
     });

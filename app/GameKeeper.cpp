@@ -21,18 +21,18 @@ GameKeeper::GameKeeper(const GameKeeperLink &link, QObject *parent, const QStrin
 
     // In the start screen's free space, right of Start, on the same line.
     StartScreen *start = m_link.start;
-    Btn_Continue = new QPushButton(tr("Continue"), start);
-    Btn_Continue->setObjectName(QStringLiteral("Btn_Continue"));
-    Btn_Continue->setGeometry(start->Button1->geometry().translated(start->Button1->width() + 6, 0));
-    Btn_Continue->setToolTip(tr("Go on with the game that was left unfinished"));
-    Btn_Continue->setVisible(m_file.exists());
-    connect(Btn_Continue, &QPushButton::clicked, this, [this] { RunGuarded(m_link.window, [this] { ContinueClick(); }); });
+    continueButton = new QPushButton(tr("Continue"), start);
+    continueButton->setObjectName(QStringLiteral("Btn_Continue"));
+    continueButton->setGeometry(start->startButton->geometry().translated(start->startButton->width() + 6, 0));
+    continueButton->setToolTip(tr("Go on with the game that was left unfinished"));
+    continueButton->setVisible(m_file.exists());
+    connect(continueButton, &QPushButton::clicked, this, [this] { RunGuarded(m_link.window, [this] { continueClicked(); }); });
     // Start begins afresh: the unfinished game goes, once the player says so.
-    start->ConfirmStart = [this] {
-        if (!Btn_Continue->isHidden() && m_file.exists() && !AskYesNo(StartDropsSavedGameText(), m_link.window))
+    start->confirmStart = [this] {
+        if (!continueButton->isHidden() && m_file.exists() && !AskYesNo(StartDropsSavedGameText(), m_link.window))
             return false;
         Discard();
-        Btn_Continue->hide();
+        continueButton->hide();
         return true;
     };
     // Leftovers of writes cut short are cleared once the window is up.
@@ -141,19 +141,19 @@ void GameKeeper::GameCreated(int humans, int computers)
     m_serial = 0;
 }
 
-void GameKeeper::ContinueClick()
+void GameKeeper::continueClicked()
 {
     SavedGame saved;
     QString notice;
     const auto result = ReadFile(&saved, &notice);
     if (result != SavedGameFile::ReadResult::Loaded) {
-        Btn_Continue->setVisible(m_file.exists());
+        continueButton->setVisible(m_file.exists());
         if (!notice.isEmpty())
             Notify(notice);
         return;
     }
     m_link.start->LeaveTitle(); // as Start does, without dropping the game
-    Btn_Continue->hide();
+    continueButton->hide();
     if (saved.game.network) {
         // Each machine keeps its own sheet: it comes back once this machine
         // serves or joins a game of the same seats.

@@ -57,12 +57,12 @@ public:
     // folder empty: the user's state folder.
     explicit GameKeeper(const GameKeeperLink &link, QObject *parent, const QString &folder = QString());
 
-    QPushButton *Btn_Continue; // beside Start
+    QPushButton *continueButton; // beside Start
     const SavedGameFile &File() const { return m_file; }
     // Writes and drops the file off the GUI thread, in the order of the steps.
     SavedGameWriter &Writer() { return m_writer; }
 
-    void ContinueClick();
+    void continueClicked();
 
     // The game as the file keeps it.
     SavedGame Capture() const;

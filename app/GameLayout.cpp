@@ -136,11 +136,11 @@ void MainWindow::LayoutGame()
     // The felt reaches past the window's usual sizes; a larger (maximized)
     // window gets it over the whole client area. Its top-left corner stays.
     backgroundView->resize(qMax(1282, width()), qMax(780, height()));
-    Label2->resize(backgroundView->width() - 6, Label2->height());
+    topStrip->resize(backgroundView->width() - 6, topStrip->height());
 
     // The rows under the sheet keep their distance to the bottom.
     newGamePanel->move(newGamePanel->x(), ChoiceTop + dy);
-    Button1->move(Button1->x(), NewGameRowTop + dy);
+    newGameButton->move(newGameButton->x(), NewGameRowTop + dy);
     for (const char *name : {"Btn_Hint", "Btn_Review", "ChatButton", "BestResultsButton", "HelpButton", "SettingsButton"})
         if (QWidget *button = gamePage->findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
             button->move(button->x(), ButtonRowTop + dy);
@@ -161,8 +161,8 @@ void MainWindow::LayoutGame()
     const int closeLeft = sheetView && m_layoutSeats > 0 ? sheetView->geometry().right() + 1 - closeButton->width()
                                                           : closeButton->x();
     closeButton->move(closeLeft, NewGameRowTop + dy);
-    if (Prompt)
-        Prompt->Line->setGeometry(PromptLineRect());
+    if (promptLine)
+        promptLine->label->setGeometry(PromptLineRect());
 }
 
 QRect MainWindow::PromptLineRect() const
@@ -198,7 +198,7 @@ void MainWindow::LayoutLeftColumn(int bottomLimit)
         y += DieHeight + (i < 4 ? smallGap : 0);
     }
     y += meterGap;
-    ProgressBar1->move(ProgressBar1->x(), y);
+    throwMeter->move(throwMeter->x(), y);
     y += MeterHeight + smallGap;
     throwButton->setGeometry(throwButton->x(), y, throwButton->width(), throwHeight);
     y += throwHeight + smallGap;

@@ -19,53 +19,53 @@ HiddenPictureWindow::HiddenPictureWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Form3"));
     setFixedSize(393, 371);
     move(0, 0);
-    Image1 = new QLabel(this);
-    Image1->setGeometry(24, 128, 313, 105);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
-    Edit1->setGeometry(24, 40, 121, 21);
-    Button1 = new QPushButton(QStringLiteral("Button1"), this);
-    Button1->setGeometry(24, 80, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
+    pictureLabel = new QLabel(this);
+    pictureLabel->setGeometry(24, 128, 313, 105);
+    pictureLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    textEdit = new QLineEdit(QStringLiteral("Edit1"), this);
+    textEdit->setGeometry(24, 40, 121, 21);
+    showButton = new QPushButton(QStringLiteral("Button1"), this);
+    showButton->setGeometry(24, 80, 75, 25);
+    connect(showButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { showPictureClicked(); }); });
 }
 
-void HiddenPictureWindow::Button1Click()
+void HiddenPictureWindow::showPictureClicked()
 {
     const QString path = Settings::HiddenPicturePath();
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
         throw std::runtime_error(tr("Cannot open file \"%1\". %2").arg(path, reader.errorString()).toStdString());
-    Image1->setPixmap(QPixmap::fromImage(picture));
+    pictureLabel->setPixmap(QPixmap::fromImage(picture));
 }
 
 // ---- the gesture on the main window's top strip --------------------------------
 
-void MainWindow::Btn_speedOnMouseDown()
+void MainWindow::onTopStripPressed()
 {
     if (!hiddenWindowTimer->isActive())
         hiddenWindowTimer->start();
 }
 
-void MainWindow::Btn_speedOnMouseUp()
+void MainWindow::onTopStripReleased()
 {
     hiddenWindowTimer->stop();
 }
 
-void MainWindow::OnTimerAction()
+void MainWindow::hiddenWindowTimerFired()
 {
-    HiddenWindowArmed = 1;
-    HiddenWindowClicks = 0;
+    hiddenWindowArmed = 1;
+    hiddenWindowClicks = 0;
     hiddenWindowTimer->stop();
 }
 
-void MainWindow::Btn_SpeedOnClick()
+void MainWindow::topStripClicked()
 {
-    if (HiddenWindowClicks == 2 && HiddenWindowArmed == 1) {
+    if (hiddenWindowClicks == 2 && hiddenWindowArmed == 1) {
         auto *window = new HiddenPictureWindow();
         window->show();
-        HiddenWindowArmed = 0;
+        hiddenWindowArmed = 0;
     } else {
-        ++HiddenWindowClicks;
+        ++hiddenWindowClicks;
     }
 }

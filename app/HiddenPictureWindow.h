@@ -13,9 +13,9 @@ class HiddenPictureWindow : public QWidget {
 public:
     explicit HiddenPictureWindow(QWidget *parent = nullptr);
 
-    QLabel *Image1;
-    QLineEdit *Edit1;
-    QPushButton *Button1;
+    QLabel *pictureLabel;
+    QLineEdit *textEdit;
+    QPushButton *showButton;
 
-    void Button1Click();
+    void showPictureClicked();
 };

@@ -40,16 +40,16 @@ HintButton::HintButton(GameView *view, const ComputerSeat *computers)
     , m_view(view)
     , m_computers(computers)
 {
-    Btn_Hint = new QPushButton(tr("Hint"), view->GamePage());
-    Btn_Hint->setObjectName(QStringLiteral("Btn_Hint"));
-    Btn_Hint->setGeometry(127, 608, 75, 25);
-    Btn_Hint->setToolTip(tr("The best move for this throw (H)"));
-    Btn_Hint->hide();
-    connect(Btn_Hint, &QPushButton::clicked, this, &HintButton::HintClick);
+    button = new QPushButton(tr("Hint"), view->GamePage());
+    button->setObjectName(QStringLiteral("Btn_Hint"));
+    button->setGeometry(127, 608, 75, 25);
+    button->setToolTip(tr("The best move for this throw (H)"));
+    button->hide();
+    connect(button, &QPushButton::clicked, this, &HintButton::hintClicked);
     auto *key = new QShortcut(QKeySequence(Qt::Key_H), view->GameWindow());
     connect(key, &QShortcut::activated, this, [this] {
-        if (Btn_Hint->isVisible())
-            HintClick();
+        if (button->isVisible())
+            hintClicked();
     });
 
     // Anything that changes the turn makes the hint shown stale.
@@ -103,17 +103,17 @@ void HintButton::BuildParts()
 {
     // A small window of its own beside the main window: every place inside
     // the window belongs to the sheet, the dice or the buttons.
-    HintText = new QLabel(m_view->GameWindow(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    HintText->setAttribute(Qt::WA_ShowWithoutActivating);
-    HintText->setObjectName(QStringLiteral("HintText"));
-    HintText->setStyleSheet(QStringLiteral(
+    note = new QLabel(m_view->GameWindow(), Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    note->setAttribute(Qt::WA_ShowWithoutActivating);
+    note->setObjectName(QStringLiteral("HintText"));
+    note->setStyleSheet(QStringLiteral(
         "#HintText { background: #fffbe0; color: black; border: 1px solid #806000; padding: 4px; }"));
-    HintText->setTextFormat(Qt::PlainText);
-    HintText->hide();
+    note->setTextFormat(Qt::PlainText);
+    note->hide();
 
     for (int i = 0; i < 5; ++i)
-        Outlines << makeOutline(m_view->GamePage());
-    Outlines << nullptr; // the cell's outline lives on the sheet, made with it
+        outlines << makeOutline(m_view->GamePage());
+    outlines << nullptr; // the cell's outline lives on the sheet, made with it
 }
 
 bool HintButton::Applies() const
@@ -127,8 +127,8 @@ void HintButton::Refresh()
 {
     // Anything that changes the turn makes the hint shown stale.
     HideHint();
-    Btn_Hint->setVisible(m_inGame);
-    Btn_Hint->setEnabled(Applies());
+    button->setVisible(m_inGame);
+    button->setEnabled(Applies());
 }
 
 bool HintButton::eventFilter(QObject *watched, QEvent *event)
@@ -139,7 +139,7 @@ bool HintButton::eventFilter(QObject *watched, QEvent *event)
             HideHint();
         return false;
     }
-    if (event->type() == QEvent::MouseButtonPress && Built() && HintText->isVisible())
+    if (event->type() == QEvent::MouseButtonPress && Built() && note->isVisible())
         HideHint(); // a die click changes the marks the hint spoke of
     return false;
 }
@@ -149,19 +149,19 @@ void HintButton::HideHint()
     m_waiting = false;
     if (!Built())
         return; // no hint was ever shown
-    HintText->hide();
-    for (QFrame *outline : Outlines)
+    note->hide();
+    for (QFrame *outline : outlines)
         if (outline)
             outline->hide();
 }
 
 void HintButton::PlaceHintText()
 {
-    HintText->adjustSize();
+    note->adjustSize();
     const QWidget *window = m_view->GameWindow();
     const QTableView *sheetView = m_view->SheetControl();
     const QRect frame = window->frameGeometry();
-    const QSize size = HintText->size();
+    const QSize size = note->size();
     // Beside the dice, level with the first: outside the window on whichever
     // side has room, else (a window as wide as the screen) on the felt right
     // of the sheet, where nothing lies.
@@ -183,15 +183,15 @@ void HintButton::PlaceHintText()
             break;
         }
     }
-    HintText->move(at);
-    KeepOnScreen(HintText); // no side has room: as near as the screen allows
+    note->move(at);
+    KeepOnScreen(note); // no side has room: as near as the screen allows
 }
 
-void HintButton::HintClick()
+void HintButton::hintClicked()
 {
     if (!Applies())
         return;
-    if (HintText->isVisible()) {
+    if (note->isVisible()) {
         HideHint();
         return;
     }
@@ -230,36 +230,36 @@ void HintButton::ShowHint()
     if (text.isEmpty()) {
         if (Applies() && !TableProvider::instance().table()) {
             m_waiting = true; // the table is on its way; ready() brings the hint
-            HintText->setText(tr("Working out the best move..."));
+            note->setText(tr("Working out the best move..."));
             PlaceHintText();
-            HintText->show();
-            HintText->raise();
+            note->show();
+            note->raise();
         }
         return;
     }
-    HintText->setText(text);
+    note->setText(text);
     PlaceHintText();
-    HintText->show();
-    HintText->raise();
+    note->show();
+    note->raise();
 
     const TurnSituation s = Situation();
     const Action best = RankedActions(*TableProvider::instance().table(), s).front();
     if (best.enter) {
         QTableView *sheet = m_view->SheetControl();
-        if (!Outlines[5])
-            Outlines[5] = makeOutline(sheet->viewport());
+        if (!outlines[5])
+            outlines[5] = makeOutline(sheet->viewport());
         const QModelIndex cell = sheet->model()->index(CategoryRow(best.category), theGame().currentSeat() + 2);
-        Outlines[5]->setGeometry(sheet->visualRect(cell));
-        Outlines[5]->show();
-        Outlines[5]->raise();
+        outlines[5]->setGeometry(sheet->visualRect(cell));
+        outlines[5]->show();
+        outlines[5]->raise();
         // The keys start on the named cell: Enter on the sheet takes the hint.
         sheet->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     } else {
         for (int i = 0; i < 5; ++i) {
             if (best.rethrow & (1u << i)) {
-                Outlines[i]->setGeometry(m_view->DieControl(i)->geometry().adjusted(-3, -3, 3, 3));
-                Outlines[i]->show();
-                Outlines[i]->raise();
+                outlines[i]->setGeometry(m_view->DieControl(i)->geometry().adjusted(-3, -3, 3, 3));
+                outlines[i]->show();
+                outlines[i]->raise();
             }
         }
     }

@@ -23,12 +23,12 @@ public:
     // Its button, note and outlines go on the view; the seat says when a computer plays.
     HintButton(GameView *view, const ComputerSeat *computers);
 
-    QPushButton *Btn_Hint;
+    QPushButton *button;
     // The note and the outlines are made for the first hint.
-    BuiltOnUse<QLabel> HintText{this}; // a small window beside the main window
-    QVector<QFrame *> Outlines;        // on the dice (0..4) and on the cell (5)
+    BuiltOnUse<QLabel> note{this}; // a small window beside the main window
+    QVector<QFrame *> outlines;        // on the dice (0..4) and on the cell (5)
 
-    void HintClick();
+    void hintClicked();
     // The text the hint shows for the present turn; empty when none applies.
     QString HintFor() const;
 

@@ -56,7 +56,7 @@ bool usable(const QWidget *w)
 // While a computer seat plays, the keys are refused as its clicks are.
 bool refused(const MainWindow *form, const QObject *target)
 {
-    return form->ComputerPlayer && form->ComputerPlayer->RefusesInput(target);
+    return form->computerSeat && form->computerSeat->RefusesInput(target);
 }
 
 // The game's controls lie behind the set-up frame until a game is created.
@@ -89,8 +89,8 @@ public:
             return true;
         if (watched == m_form->throwButton && isReturn(key->key())) {
             // Enter is a quick throw; Space (held for shaking) goes its own way.
-            RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseDown(); });
-            RunGuarded(m_form, [this] { m_form->ThrowButtonOnMouseUp(); });
+            RunGuarded(m_form, [this] { m_form->onThrowPressed(); });
+            RunGuarded(m_form, [this] { m_form->onThrowReleased(); });
             return true;
         }
         if (watched == m_form->sheetView && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
@@ -107,7 +107,7 @@ public:
             return true;
         }
         auto *grid = qobject_cast<QTableWidget *>(watched);
-        if (grid && (grid == m_form->setupPanel->NamesTable1 || grid == m_form->setupPanel->NamesTable2)
+        if (grid && (grid == m_form->setupPanel->humanNamesTable || grid == m_form->setupPanel->computerNamesTable)
             && (isReturn(key->key()) || key->key() == Qt::Key_F2)) {
             QModelIndex cell = grid->currentIndex();
             if (!cell.isValid() || cell.row() < 1)
@@ -137,7 +137,7 @@ public:
                 row = r;
                 break;
             }
-        sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);
+        sheet->selectionModel()->setCurrentIndex(m_form->sheetModel->index(row, col), QItemSelectionModel::ClearAndSelect);
     }
 
     // Up and Down go to the next category cell of the column that is still
@@ -152,7 +152,7 @@ public:
         for (int row = current.row() + step; row >= 1 && row < SheetModel::Rows; row += step) {
             const bool open = col < 2 ? IsCategoryRow(row) : IsCategoryRow(row) && !theGame().isFilled(col - 2, row);
             if (open) {
-                sheet->selectionModel()->setCurrentIndex(m_form->Sheet->index(row, col), QItemSelectionModel::ClearAndSelect);
+                sheet->selectionModel()->setCurrentIndex(m_form->sheetModel->index(row, col), QItemSelectionModel::ClearAndSelect);
                 return;
             }
         }
@@ -225,19 +225,19 @@ void AddKeys(MainWindow *form)
     form->throwButton->installEventFilter(router);
     SetupPanel *setUp = form->setupPanel;
     setUp->WhenBuilt(router, [form, setUp, router] {
-        for (QTableWidget *names : {setUp->NamesTable1.get(), setUp->NamesTable2.get()}) {
+        for (QTableWidget *names : {setUp->humanNamesTable.get(), setUp->computerNamesTable.get()}) {
             names->installEventFilter(router);
             names->setTabKeyNavigation(false); // Tab goes on to the next control
         }
-        QObject::connect(setUp->CreateGame.get(), &QPushButton::clicked, form, [form] {
+        QObject::connect(setUp->createButton.get(), &QPushButton::clicked, form, [form] {
             if (gameInFront(form) && usable(form->throwButton))
                 form->throwButton->setFocus();
         });
     });
 
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_N), [form] {
-        if (gameInFront(form) && usable(form->Button1))
-            form->Button1->click();
+        if (gameInFront(form) && usable(form->newGameButton))
+            form->newGameButton->click();
     });
     shortcut(form, QKeySequence(Qt::CTRL | Qt::Key_Z), [form] {
         if (gameInFront(form) && usable(form->undoButton) && !refused(form, form->undoButton))
@@ -260,26 +260,26 @@ void AddKeys(MainWindow *form)
 
     // The way through the set-up: Start, the counts, the names, Create, then Throw.
     StartScreen *start = setUp->startScreen;
-    QWidget::setTabOrder(start->SettingsButton, start->Button1); // left of Start, as on the screen
-    QObject::connect(start->Button1, &QPushButton::clicked, form, [setUp] {
-        if (setUp->Humans->isVisible()) {
-            setUp->Humans->setFocus();
-            setUp->Humans->selectAll();
+    QWidget::setTabOrder(start->settingsButton, start->startButton); // left of Start, as on the screen
+    QObject::connect(start->startButton, &QPushButton::clicked, form, [setUp] {
+        if (setUp->humansEdit->isVisible()) {
+            setUp->humansEdit->setFocus();
+            setUp->humansEdit->selectAll();
         }
     });
     start->WhenBuilt(router, [start, router] {
         QObject::connect(start, &StartScreen::RenameCancelled, router, [router] { router->renameDone(); });
-        QObject::connect(start->NewName.get(), &QLineEdit::returnPressed, router, [start, router] {
-            if (usable(start->ChangeNameOKButton)) {
-                start->ChangeNameOKButton->click();
+        QObject::connect(start->newNameEdit.get(), &QLineEdit::returnPressed, router, [start, router] {
+            if (usable(start->renameOkButton)) {
+                start->renameOkButton->click();
                 router->renameDone();
             }
         });
     });
-    QObject::connect(form->Button1, &QPushButton::clicked, form, [setUp] {
-        if (setUp->isVisible() && setUp->Humans->isVisible()) {
-            setUp->Humans->setFocus();
-            setUp->Humans->selectAll();
+    QObject::connect(form->newGameButton, &QPushButton::clicked, form, [setUp] {
+        if (setUp->isVisible() && setUp->humansEdit->isVisible()) {
+            setUp->humansEdit->setFocus();
+            setUp->humansEdit->selectAll();
         }
     });
 
@@ -288,8 +288,8 @@ void AddKeys(MainWindow *form)
     // from left to right.
     QWidget::setTabOrder(form->throwButton, form->undoButton);
     QWidget::setTabOrder(form->undoButton, form->muteCheck);
-    QWidget::setTabOrder(form->muteCheck, form->Button1);
-    QWidget *previous = form->Button1;
+    QWidget::setTabOrder(form->muteCheck, form->newGameButton);
+    QWidget *previous = form->newGameButton;
     for (int i = 0; i < form->newGameChoice->count(); ++i) {
         QWidget::setTabOrder(previous, form->newGameChoice->item(i));
         previous = form->newGameChoice->item(i);
@@ -302,7 +302,7 @@ void AddKeys(MainWindow *form)
             previous = w;
         }
     }
-    start->Button1->setFocus();
+    start->startButton->setFocus();
 }
 
 void AddSheetKeys(MainWindow *form, QTableView *sheet)
@@ -319,7 +319,7 @@ void AddSheetKeys(MainWindow *form, QTableView *sheet)
     QObject::connect(&theGame(), &GameEvents::entryUndone, sheet, [form, sheet](int seat, int row) {
         if (!gameInFront(form) || !usable(sheet))
             return;
-        sheet->selectionModel()->setCurrentIndex(form->Sheet->index(row, seat + 2), QItemSelectionModel::ClearAndSelect);
+        sheet->selectionModel()->setCurrentIndex(form->sheetModel->index(row, seat + 2), QItemSelectionModel::ClearAndSelect);
         sheet->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -89,7 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The view follows the game first, so that every feature told of a step
     // after it finds the window showing it.
     Game &game = theGame();
-    Sheet = new SheetModel(game, this);
+    sheetModel = new SheetModel(game, this);
     // A new shape of the sheet loses the rows' and columns' sizes: lay it out again.
     const auto relayoutSheet = [this] {
         if (sheetView)
@@ -101,7 +101,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&game, &GameEvents::throwMade, this, [this] { ShowThrow(); });
     connect(&game, &GameEvents::dieMarked, this, &MainWindow::ShowMark);
     // Another machine's throw shows in the dice pictures.
-    connect(&game, &GameEvents::peerDiceShown, this, [this] { RunGuarded(this, [this] { LoadBitmaps(); }); });
+    connect(&game, &GameEvents::peerDiceShown, this, [this] { RunGuarded(this, [this] { showDicePictures(); }); });
     connect(&game, &GameEvents::entryMade, this, &MainWindow::ShowEntry);
     connect(&game, &GameEvents::entryUndone, this, &MainWindow::ShowUndo);
     connect(&game, &GameEvents::gameOver, this, &MainWindow::ShowGameOver);
@@ -123,14 +123,14 @@ MainWindow::MainWindow(QWidget *parent)
     backgroundView = new ImageView(gamePage);
     backgroundView->setGeometry(0, 0, 1282, 780);
     backgroundView->setCovering(true);
-    Label2 = new QLabel(QStringLiteral("     "), backgroundView);
-    Label2->setGeometry(3, 3, 1276, 13);
-    Label2->setAttribute(Qt::WA_TranslucentBackground);
-    Label2->installEventFilter(this);
+    topStrip = new QLabel(QStringLiteral("     "), backgroundView);
+    topStrip->setGeometry(3, 3, 1276, 13);
+    topStrip->setAttribute(Qt::WA_TranslucentBackground);
+    topStrip->installEventFilter(this);
     undoButton = new QPushButton(tr("Undo"), backgroundView);
     undoButton->setGeometry(16, 503, 97, 25);
     undoButton->setEnabled(false);
-    connect(undoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UndoClick(); }); });
+    connect(undoButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { undoClicked(); }); });
     muteCheck = new QCheckBox(tr("MuteON"), backgroundView);
     muteCheck->setGeometry(16, 534, 97, 17);
     muteCheck->setChecked(SoundOffInSettings()); // Sound=off in the settings starts muted
@@ -165,28 +165,28 @@ MainWindow::MainWindow(QWidget *parent)
     markView->setGeometry(518, 24, 64, 65);
     markView->hide();
 
-    ProgressBar1 = new QProgressBar(gamePage);
-    ProgressBar1->setGeometry(35, 407, 61, 17);
-    ProgressBar1->setRange(0, 301);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    throwMeter = new QProgressBar(gamePage);
+    throwMeter->setGeometry(35, 407, 61, 17);
+    throwMeter->setRange(0, 301);
+    throwMeter->setValue(0);
+    throwMeter->setTextVisible(false);
 
     for (int i = 0; i < 5; ++i) {
         diceViews[i] = new ImageView(gamePage);
         diceViews[i]->setGeometry(35, DiceTops[i], i == 0 ? 60 : 62, 65);
         diceViews[i]->setObjectName(QStringLiteral("diceViews%1").arg(i + 1));
         diceViews[i]->setCursor(Qt::PointingHandCursor);
-        connect(diceViews[i], &ImageView::clicked, this, [this, i] { RunGuarded(this, [&] { ImageClick(i); }); });
+        connect(diceViews[i], &ImageView::clicked, this, [this, i] { RunGuarded(this, [&] { dieClicked(i); }); });
     }
 
     sheetView = nullptr; // built with the first game: a grid view measures fonts, which start-up can do without
 
-    Button1 = new QPushButton(tr("New Game"), gamePage);
-    Button1->setGeometry(127, 560, 75, 25);
-    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { NewGameClick(); }); });
+    newGameButton = new QPushButton(tr("New Game"), gamePage);
+    newGameButton->setGeometry(127, 560, 75, 25);
+    connect(newGameButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { newGameClicked(); }); });
     closeButton = new QPushButton(tr("Close"), gamePage);
     closeButton->setGeometry(518, 560, 75, 25);
-    connect(closeButton, &QPushButton::clicked, this, &MainWindow::Button2Click);
+    connect(closeButton, &QPushButton::clicked, this, &MainWindow::closeClicked);
 
     setupPanel = new SetupPanel(this);
     setupPanel->setAutoFillBackground(true);
@@ -202,43 +202,43 @@ MainWindow::MainWindow(QWidget *parent)
         // The network panel reaches past the set-up's usual width: the window
         // widens whenever the panel shows (see eventFilter).
         setupPanel->networkPanel->installEventFilter(this);
-        connect(setupPanel->CreateGame.get(), &QPushButton::clicked, this,
-                [this] { RunGuarded(this, [this] { CreateGameClick(); }); });
+        connect(setupPanel->createButton.get(), &QPushButton::clicked, this,
+                [this] { RunGuarded(this, [this] { createGameClicked(); }); });
         // While the relay link is down the status bar says so; the notice
         // it covered comes back with the link.
         connect(setupPanel->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, [this](const QString &text) {
             if (!text.isEmpty()) {
-                if (!GameNotice || GameNotice->text() != text)
-                    m_noticeUnderRelay = GameNotice ? GameNotice->text() : QString();
+                if (!gameNotice || gameNotice->text() != text)
+                    m_noticeUnderRelay = gameNotice ? gameNotice->text() : QString();
                 ShowGameNotice(text);
-            } else if (GameNotice) {
-                GameNotice->setText(std::exchange(m_noticeUnderRelay, QString()));
+            } else if (gameNotice) {
+                gameNotice->setText(std::exchange(m_noticeUnderRelay, QString()));
             }
         });
     });
 
     hiddenWindowTimer = new QTimer(this);
     hiddenWindowTimer->setInterval(3000);
-    connect(hiddenWindowTimer, &QTimer::timeout, this, &MainWindow::OnTimerAction);
+    connect(hiddenWindowTimer, &QTimer::timeout, this, &MainWindow::hiddenWindowTimerFired);
     shakeTimer = new QTimer(this);
     shakeTimer->setInterval(1000);
-    connect(shakeTimer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { Shake_TimerON(); }); });
+    connect(shakeTimer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { shakeTimerFired(); }); });
 
     chatButton = new ChatButton(gamePage, this, setupPanel);
 
     LayoutBottom();
-    ComputerPlayer = new ComputerSeat(this, setupPanel, theGame());
-    Hint = new HintButton(this, ComputerPlayer);
-    Review = new ReviewButton(this, gamePage);
-    Prompt = new PromptLine(this, setupPanel, ComputerPlayer);
+    computerSeat = new ComputerSeat(this, setupPanel, theGame());
+    hintButton = new HintButton(this, computerSeat);
+    reviewButton = new ReviewButton(this, gamePage);
+    promptLine = new PromptLine(this, setupPanel, computerSeat);
     FollowGameForBestResults(this);
     FollowGameForHistory(this);
     // Last: told of a new game after every other follower, it may put a saved one in its place.
-    Keeper = new GameKeeper(KeeperLink(), this);
+    gameKeeper = new GameKeeper(KeeperLink(), this);
     connect(&gameEvents(), &GameEvents::gameCreated, this, [this] { m_gameRunning = true; });
     connect(&gameEvents(), &GameEvents::gameOver, this, [this] { m_gameRunning = false; });
     connect(&gameEvents(), &GameEvents::gameAbandoned, this, [this] { m_gameRunning = false; });
-    FormCreate();
+    onCreated();
     AddDesktopFeatures(this);
 }
 
@@ -264,20 +264,20 @@ void MainWindow::BuildParts()
     }
     const int panelWidths[6] = {50, 100, 50, 100, 50, 50};
     for (int i = 0; i < 6; ++i) {
-        StatusPanels[i] = new QLabel(statusBar);
-        StatusPanels[i]->setFixedWidth(panelWidths[i]);
-        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
-        statusBar->addWidget(StatusPanels[i]);
+        statusPanels[i] = new QLabel(statusBar);
+        statusPanels[i]->setFixedWidth(panelWidths[i]);
+        statusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        statusBar->addWidget(statusPanels[i]);
     }
     // Right of the six panels, in the bar's free space: what happened to the game's peers.
-    GameNotice = new QLabel(statusBar);
-    GameNotice->setObjectName(QStringLiteral("GameNotice"));
-    statusBar->addWidget(GameNotice, 1);
+    gameNotice = new QLabel(statusBar);
+    gameNotice->setObjectName(QStringLiteral("GameNotice"));
+    statusBar->addWidget(gameNotice, 1);
     LayoutBottom();
     statusBar->show();
 }
 
-void MainWindow::FormCreate()
+void MainWindow::onCreated()
 {
     // Fonts and the status bar come with the first paint, the pictures once
     // the window is on the screen, so that neither holds back its first
@@ -312,11 +312,11 @@ QTableView *MainWindow::EnsureSheetView()
     if (!sheetView) {
         sheetView = new QTableView(gamePage);
         sheetView->setObjectName(QStringLiteral("sheetView"));
-        sheetView->setModel(Sheet);
+        sheetView->setModel(sheetModel);
         sheetView->setGeometry(127, 24, 232, 504);
         sheetView->setMinimumSize(1, 1);
         sheetView->hide();
-        sheetView->stackUnder(Button1); // in front of the dice, behind the buttons
+        sheetView->stackUnder(newGameButton); // in front of the dice, behind the buttons
         ConfigureSheetView(sheetView);
         // Translated row labels are centred in the sheet's own font.
         SetSheetTextWidth([metrics = sheetView->fontMetrics()](const QString &text) { return metrics.horizontalAdvance(text); });
@@ -362,20 +362,20 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
-void MainWindow::NewGameClick()
+void MainWindow::newGameClicked()
 {
     const int choice = newGameChoice->itemIndex();
     if (choice == 0) {
-        CreateGameClick();
+        createGameClicked();
     } else if (choice == 1) {
         if (sheetView)
             sheetView->hide();
         setupPanel->show();
         for (ImageView *die : diceViews)
             die->hide();
-        setupPanel->Humans->setText(QStringLiteral("0"));
-        setupPanel->Computers->setText(QStringLiteral("0"));
-        ProgressBar1->hide();
+        setupPanel->humansEdit->setText(QStringLiteral("0"));
+        setupPanel->computersEdit->setText(QStringLiteral("0"));
+        throwMeter->hide();
         throwButton->hide();
     }
     MoveMeter(-500);
@@ -389,9 +389,9 @@ void MainWindow::NewGameClick()
 
 void MainWindow::JoinGame()
 {
-    JoiningGame = true;
-    const auto done = qScopeGuard([this] { JoiningGame = false; });
-    CreateGameClick();
+    joiningGame = true;
+    const auto done = qScopeGuard([this] { joiningGame = false; });
+    createGameClicked();
 }
 
 void MainWindow::CreateNetworkGame(int humans, int computers)
@@ -399,7 +399,7 @@ void MainWindow::CreateNetworkGame(int humans, int computers)
     // The count handlers of the set-up run as if the counts were typed.
     SetHumansText(QString::number(humans));
     SetComputersText(QString::number(computers));
-    CreateGame();
+    createGame();
 }
 
 void MainWindow::JoinGame(int humans, int computers)
@@ -417,8 +417,8 @@ void MainWindow::PeerLeft(const QString &line)
 
 void MainWindow::PeerBack(const QString &leftLine)
 {
-    if (GameNotice && GameNotice->text() == leftLine)
-        GameNotice->clear();
+    if (gameNotice && gameNotice->text() == leftLine)
+        gameNotice->clear();
     if (m_noticeUnderRelay == leftLine)
         m_noticeUnderRelay.clear();
 }
@@ -426,59 +426,59 @@ void MainWindow::PeerBack(const QString &leftLine)
 void MainWindow::ShowGameNotice(const QString &text)
 {
     EnsureBuilt();
-    GameNotice->setText(text);
+    gameNotice->setText(text);
     // The bar hides when the pointer leaves the window: a notice brings it back.
     statusBar->show();
 }
 
-void MainWindow::Button2Click()
+void MainWindow::closeClicked()
 {
     close();
 }
 
 int MainWindow::Meter() const
 {
-    return ProgressBar1->value();
+    return throwMeter->value();
 }
 
 void MainWindow::MoveMeter(int delta)
 {
-    ProgressBar1->setValue(qBound(0, ProgressBar1->value() + delta, 301));
+    throwMeter->setValue(qBound(0, throwMeter->value() + delta, 301));
 }
 
-QString MainWindow::HumansText() const { return setupPanel->Humans->text(); }
-QString MainWindow::ComputersText() const { return setupPanel->Computers->text(); }
-void MainWindow::SetHumansText(const QString &text) { setupPanel->Humans->setText(text); }
-void MainWindow::SetComputersText(const QString &text) { setupPanel->Computers->setText(text); }
+QString MainWindow::HumansText() const { return setupPanel->humansEdit->text(); }
+QString MainWindow::ComputersText() const { return setupPanel->computersEdit->text(); }
+void MainWindow::SetHumansText(const QString &text) { setupPanel->humansEdit->setText(text); }
+void MainWindow::SetComputersText(const QString &text) { setupPanel->computersEdit->setText(text); }
 
 // ---- status bar and roll-up --------------------------------------------------
 
 void MainWindow::enterEvent(QEnterEvent *event)
 {
     QWidget::enterEvent(event);
-    StatusBarEnterMouse();
+    onPointerEntered();
 }
 
 void MainWindow::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
-    StatusBarLeaveMouse();
+    onPointerLeft();
 }
 
-void MainWindow::StatusBarEnterMouse()
+void MainWindow::onPointerEntered()
 {
     if (QCursor::pos().y() == frameGeometry().height()) {
         statusBar->show();
-        StatusPanels[0]->setText(tr("Connect"));
+        statusPanels[0]->setText(tr("Connect"));
     }
 }
 
-void MainWindow::StatusBarLeaveMouse()
+void MainWindow::onPointerLeft()
 {
     statusBar->hide();
 }
 
-void MainWindow::WMNCRButtonDown(int hitTest)
+void MainWindow::onTitleBarRightPressed(int hitTest)
 {
     const int HTCAPTION = 2;
     if (hitTest != HTCAPTION)
@@ -486,10 +486,10 @@ void MainWindow::WMNCRButtonDown(int hitTest)
     // The window's minimum height stops the roll long before 0: a window the
     // user made taller shrinks back to its minimum, one at its normal size stays.
     if (height() != 0) {
-        SavedClientHeight = height();
+        unrolledHeight = height();
         resize(width(), 0);
-    } else if (SavedClientHeight > 0) {
-        resize(width(), SavedClientHeight);
+    } else if (unrolledHeight > 0) {
+        resize(width(), unrolledHeight);
     }
     QCoreApplication::processEvents();
 }

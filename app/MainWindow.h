@@ -47,33 +47,33 @@ public:
 
     // Controls, in the order they lie from back to front.
     ImageView *backgroundView;        // background
-    QLabel *Label2;             // invisible strip along the top
+    QLabel *topStrip;             // invisible strip along the top
     QPushButton *undoButton;
     QCheckBox *muteCheck;
     QPushButton *throwButton;
     QWidget *newGamePanel;
     RadioGroup *newGameChoice;    // "Same players" / "New players"
     ImageView *markView;        // the mark picture, hidden
-    QProgressBar *ProgressBar1; // throw meter
-    ImageView *diceViews[5];      // Image321 .. Image325
+    QProgressBar *throwMeter; // throw meter
+    ImageView *diceViews[5];
     QTableView *sheetView;         // null until the first game is created
     QTableView *EnsureSheetView();    // sheetView, built on first use
-    QPushButton *Button1;       // "New Game"
+    QPushButton *newGameButton;       // "New Game"
     QPushButton *closeButton;       // "Close"
     SetupPanel *setupPanel;           // the set-up's page
     ChatButton *chatButton;    // the chat during a network game
     BuiltOnUse<QStatusBar> statusBar{this}; // made with the first paint, or on first use
-    QLabel *StatusPanels[6] = {};           // made with statusBar
+    QLabel *statusPanels[6] = {};           // made with statusBar
     QTimer *hiddenWindowTimer;
     QTimer *shakeTimer;
 
-    SheetModel *Sheet;          // the game as sheetView shows it
-    ComputerSeat *ComputerPlayer; // plays computer seats when "Computers play" is ticked
-    HintButton *Hint;             // "Hint" and the key H
-    ReviewButton *Review;         // "Review", after a game
-    GameKeeper *Keeper;           // the unfinished game's file and "Continue"
-    QLabel *GameNotice = nullptr; // a line in the status bar, right of its panels
-    PromptLine *Prompt = nullptr; // the line saying whose turn it is and what to do
+    SheetModel *sheetModel;          // the game as sheetView shows it
+    ComputerSeat *computerSeat; // plays computer seats when "Computers play" is ticked
+    HintButton *hintButton;             // "Hint" and the key H
+    ReviewButton *reviewButton;         // "Review", after a game
+    GameKeeper *gameKeeper;           // the unfinished game's file and "Continue"
+    QLabel *gameNotice = nullptr; // a line in the status bar, right of its panels
+    PromptLine *promptLine = nullptr; // the line saying whose turn it is and what to do
 
     // The turn's counters, as the game keeps them (read-only views for older callers).
     const int &ThrowCount;
@@ -82,49 +82,49 @@ public:
 
     // Human seats of the running game, as created; the set-up's count texts
     // may since hold other (refused or new) counts.
-    int GameHumans = 0;
+    int gameHumans = 0;
 
-    int SavedClientHeight = 0;
-    int HiddenWindowArmed = 0;
-    int HiddenWindowClicks = 0;
+    int unrolledHeight = 0;
+    int hiddenWindowArmed = 0;
+    int hiddenWindowClicks = 0;
 
     // The pause after the throw sound: the throw lands when it is over (tests
     // set 0: at once). It runs on a timer; meanwhile the window refuses input.
-    int ThrowPauseMs = 600;
+    int throwPauseMs = 600;
     bool ThrowPending() const override;
 
     // Game creation and new game
-    void CreateGameClick();
-    void NewGameClick();
-    void Button2Click();
+    void createGameClicked();
+    void newGameClicked();
+    void closeClicked();
 
     // Turn flow
-    void ThrowButtonOnMouseDown();
+    void onThrowPressed();
     // pauseAfterSound: false at the computer seats' quick paces.
-    void ThrowButtonOnMouseUp(bool pauseAfterSound = true);
-    void Shake_TimerON();
-    void ThrowButtonOnClick();
-    void ImageClick(int die); // Image321Click .. Image325Click
-    void TablesClick(int x, int y);
+    void onThrowReleased(bool pauseAfterSound = true);
+    void shakeTimerFired();
+    void throwClicked();
+    void dieClicked(int die);
+    void pressSheetAt(int x, int y);
     // A press on the sheet's cell (col = seat + 2); -1 for a press beside the cells.
-    void PressCell(int col, int row);
-    void Btn_UndoClick();
+    void pressCell(int col, int row);
+    void undoClicked();
 
     // Dice pictures and sounds
-    void LoadBitmaps();
+    void showDicePictures();
     void PlayDiceSound(const QString &name);
 
     // Sheet hints, status bar and roll-up
     void ShowCellHint(int x, int y);
-    void StatusBarEnterMouse();
-    void StatusBarLeaveMouse();
-    void WMNCRButtonDown(int hitTest);
+    void onPointerEntered();
+    void onPointerLeft();
+    void onTitleBarRightPressed(int hitTest);
 
-    // Hidden picture window gesture on Label2
-    void Btn_speedOnMouseDown();
-    void Btn_speedOnMouseUp();
-    void Btn_SpeedOnClick();
-    void OnTimerAction();
+    // Hidden picture window gesture on topStrip
+    void onTopStripPressed();
+    void onTopStripReleased();
+    void topStripClicked();
+    void hiddenWindowTimerFired();
 
     // Lays the game page out for the window's size: the places the game's
     // controls have at the window's usual size for the seats, the sheet
@@ -146,13 +146,13 @@ public:
     void JoinGame(int humans, int computers) override;
     void SetHumansText(const QString &text);
     void SetComputersText(const QString &text);
-    void CreateGame() { CreateGameClick(); }
+    void createGame() { createGameClicked(); }
     void JoinGame();
     bool GameRunning() const override { return m_gameRunning; }
     void PeerLeft(const QString &line) override;
     void PeerBack(const QString &leftLine) override;
     // Set while a creation is that of a joined network game.
-    bool JoiningGame = false;
+    bool joiningGame = false;
     // Shows a line in the status bar.
     void ShowGameNotice(const QString &text);
 
@@ -185,7 +185,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    void FormCreate();
+    void onCreated();
     void BuildParts() override; // the status bar
     void LoadStartPictures();
     void LayoutBottom();

@@ -20,12 +20,12 @@ PromptLine::PromptLine(GameView *view, SetupPanel *setUp, const ComputerSeat *co
     , m_setUp(setUp)
     , m_computers(computers)
 {
-    Line = new QLabel(view->GamePage());
-    Line->setObjectName(QStringLiteral("PromptLine"));
-    Line->setTextFormat(Qt::PlainText);
-    Line->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
-    Line->setAccessibleDescription(tr("Whose turn it is and what they may do"));
-    Line->hide();
+    label = new QLabel(view->GamePage());
+    label->setObjectName(QStringLiteral("PromptLine"));
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("#PromptLine { background-color: #404040; color: white; padding-left: 4px; }"));
+    label->setAccessibleDescription(tr("Whose turn it is and what they may do"));
+    label->hide();
 
     // What the game did, from the game's own events.
     GameEvents &events = gameEvents();
@@ -103,11 +103,11 @@ void PromptLine::QueueRefresh()
 void PromptLine::Refresh()
 {
     const QString text = Text();
-    Line->setGeometry(m_view->PromptLineRect());
-    Line->setVisible(!text.isEmpty());
-    if (text == Line->text())
+    label->setGeometry(m_view->PromptLineRect());
+    label->setVisible(!text.isEmpty());
+    if (text == label->text())
         return;
-    Line->setText(text);
-    Line->setAccessibleName(text);
-    AnnounceNameChange(Line);
+    label->setText(text);
+    label->setAccessibleName(text);
+    AnnounceNameChange(label);
 }

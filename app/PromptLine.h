@@ -25,7 +25,7 @@ public:
     // nothing while the set-up shows, and the seat tells when a computer plays.
     PromptLine(GameView *view, SetupPanel *setUp, const ComputerSeat *computers);
 
-    QLabel *Line;
+    QLabel *label;
 
     // What the line says for the game as it stands; empty outside a game.
     QString Text() const;

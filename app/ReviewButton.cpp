@@ -25,13 +25,13 @@ ReviewButton::ReviewButton(QWidget *window, QWidget *page)
     : QObject(window)
     , m_form(window)
 {
-    Recorder = new DecisionRecorder(this);
-    Btn_Review = new QPushButton(tr("Review"), page);
-    Btn_Review->setObjectName(QStringLiteral("Btn_Review"));
-    Btn_Review->setGeometry(208, 608, 75, 25);
-    Btn_Review->setToolTip(tr("What each player's choices cost against optimal play"));
-    Btn_Review->hide();
-    connect(Btn_Review, &QPushButton::clicked, this, &ReviewButton::ReviewClick);
+    recorder = new DecisionRecorder(this);
+    button = new QPushButton(tr("Review"), page);
+    button->setObjectName(QStringLiteral("Btn_Review"));
+    button->setGeometry(208, 608, 75, 25);
+    button->setToolTip(tr("What each player's choices cost against optimal play"));
+    button->hide();
+    connect(button, &QPushButton::clicked, this, &ReviewButton::reviewClicked);
 
     // Shown from the game's end until the next game or the set-up.
     GameEvents &events = gameEvents();
@@ -51,7 +51,7 @@ ReviewButton::ReviewButton(QWidget *window, QWidget *page)
     });
     connect(&TableProvider::instance(), &TableProvider::ready, this, [this] {
         if (m_window && m_window->isVisible())
-            ReviewClick();
+            reviewClicked();
     });
 }
 
@@ -62,12 +62,12 @@ bool ReviewButton::GameOver() const
 
 void ReviewButton::Refresh()
 {
-    Btn_Review->setVisible(GameOver());
+    button->setVisible(GameOver());
     if (!GameOver() && m_window)
         m_window->close();
 }
 
-void ReviewButton::ReviewClick()
+void ReviewButton::reviewClicked()
 {
     if (!GameOver())
         return;
@@ -85,7 +85,7 @@ void ReviewButton::ReviewClick()
         line.name = theGame().seat(seat).name.trimmed();
         line.total = theGame().grandTotal(seat);
         if (table)
-            line.review = ReviewDecisions(*table, Recorder->decisionsOf(seat));
+            line.review = ReviewDecisions(*table, recorder->decisionsOf(seat));
         lines << line;
     }
     m_window->ShowSeats(lines);

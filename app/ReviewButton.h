@@ -18,10 +18,10 @@ public:
     // window: the main window, which the review opens beside; page: where the button goes.
     ReviewButton(QWidget *window, QWidget *page);
 
-    QPushButton *Btn_Review;
-    DecisionRecorder *Recorder;
+    QPushButton *button;
+    DecisionRecorder *recorder;
 
-    void ReviewClick();
+    void reviewClicked();
     ReviewWindow *Window() const { return m_window; }
 
 private:

@@ -24,23 +24,23 @@ namespace {
 // The set-up as the game's seats were, so that New Game with the same players makes the same seats.
 void ShowSeatNames(SetupPanel *setUp, const QVector<Seat> &seats)
 {
-    setUp->HumanNames.clear();
-    setUp->ComputerNames.clear();
+    setUp->humanNames.clear();
+    setUp->computerNames.clear();
     for (const Seat &seat : seats)
-        (seat.kind == SeatKind::Computer ? setUp->ComputerNames : setUp->HumanNames) << seat.name;
-    for (int i = 0; i < setUp->HumanNames.size(); ++i)
-        if (QTableWidgetItem *item = setUp->NamesTable1->item(i + 1, 0))
-            item->setText(setUp->HumanNames[i].trimmed());
-    for (int j = 0; j < setUp->ComputerNames.size(); ++j)
-        if (QTableWidgetItem *item = setUp->NamesTable2->item(j + 1, 0))
-            item->setText(setUp->ComputerNames[j].trimmed());
+        (seat.kind == SeatKind::Computer ? setUp->computerNames : setUp->humanNames) << seat.name;
+    for (int i = 0; i < setUp->humanNames.size(); ++i)
+        if (QTableWidgetItem *item = setUp->humanNamesTable->item(i + 1, 0))
+            item->setText(setUp->humanNames[i].trimmed());
+    for (int j = 0; j < setUp->computerNames.size(); ++j)
+        if (QTableWidgetItem *item = setUp->computerNamesTable->item(j + 1, 0))
+            item->setText(setUp->computerNames[j].trimmed());
 }
 
 void SetPlayMode(SetupPanel *setUp, int mode)
 {
-    if (setUp->PlayMode->itemIndex() != mode) {
-        setUp->PlayMode->setItemIndex(mode);
-        setUp->PlayModeClick();
+    if (setUp->playModeChoice->itemIndex() != mode) {
+        setUp->playModeChoice->setItemIndex(mode);
+        setUp->playModeClicked();
     }
 }
 
@@ -51,27 +51,27 @@ GameKeeperLink MainWindow::KeeperLink()
     GameKeeperLink link;
     link.window = this;
     link.start = setupPanel->startScreen;
-    link.computerOptions = [this] { return ComputerPlayer->Options.get(); };
+    link.computerOptions = [this] { return computerSeat->Options.get(); };
     link.networkPlace = [this] {
         NetworkPlace place;
         if (setupPanel->Built()) {
-            place.playMode = setupPanel->PlayMode->itemIndex() == 2 ? 2 : 1;
-            place.role = setupPanel->Modus->itemIndex();
-            place.inviteCode = setupPanel->networkPanel->EditInviteCode->text();
+            place.playMode = setupPanel->playModeChoice->itemIndex() == 2 ? 2 : 1;
+            place.role = setupPanel->roleChoice->itemIndex();
+            place.inviteCode = setupPanel->networkPanel->inviteCodeEdit->text();
         }
         return place;
     };
-    link.joining = [this] { return JoiningGame; };
+    link.joining = [this] { return joiningGame; };
     link.createGame = [this](const QVector<Seat> &seats) {
         setupPanel->EnsureBuilt();
         SetPlayMode(setupPanel, 0);
         int humans = 0;
         for (const Seat &seat : seats)
             humans += seat.kind != SeatKind::Computer ? 1 : 0;
-        setupPanel->Humans->setText(QString::number(humans));
-        setupPanel->Computers->setText(QString::number(seats.size() - humans));
+        setupPanel->humansEdit->setText(QString::number(humans));
+        setupPanel->computersEdit->setText(QString::number(seats.size() - humans));
         ShowSeatNames(setupPanel, seats);
-        CreateGameClick();
+        createGameClicked();
     };
     link.offerNetworkGame = [this](const SavedGame &saved) {
         // The mode and role it was played in, and on a server its seats, so
@@ -79,14 +79,14 @@ GameKeeperLink MainWindow::KeeperLink()
         setupPanel->EnsureBuilt();
         const int mode = saved.playMode == 2 ? 2 : 1;
         SetPlayMode(setupPanel, mode);
-        if (saved.role >= 0 && setupPanel->Modus->itemIndex() != saved.role) {
-            setupPanel->Modus->setItemIndex(saved.role);
-            setupPanel->ModusClick();
+        if (saved.role >= 0 && setupPanel->roleChoice->itemIndex() != saved.role) {
+            setupPanel->roleChoice->setItemIndex(saved.role);
+            setupPanel->roleClicked();
         }
         if (saved.role == 0) {
             const int humans = saved.game.humanCount();
-            setupPanel->Humans->setText(QString::number(humans));
-            setupPanel->Computers->setText(QString::number(saved.seats() - humans));
+            setupPanel->humansEdit->setText(QString::number(humans));
+            setupPanel->computersEdit->setText(QString::number(saved.seats() - humans));
         }
         if (mode == 2 && !saved.inviteCode.isEmpty())
             setupPanel->networkPanel->UseInviteCode(saved.inviteCode);
@@ -107,20 +107,20 @@ void MainWindow::ShowRestoredGame()
             seats << game.seat(s);
         return seats;
     }());
-    setupPanel->SeatNames.clear();
+    setupPanel->seatNames.clear();
     for (int s = 0; s < game.seatCount(); ++s)
-        setupPanel->SeatNames << Sheet->text(s + 2, 0);
+        setupPanel->seatNames << sheetModel->text(s + 2, 0);
 
     // A throw moves the meter a step, an entry empties it, Undo fills it.
-    ProgressBar1->setValue(qBound(0, game.isEntryUndone() ? 300 : 100 * game.throwsMade(), 301));
+    throwMeter->setValue(qBound(0, game.isEntryUndone() ? 300 : 100 * game.throwsMade(), 301));
     // Throw names the seat to play once the game has had its first throw.
     const bool thrown = game.throwsMade() > 0 || game.entriesMade() > 0;
-    throwButton->setText(thrown ? Sheet->text(game.currentSeat() + 2, 0) : tr("Throw"));
+    throwButton->setText(thrown ? sheetModel->text(game.currentSeat() + 2, 0) : tr("Throw"));
     // No throw while an entry taken back waits to be made again.
     throwButton->setEnabled(game.throwAllowed());
     // Undo is offered right after a person's entry; a computer seat's offers none.
     const int last = game.lastEntrySeat();
-    const bool computersEntry = !game.isNetworkGame() && ComputerPlayer->Options->computersPlay() && last >= 0
+    const bool computersEntry = !game.isNetworkGame() && computerSeat->Options->computersPlay() && last >= 0
                                 && last < game.seatCount() && game.seat(last).kind == SeatKind::Computer;
     undoButton->setEnabled(game.throwsMade() == 0 && game.entriesMade() > 0 && !game.isEntryUndone() && !game.isOver()
                            && !computersEntry);
@@ -135,7 +135,7 @@ void MainWindow::ShowRestoredGame()
             die->hide();
         return;
     }
-    LoadBitmaps();
+    showDicePictures();
     for (int i = 0; i < Game::DiceCount; ++i)
         if (game.isMarked(i))
             StampMark(i);

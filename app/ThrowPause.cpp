@@ -86,13 +86,13 @@ bool MainWindow::ThrowPending() const
 
 void MainWindow::HoldThrow()
 {
-    emit throwPauseStarted(ThrowPauseMs);
-    if (ThrowPauseMs <= 0) {
+    emit throwPauseStarted(throwPauseMs);
+    if (throwPauseMs <= 0) {
         LandHeldThrow();
         return;
     }
     qApp->installEventFilter(m_inputRefusal);
-    m_throwPause->start(ThrowPauseMs);
+    m_throwPause->start(throwPauseMs);
 }
 
 void MainWindow::EndThrowPause(bool land)
@@ -108,14 +108,14 @@ void MainWindow::EndThrowPause(bool land)
 void MainWindow::LandHeldThrow()
 {
     if (!m_landing) {
-        ThrowButtonOnClick();
+        throwClicked();
         return;
     }
     const std::function<void()> land = std::exchange(m_landing, nullptr);
     SetTablesEnabled(true);
     undoButton->setEnabled(false);
     land();
-    LoadBitmaps();
+    showDicePictures();
 }
 
 void MainWindow::AnimateThrow(bool pauseAfterSound, std::function<void()> land)

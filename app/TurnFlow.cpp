@@ -51,7 +51,7 @@ bool isFixedCell(const QModelIndex &cell)
 
 // ---- throwing ------------------------------------------------------------------
 
-void MainWindow::ThrowButtonOnMouseDown()
+void MainWindow::onThrowPressed()
 {
     shakeTimer->start();
     if (!theGame().mayThrow())
@@ -60,25 +60,25 @@ void MainWindow::ThrowButtonOnMouseDown()
     theGame().shakeDice();
 }
 
-void MainWindow::Shake_TimerON()
+void MainWindow::shakeTimerFired()
 {
-    ThrowButtonOnMouseDown();
+    onThrowPressed();
 }
 
-void MainWindow::ThrowButtonOnMouseUp(bool pauseAfterSound)
+void MainWindow::onThrowReleased(bool pauseAfterSound)
 {
     shakeTimer->stop();
     if (theGame().mayThrow()) {
         PlayDiceSound(QStringLiteral("throwdice"));
         if (!muteCheck->isChecked() && pauseAfterSound) {
-            HoldThrow(); // lands with ThrowButtonOnClick once the sound has had its moment
+            HoldThrow(); // lands with throwClicked once the sound has had its moment
             return;
         }
     }
-    ThrowButtonOnClick();
+    throwClicked();
 }
 
-void MainWindow::ThrowButtonOnClick()
+void MainWindow::throwClicked()
 {
     Game &game = theGame();
     SetTablesEnabled(true);
@@ -99,18 +99,18 @@ void MainWindow::ThrowButtonOnClick()
     });
     if (outcome == Game::ThrowOutcome::NoThrowLeft && reminder < 6)
         ShowMessage(tr(Reminders[reminder]), this);
-    LoadBitmaps();
+    showDicePictures();
 }
 
 void MainWindow::ShowThrow()
 {
     MoveMeter(100);
-    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
+    throwButton->setText(sheetModel->text(theGame().currentSeat() + 2, 0));
 }
 
 // ---- marks -------------------------------------------------------------------
 
-void MainWindow::ImageClick(int die)
+void MainWindow::dieClicked(int die)
 {
     Game &game = theGame();
     if (game.die(die) < 1 || game.die(die) > 6)
@@ -153,18 +153,18 @@ void MainWindow::StampMark(int die)
 
 // ---- the sheet -----------------------------------------------------------------
 
-void MainWindow::TablesClick(int x, int y)
+void MainWindow::pressSheetAt(int x, int y)
 {
     const QModelIndex cell = sheetView ? sheetView->indexAt(QPoint(x, y)) : QModelIndex();
-    PressCell(cell.isValid() ? cell.column() : -1, cell.isValid() ? cell.row() : -1);
+    pressCell(cell.isValid() ? cell.column() : -1, cell.isValid() ? cell.row() : -1);
 }
 
-void MainWindow::PressCell(int col, int row)
+void MainWindow::pressCell(int col, int row)
 {
     Game &game = theGame();
     // The third throw's dice show without marks again.
     if (game.throwsMade() == 3)
-        LoadBitmaps();
+        showDicePictures();
     if (col < 0 || row < 0) {
         game.clearMarks();
         return;
@@ -173,7 +173,7 @@ void MainWindow::PressCell(int col, int row)
     const Game::EntryOutcome outcome = game.enter(col - 2, row);
     if (outcome == Game::EntryOutcome::CellFilled && !throwButton->isEnabled())
         throwButton->setEnabled(true);
-    throwButton->setText(Sheet->text(game.currentSeat() + 2, 0));
+    throwButton->setText(sheetModel->text(game.currentSeat() + 2, 0));
     // Undo takes back an entry, so it is offered only right after one.
     if (outcome == Game::EntryOutcome::Entered)
         undoButton->setEnabled(true);
@@ -186,7 +186,7 @@ void MainWindow::ShowEntry()
     SetTablesEnabled(false);
     if (!throwButton->isEnabled())
         throwButton->setEnabled(true);
-    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
+    throwButton->setText(sheetModel->text(theGame().currentSeat() + 2, 0));
     if (!theGame().isOver())
         undoButton->setEnabled(true);
 }
@@ -210,13 +210,13 @@ void MainWindow::ShowGameOver()
     results->show();
 }
 
-void MainWindow::Btn_UndoClick()
+void MainWindow::undoClicked()
 {
     SetTablesEnabled(true);
     throwButton->setEnabled(false);
     // The sheet, the sums, the meter and the caption follow the model (ShowUndo).
     theGame().undo();
-    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
+    throwButton->setText(sheetModel->text(theGame().currentSeat() + 2, 0));
     undoButton->setEnabled(false);
 }
 
@@ -225,7 +225,7 @@ void MainWindow::ShowUndo()
     // The sheet model empties the cell and its column's sums follow at once.
     MoveMeter(300);
     // The button names the seat that must enter again, not the one that would have come next.
-    throwButton->setText(Sheet->text(theGame().currentSeat() + 2, 0));
+    throwButton->setText(sheetModel->text(theGame().currentSeat() + 2, 0));
     undoButton->setEnabled(false);
 }
 
@@ -251,13 +251,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonDblClick:
             if (!m_throwHeld) {
                 m_throwHeld = true;
-                RunGuarded(this, [this] { ThrowButtonOnMouseDown(); });
+                RunGuarded(this, [this] { onThrowPressed(); });
             }
             return false;
         case QEvent::MouseButtonRelease:
             if (m_throwHeld) {
                 m_throwHeld = false;
-                RunGuarded(this, [this] { ThrowButtonOnMouseUp(); });
+                RunGuarded(this, [this] { onThrowReleased(); });
             }
             return false;
         case QEvent::KeyPress:
@@ -267,10 +267,10 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 return false;
             if (event->type() == QEvent::KeyPress && !m_throwHeld) {
                 m_throwHeld = true;
-                RunGuarded(this, [this] { ThrowButtonOnMouseDown(); });
+                RunGuarded(this, [this] { onThrowPressed(); });
             } else if (event->type() == QEvent::KeyRelease && m_throwHeld) {
                 m_throwHeld = false;
-                RunGuarded(this, [this] { ThrowButtonOnMouseUp(); });
+                RunGuarded(this, [this] { onThrowReleased(); });
             }
             return true;
         }
@@ -289,7 +289,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
             if (cell.isValid() && !fixed)
                 sheetView->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
             if (event->type() == QEvent::MouseButtonPress)
-                RunGuarded(this, [this, at] { TablesClick(at.x(), at.y()); });
+                RunGuarded(this, [this, at] { pressSheetAt(at.x(), at.y()); });
             return fixed; // the view itself would make a fixed cell current
         }
         if (event->type() == QEvent::MouseMove) {
@@ -312,25 +312,25 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == Label2) {
+    if (watched == topStrip) {
         if (inputOff(watched))
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            Btn_speedOnMouseDown();
+            onTopStripPressed();
             m_labelPressed = mouse->button() == Qt::LeftButton;
             if (mouse->button() == Qt::RightButton)
-                WMNCRButtonDown(2); // the top strip stands in for the title bar
+                onTitleBarRightPressed(2); // the top strip stands in for the title bar
             return true;
         }
         case QEvent::MouseButtonRelease: {
             auto *mouse = static_cast<QMouseEvent *>(event);
             // A click is a left press and release on the label: it comes before the release.
-            if (m_labelPressed && mouse->button() == Qt::LeftButton && Label2->rect().contains(mouse->position().toPoint()))
-                Btn_SpeedOnClick();
+            if (m_labelPressed && mouse->button() == Qt::LeftButton && topStrip->rect().contains(mouse->position().toPoint()))
+                topStripClicked();
             m_labelPressed = false;
-            Btn_speedOnMouseUp();
+            onTopStripReleased();
             return true;
         }
         default:

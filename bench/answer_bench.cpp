@@ -138,12 +138,12 @@ int main(int argc, char *argv[])
         return 1;
 
     SetupPanel *setUp = form.setupPanel;
-    QTest::mouseClick(setUp->startScreen->Button1, Qt::LeftButton);
-    ComputerSeatOptions *options = form.ComputerPlayer->Options;
+    QTest::mouseClick(setUp->startScreen->startButton, Qt::LeftButton);
+    ComputerSeatOptions *options = form.computerSeat->Options;
     options->ComputersPlay->setChecked(true);
     options->Pace->setCurrentIndex(options->Pace->findText(QStringLiteral("Normal")));
-    setUp->Humans->setText(QStringLiteral("1"));
-    setUp->Computers->setText(QStringLiteral("3"));
+    setUp->humansEdit->setText(QStringLiteral("1"));
+    setUp->computersEdit->setText(QStringLiteral("3"));
 
     const int seats = 4;
     QElapsedTimer clock;
@@ -160,9 +160,9 @@ int main(int argc, char *argv[])
             QCoreApplication::quit();
             return;
         }
-        if (g.currentSeat() != 0 || form.ComputerPlayer->IsPlaying())
+        if (g.currentSeat() != 0 || form.computerSeat->IsPlaying())
             return;
-        if (form.ThrowCount == 0) {
+        if (form.throwCount == 0) {
             if (form.throwButton->isEnabled())
                 QTest::mouseClick(form.throwButton, Qt::LeftButton);
             return;
@@ -172,7 +172,7 @@ int main(int argc, char *argv[])
         for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16})
             if (!g.isFilled(0, row)) {
                 QTest::mouseClick(form.sheetView->viewport(), Qt::LeftButton, {},
-                                  form.sheetView->visualRect(form.Sheet->index(row, 2)).center());
+                                  form.sheetView->visualRect(form.sheetModel->index(row, 2)).center());
                 return;
             }
     });
@@ -198,7 +198,7 @@ int main(int argc, char *argv[])
     // Creating the game (building the sheet, its first frame) is timed apart: the watch is for the game's play.
     QElapsedTimer creation;
     creation.start();
-    QTest::mouseClick(setUp->CreateGame, Qt::LeftButton);
+    QTest::mouseClick(setUp->createButton, Qt::LeftButton);
     const double createMs = creation.nsecsElapsed() / 1e6;
     creation.restart();
     QCoreApplication::processEvents();

@@ -50,30 +50,30 @@ int main(int argc, char *argv[])
     SetMessageHandler([](const QString &) {});
 
     MainWindow form;
-    form.ThrowPauseMs = 0;
+    form.throwPauseMs = 0;
     form.muteCheck->setChecked(true);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    form.setupPanel->Humans->setText(QStringLiteral("1"));
-    form.setupPanel->Computers->setText(QStringLiteral("0"));
-    QTest::mouseClick(form.setupPanel->CreateGame, Qt::LeftButton);
+    form.setupPanel->humansEdit->setText(QStringLiteral("1"));
+    form.setupPanel->computersEdit->setText(QStringLiteral("0"));
+    QTest::mouseClick(form.setupPanel->createButton, Qt::LeftButton);
 
     const int rows[13] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
     std::printf("%6s %10s %12s\n", "games", "RSS MiB", "top-levels");
     for (int game = 1; game <= games; ++game) {
         for (int row : rows) {
             QTest::mouseClick(form.throwButton, Qt::LeftButton);
-            const QPoint at = form.sheetView->visualRect(form.Sheet->index(row, 2)).center();
+            const QPoint at = form.sheetView->visualRect(form.sheetModel->index(row, 2)).center();
             QTest::mouseClick(form.sheetView->viewport(), Qt::LeftButton, {}, at);
         }
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *results = qobject_cast<ResultsWindow *>(w); results && results->isVisible())
-                QTest::mouseClick(results->OKButton, Qt::LeftButton);
+                QTest::mouseClick(results->okButton, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         form.newGameChoice->setItemIndex(0); // "Same players"
-        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTest::mouseClick(form.newGameButton, Qt::LeftButton);
         if (game == 1 || game == 10 || game % 50 == 0)
             std::printf("%6d %10.1f %12d\n", game, residentMiB(), topLevelWindows());
     }

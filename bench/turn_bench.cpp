@@ -62,9 +62,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_turn: the window never showed (is there a display?)\n");
         return 1;
     }
-    form.setupPanel->Humans->setText(QStringLiteral("10"));
-    form.setupPanel->Computers->setText(QStringLiteral("5"));
-    form.CreateGameClick();
+    form.setupPanel->humansEdit->setText(QStringLiteral("10"));
+    form.setupPanel->computersEdit->setText(QStringLiteral("5"));
+    form.createGameClicked();
     QTest::qWait(50);
 
     PaintCounter dicePaints;
@@ -78,15 +78,15 @@ int main(int argc, char *argv[])
     const int rounds = 13 * 15;
     for (int i = 0; i < rounds; ++i) {
         const int seat = theGame().currentSeat();
-        form.ThrowButtonOnMouseDown();
+        form.onThrowPressed();
         dicePaints.paints = 0;
         QElapsedTimer clock;
         clock.start();
-        form.ThrowButtonOnMouseUp();
+        form.onThrowReleased();
         throwTimes << waitForPaints(dicePaints, 5, clock);
 
         const int rows[13] = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
-        const QRect cell = form.sheetView->visualRect(form.Sheet->index(rows[i / 15], seat + 2));
+        const QRect cell = form.sheetView->visualRect(form.sheetModel->index(rows[i / 15], seat + 2));
         QCoreApplication::processEvents();
         sheetPaints.paints = 0;
         clock.restart();

@@ -91,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     frame->session()->setNetworkGame((state >> 1) & 1);
     frame->session()->assumeIdentity(state & 1, (state >> 3) & 3);
     const int myIdBefore = frame->session()->myId();
-    frame->CheckEnableChat->setChecked(state & 4);
-    frame->TalkMemo->clear();
+    frame->enableChatCheck->setChecked(state & 4);
+    frame->chatMemo->clear();
     host->humans = QString::fromLatin1(CountTexts[shape & 7]);
     host->computers = QString::fromLatin1(CountTexts[(shape >> 3) & 7]);
 
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Check(faces == 0 || faces == 5);
     // A server takes no identifier from its clients, and the memo is bounded.
     Check(!frame->session()->isServer() || frame->session()->myId() == myIdBefore);
-    Check(frame->TalkMemo->blockCount() <= NetworkPanel::MaxMemoLines);
+    Check(frame->chatMemo->blockCount() <= NetworkPanel::MaxMemoLines);
 
     delete connection;
     connection = nullptr;

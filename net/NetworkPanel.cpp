@@ -66,103 +66,103 @@ NetworkPanel::NetworkPanel(QWidget *parent, Game *game)
 {
     resize(385, 350);
 
-    EditNickname = new QLineEdit(QStringLiteral("Nickname"), this);
-    EditNickname->setGeometry(3, 16, 152, 21);
-    EditIP = new QLineEdit(QStringLiteral("127.0.0.1"), this);
-    EditIP->setGeometry(3, 43, 152, 21);
-    EditPORT = new QLineEdit(QStringLiteral("1024"), this);
-    EditPORT->setGeometry(3, 70, 153, 21);
-    ServerStart = new QPushButton(tr("Create Server"), this);
-    ServerStart->setGeometry(38, 97, 75, 25);
+    nicknameEdit = new QLineEdit(QStringLiteral("Nickname"), this);
+    nicknameEdit->setGeometry(3, 16, 152, 21);
+    addressEdit = new QLineEdit(QStringLiteral("127.0.0.1"), this);
+    addressEdit->setGeometry(3, 43, 152, 21);
+    portEdit = new QLineEdit(QStringLiteral("1024"), this);
+    portEdit->setGeometry(3, 70, 153, 21);
+    startButton = new QPushButton(tr("Create Server"), this);
+    startButton->setGeometry(38, 97, 75, 25);
 
-    SB_Exit = new QToolButton(this);
-    SB_Exit->setGeometry(164, 24, 23, 22);
-    SB_Exit->setAutoRaise(true);
-    SB_Exit->setIcon(ExitGlyph());
-    SB_Exit->setAccessibleName(tr("Close connections"));
-    SB_Connect = new QToolButton(this);
-    SB_Connect->setGeometry(193, 24, 23, 22);
-    SB_Connect->setCheckable(true);
-    SB_Connect->setIcon(ConnectGlyph());
-    SB_Connect->setToolTip(tr("Connecting"));
+    exitButton = new QToolButton(this);
+    exitButton->setGeometry(164, 24, 23, 22);
+    exitButton->setAutoRaise(true);
+    exitButton->setIcon(ExitGlyph());
+    exitButton->setAccessibleName(tr("Close connections"));
+    connectButton = new QToolButton(this);
+    connectButton->setGeometry(193, 24, 23, 22);
+    connectButton->setCheckable(true);
+    connectButton->setIcon(ConnectGlyph());
+    connectButton->setToolTip(tr("Connecting"));
 
-    TalkMemo = new QPlainTextEdit(this);
-    TalkMemo->setGeometry(3, 128, 153, 135);
-    TalkMemo->setPlainText(QString());
-    TalkMemo->setMaximumBlockCount(MaxMemoLines);
-    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
-    Edit1->setGeometry(3, 267, 121, 21);
-    BtnSend = new QPushButton(tr("Send"), this);
-    BtnSend->setGeometry(3, 294, 75, 25);
-    BtnSend->setEnabled(false);
-    CheckEnableChat = new QCheckBox(tr("Enable Chat"), this);
-    CheckEnableChat->setGeometry(84, 298, 97, 17);
-    CheckEnableChat->hide();
+    chatMemo = new QPlainTextEdit(this);
+    chatMemo->setGeometry(3, 128, 153, 135);
+    chatMemo->setPlainText(QString());
+    chatMemo->setMaximumBlockCount(MaxMemoLines);
+    chatLineEdit = new QLineEdit(QStringLiteral("Edit1"), this);
+    chatLineEdit->setGeometry(3, 267, 121, 21);
+    sendButton = new QPushButton(tr("Send"), this);
+    sendButton->setGeometry(3, 294, 75, 25);
+    sendButton->setEnabled(false);
+    enableChatCheck = new QCheckBox(tr("Enable Chat"), this);
+    enableChatCheck->setGeometry(84, 298, 97, 17);
+    enableChatCheck->hide();
 
     // The nickname and port of the last game, when there was one.
     const QString nickname = Settings::value(QStringLiteral("NetworkNickname")).toString();
     if (!nickname.isEmpty())
-        EditNickname->setText(nickname);
+        nicknameEdit->setText(nickname);
     int rememberedPort = 0;
     if (ReadWholeNumber(Settings::value(QStringLiteral("NetworkPort")).toString(), &rememberedPort) && rememberedPort >= 1
         && rememberedPort <= 65535)
-        EditPORT->setText(QString::number(rememberedPort));
+        portEdit->setText(QString::number(rememberedPort));
 
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setGeometry(0, height() - 19, width(), 19);
+    statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setGeometry(0, height() - 19, width(), 19);
     // Panels at fixed places: together they are wider than the panel, and the
     // last ones are cut at its edge rather than squeezed.
     const int widths[6] = {60, 100, 60, 100, 60, 60};
     int left = 0;
     for (int i = 0; i < 6; ++i) {
-        StatusPanels[i] = new QLabel(StatusBar1);
-        StatusPanels[i]->setGeometry(left, 1, widths[i] - 2, 18);
-        StatusPanels[i]->setFrameShape(QFrame::StyledPanel);
+        statusPanels[i] = new QLabel(statusBar);
+        statusPanels[i]->setGeometry(left, 1, widths[i] - 2, 18);
+        statusPanels[i]->setFrameShape(QFrame::StyledPanel);
         left += widths[i];
     }
 
     // Internet Play's invite code, in the free space right of the memo.
-    LabelInviteCode = new QLabel(tr("Invite code:"), this);
-    LabelInviteCode->setGeometry(164, 52, 170, 16);
-    EditInviteCode = new QLineEdit(this);
-    EditInviteCode->setGeometry(164, 70, 170, 21);
-    EditInviteCode->setAccessibleName(tr("Invite code"));
+    inviteCodeLabel = new QLabel(tr("Invite code:"), this);
+    inviteCodeLabel->setGeometry(164, 52, 170, 16);
+    inviteCodeEdit = new QLineEdit(this);
+    inviteCodeEdit->setGeometry(164, 70, 170, 21);
+    inviteCodeEdit->setAccessibleName(tr("Invite code"));
     // Fixed-width letters: a code is read aloud and typed group by group.
-    EditInviteCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    LabelInviteCode->setBuddy(EditInviteCode);
-    CopyInviteCode = new QPushButton(tr("Copy"), this);
-    CopyInviteCode->setGeometry(164, 97, 75, 25);
-    CopyInviteCode->setAccessibleDescription(tr("Copies the invite code for your friends"));
-    for (QWidget *w : std::initializer_list<QWidget *>{LabelInviteCode, EditInviteCode, CopyInviteCode})
+    inviteCodeEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    inviteCodeLabel->setBuddy(inviteCodeEdit);
+    copyInviteCodeButton = new QPushButton(tr("Copy"), this);
+    copyInviteCodeButton->setGeometry(164, 97, 75, 25);
+    copyInviteCodeButton->setAccessibleDescription(tr("Copies the invite code for your friends"));
+    for (QWidget *w : std::initializer_list<QWidget *>{inviteCodeLabel, inviteCodeEdit, copyInviteCodeButton})
         w->hide();
 
-    connect(ServerStart, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { StartClick(); }); });
-    connect(SB_Exit, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { SB_ExitClick(); }); });
-    connect(BtnSend, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BtnSendClick(); }); });
+    connect(startButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { startClicked(); }); });
+    connect(exitButton, &QToolButton::clicked, this, [this] { RunGuarded(this, [this] { exitClicked(); }); });
+    connect(sendButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { sendClicked(); }); });
     // Enter in the chat line sends it, as Send would.
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] {
-        if (BtnSend->isEnabled())
-            RunGuarded(this, [this] { BtnSendClick(); });
+    connect(chatLineEdit, &QLineEdit::returnPressed, this, [this] {
+        if (sendButton->isEnabled())
+            RunGuarded(this, [this] { sendClicked(); });
     });
-    connect(CopyInviteCode, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { CopyInviteCodeClick(); }); });
-    connect(CheckEnableChat, &QCheckBox::toggled, m_session, &NetworkSession::setChatEnabled);
+    connect(copyInviteCodeButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { copyInviteCodeClicked(); }); });
+    connect(enableChatCheck, &QCheckBox::toggled, m_session, &NetworkSession::setChatEnabled);
 
     // What the session has to show.
     connect(m_session, &NetworkSession::statusTextChanged, this,
-            [this](int panel, const QString &text) { StatusPanels[panel]->setText(text); });
+            [this](int panel, const QString &text) { statusPanels[panel]->setText(text); });
     connect(m_session, &NetworkSession::chatLine, this, &NetworkPanel::AddMemoLine);
     connect(m_session, &NetworkSession::chatOpenChanged, this, &NetworkPanel::SetChatOpen);
-    connect(m_session, &NetworkSession::clientConnected, this, [this] { EditNickname->setEnabled(false); });
+    connect(m_session, &NetworkSession::clientConnected, this, [this] { nicknameEdit->setEnabled(false); });
     connect(m_session, &NetworkSession::connectFailed, this, [this] {
-        SB_Connect->setChecked(false);
-        BtnSend->setEnabled(false);
+        connectButton->setChecked(false);
+        sendButton->setEnabled(false);
     });
     connect(m_session, &NetworkSession::connectionsChanged, this, &NetworkPanel::ConnectionsChanged);
     connect(m_session, &NetworkSession::relayStatusChanged, this, &NetworkPanel::ShowRelayStatus);
     connect(m_session, &NetworkSession::inviteCodeShown, this, [this](const QString &code) {
-        EditInviteCode->setText(code);
-        CopyInviteCode->setEnabled(true);
+        inviteCodeEdit->setText(code);
+        copyInviteCodeButton->setEnabled(true);
     });
     connect(m_session, &NetworkSession::errorToShow, this, [this](const QString &text) { ShowMessage(text, this); });
 
@@ -178,28 +178,28 @@ NetworkPanel::~NetworkPanel() = default;
 
 QString NetworkPanel::PanelText(int panel) const
 {
-    return StatusPanels[panel]->text();
+    return statusPanels[panel]->text();
 }
 
 void NetworkPanel::AddMemoLine(const QString &line)
 {
-    TalkMemo->appendPlainText(line);
+    chatMemo->appendPlainText(line);
     emit MemoLineAdded(line);
 }
 
 void NetworkPanel::SetChatOpen(bool open)
 {
-    BtnSend->setEnabled(open);
-    CheckEnableChat->setVisible(open);
+    sendButton->setEnabled(open);
+    enableChatCheck->setVisible(open);
 }
 
 void NetworkPanel::RememberChoices()
 {
     static const char *const roles[] = {"Server", "Client", "Watch"};
     const int role = int(m_session->role());
-    QList<QPair<QString, QString>> values{{QStringLiteral("NetworkNickname"), EditNickname->text()}};
+    QList<QPair<QString, QString>> values{{QStringLiteral("NetworkNickname"), nicknameEdit->text()}};
     if (!InternetPlay())
-        values.append({QStringLiteral("NetworkPort"), EditPORT->text().trimmed()});
+        values.append({QStringLiteral("NetworkPort"), portEdit->text().trimmed()});
     values.append({QStringLiteral("NetworkRole"), QString::fromLatin1(roles[role])});
     Settings::storeLater(values);
 }
@@ -216,34 +216,34 @@ int NetworkPanel::RememberedRole()
     return -1;
 }
 
-void NetworkPanel::StartClick()
+void NetworkPanel::startClicked()
 {
     // What the user chose to start with is there again next time.
     RememberChoices();
     if (InternetPlay()) {
-        m_session->startInternet(EditNickname->text(), EditInviteCode->text());
+        m_session->startInternet(nicknameEdit->text(), inviteCodeEdit->text());
         return;
     }
     // The port is read only when something opens: a second Create keeps
     // serving, a second Connect disconnects.
     const bool opens = m_session->serverRole() ? !m_session->serverSocket()->Active() : !m_session->clientSocket()->Active();
     int port = 0;
-    if (opens && !ReadPort(this, EditPORT->text(), &port))
+    if (opens && !ReadPort(this, portEdit->text(), &port))
         return;
-    m_session->start(EditNickname->text(), EditIP->text(), port);
+    m_session->start(nicknameEdit->text(), addressEdit->text(), port);
 }
 
-void NetworkPanel::SB_ExitClick()
+void NetworkPanel::exitClicked()
 {
     m_session->closeConnections();
 }
 
-void NetworkPanel::BtnSendClick()
+void NetworkPanel::sendClicked()
 {
     // The field keeps the line that went out, selected, so that the next
     // line typed replaces it.
-    if (SendChatLine(Edit1->text()))
-        Edit1->selectAll();
+    if (SendChatLine(chatLineEdit->text()))
+        chatLineEdit->selectAll();
 }
 
 bool NetworkPanel::SendChatLine(const QString &text)
@@ -260,30 +260,30 @@ void NetworkPanel::ShowInternetPlay(bool on)
 {
     m_session->setInternetPlay(on);
     const bool server = m_session->serverRole();
-    LabelInviteCode->setVisible(on);
-    EditInviteCode->setVisible(on);
-    EditInviteCode->setReadOnly(server);
-    EditInviteCode->setPlaceholderText(server ? tr("made by Create") : tr("the server's code"));
-    CopyInviteCode->setVisible(on && server);
-    CopyInviteCode->setEnabled(!EditInviteCode->text().isEmpty());
+    inviteCodeLabel->setVisible(on);
+    inviteCodeEdit->setVisible(on);
+    inviteCodeEdit->setReadOnly(server);
+    inviteCodeEdit->setPlaceholderText(server ? tr("made by Create") : tr("the server's code"));
+    copyInviteCodeButton->setVisible(on && server);
+    copyInviteCodeButton->setEnabled(!inviteCodeEdit->text().isEmpty());
     // Address and port mean nothing to a relay: the code stands for both.
-    EditPORT->setVisible(!on);
+    portEdit->setVisible(!on);
     if (on)
-        EditIP->hide();
+        addressEdit->hide();
     else if (!server)
-        EditIP->show();
+        addressEdit->show();
 }
 
 // The relay's passing state ("Reconnecting to the relay..."), across the
 // status bar while it lasts; the panels come back when it is cleared.
 void NetworkPanel::ShowRelayStatus(const QString &text)
 {
-    for (QLabel *panel : StatusPanels)
+    for (QLabel *panel : statusPanels)
         panel->setVisible(text.isEmpty());
     if (text.isEmpty())
-        StatusBar1->clearMessage();
+        statusBar->clearMessage();
     else
-        StatusBar1->showMessage(text);
+        statusBar->showMessage(text);
     emit RelayStatusChanged(text);
 }
 
@@ -292,13 +292,13 @@ void NetworkPanel::UseInviteCode(const QString &code)
     const QString canonical = InviteCode::Canonical(code);
     if (canonical.isEmpty())
         return;
-    EditInviteCode->setText(InviteCode::Grouped(canonical));
+    inviteCodeEdit->setText(InviteCode::Grouped(canonical));
     m_session->useInviteCode(canonical);
-    CopyInviteCode->setEnabled(true);
+    copyInviteCodeButton->setEnabled(true);
 }
 
-void NetworkPanel::CopyInviteCodeClick()
+void NetworkPanel::copyInviteCodeClicked()
 {
-    if (!EditInviteCode->text().isEmpty())
-        QGuiApplication::clipboard()->setText(EditInviteCode->text());
+    if (!inviteCodeEdit->text().isEmpty())
+        QGuiApplication::clipboard()->setText(inviteCodeEdit->text());
 }

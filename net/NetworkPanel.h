@@ -22,34 +22,34 @@ public:
     explicit NetworkPanel(QWidget *parent = nullptr, Game *game = nullptr);
     ~NetworkPanel() override;
 
-    QLineEdit *EditNickname;
-    QLineEdit *EditIP;
-    QLineEdit *EditPORT;
-    QPushButton *ServerStart;
-    QToolButton *SB_Exit;
-    QToolButton *SB_Connect;
-    QPlainTextEdit *TalkMemo;
-    QLineEdit *Edit1;
-    QPushButton *BtnSend;
-    QCheckBox *CheckEnableChat;
-    QStatusBar *StatusBar1;
-    QLabel *StatusPanels[6];
+    QLineEdit *nicknameEdit;
+    QLineEdit *addressEdit;
+    QLineEdit *portEdit;
+    QPushButton *startButton;
+    QToolButton *exitButton;
+    QToolButton *connectButton;
+    QPlainTextEdit *chatMemo;
+    QLineEdit *chatLineEdit;
+    QPushButton *sendButton;
+    QCheckBox *enableChatCheck;
+    QStatusBar *statusBar;
+    QLabel *statusPanels[6];
 
     // Internet Play: the invite code in place of address and port. The
     // server's Create fills it (read-only, with Copy); a client types it.
-    QLabel *LabelInviteCode;
-    QLineEdit *EditInviteCode;
-    QPushButton *CopyInviteCode;
+    QLabel *inviteCodeLabel;
+    QLineEdit *inviteCodeEdit;
+    QPushButton *copyInviteCodeButton;
 
     // The protocol behind the panel: it shows the session's state and turns
     // the user's input into its calls.
     NetworkSession *session() const { return m_session; }
 
     // Create/Connect/Watch, the exit button and Send, as if pressed.
-    void StartClick();
-    void SB_ExitClick();
-    void BtnSendClick();
-    // Sends a chat line as Send does with the text of Edit1; false when it
+    void startClicked();
+    void exitClicked();
+    void sendClicked();
+    // Sends a chat line as Send does with the text of chatLineEdit; false when it
     // was refused.
     bool SendChatLine(const QString &text);
 
@@ -58,7 +58,7 @@ public:
     // Internet Play: the panel's look for the chosen play mode and role.
     bool InternetPlay() const;
     void ShowInternetPlay(bool on);
-    void CopyInviteCodeClick();
+    void copyInviteCodeClicked();
     // A game continued: the code it was played with. A server's next Create
     // serves it again, so that the friends' code still works; a client finds
     // it typed in.
@@ -80,7 +80,7 @@ public:
     static constexpr int MaxMemoLines = 2000;
 
 signals:
-    // A line went into TalkMemo.
+    // A line went into chatMemo.
     void MemoLineAdded(const QString &line);
     // A connection opened or closed.
     void ConnectionsChanged();

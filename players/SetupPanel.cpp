@@ -102,85 +102,85 @@ SetupPanel::SetupPanel(QWidget *parent)
     startScreen->installEventFilter(this);
     // In the set-up the OK button applies a rename instead of the start screen's own action.
     startScreen->WhenBuilt(this, [this] {
-        disconnect(startScreen->ChangeNameOKButton, &QPushButton::clicked, startScreen, &StartScreen::ChangeNameOKButtonClick);
-        connect(startScreen->ChangeNameOKButton.get(), &QPushButton::clicked, this,
-                [this] { RunGuarded(this, [this] { Frame41ChangeNameOKButtonClick(); }); });
+        disconnect(startScreen->renameOkButton, &QPushButton::clicked, startScreen, &StartScreen::renameOkClicked);
+        connect(startScreen->renameOkButton.get(), &QPushButton::clicked, this,
+                [this] { RunGuarded(this, [this] { renameOkClicked(); }); });
     });
-    connect(startScreen, &StartScreen::RenameCancelled, this, [this] { RenamingComputer = 0; });
+    connect(startScreen, &StartScreen::RenameCancelled, this, [this] { renamingComputer = 0; });
     // Connected after the start screen's own handler: the start screen has
     // gone when the set-up is built.
-    connect(startScreen->Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { EnsureBuilt(); }); });
+    connect(startScreen->startButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { EnsureBuilt(); }); });
 }
 
 void SetupPanel::BuildParts()
 {
-    GroupBox3 = new QGroupBox(tr("Play Options"), m_controls);
-    GroupBox3->setGeometry(3, 34, 185, 200);
-    SetPixelFont(GroupBox3, 16);
-    PlayMode = new RadioGroup(tr("playMode"),
+    playOptionsBox = new QGroupBox(tr("Play Options"), m_controls);
+    playOptionsBox->setGeometry(3, 34, 185, 200);
+    SetPixelFont(playOptionsBox, 16);
+    playModeChoice = new RadioGroup(tr("playMode"),
                               {tr("Local Play"), tr("LAN Play"), tr("Internet Play")},
-                              1, GroupBox3);
-    PlayMode->setGeometry(0, 34, 185, 105);
-    PlayMode->setItemIndex(0);
+                              1, playOptionsBox);
+    playModeChoice->setGeometry(0, 34, 185, 105);
+    playModeChoice->setItemIndex(0);
 
-    GroupBox1 = new QGroupBox(tr("Players"), m_controls);
-    GroupBox1->setGeometry(216, 34, 173, 96);
-    SetPixelFont(GroupBox1, 16);
-    Label3 = new QLabel(tr("Humans"), GroupBox1);
-    Label4 = new QLabel(tr("Computers"), GroupBox1);
-    for (QLabel *label : {Label3.get(), Label4.get()}) {
+    playersBox = new QGroupBox(tr("Players"), m_controls);
+    playersBox->setGeometry(216, 34, 173, 96);
+    SetPixelFont(playersBox, 16);
+    humansLabel = new QLabel(tr("Humans"), playersBox);
+    computersLabel = new QLabel(tr("Computers"), playersBox);
+    for (QLabel *label : {humansLabel.get(), computersLabel.get()}) {
         SetPixelFont(label, 11);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->resize(80, 16); // fixed: measuring text here would load the fonts before the window shows
     }
-    Label3->move(16, 34);
-    Label4->move(16, 61);
+    humansLabel->move(16, 34);
+    computersLabel->move(16, 61);
 
-    GroupBox2 = new QGroupBox(tr("Names"), m_controls);
-    GroupBox2->setGeometry(216, 136, 173, 90);
-    SetPixelFont(GroupBox2, 16);
+    namesBox = new QGroupBox(tr("Names"), m_controls);
+    namesBox->setGeometry(216, 136, 173, 90);
+    SetPixelFont(namesBox, 16);
 
-    Humans = new QLineEdit(QStringLiteral("0"), m_controls);
-    Humans->setGeometry(304, 65, 60, 21);
-    Computers = new QLineEdit(QStringLiteral("0"), m_controls);
-    Computers->setGeometry(304, 92, 60, 21);
+    humansEdit = new QLineEdit(QStringLiteral("0"), m_controls);
+    humansEdit->setGeometry(304, 65, 60, 21);
+    computersEdit = new QLineEdit(QStringLiteral("0"), m_controls);
+    computersEdit->setGeometry(304, 92, 60, 21);
 
     // Two empty rows until the first count arrives.
-    NamesTable1 = new QTableWidget(2, 1, m_controls);
-    NamesTable1->setGeometry(232, 169, 66, 41);
-    SetupNameGrid(NamesTable1, Qt::ScrollBarAlwaysOff);
-    NamesTable2 = new QTableWidget(2, 1, m_controls);
-    NamesTable2->setGeometry(304, 169, 65, 41);
-    SetupNameGrid(NamesTable2, Qt::ScrollBarAsNeeded);
+    humanNamesTable = new QTableWidget(2, 1, m_controls);
+    humanNamesTable->setGeometry(232, 169, 66, 41);
+    SetupNameGrid(humanNamesTable, Qt::ScrollBarAlwaysOff);
+    computerNamesTable = new QTableWidget(2, 1, m_controls);
+    computerNamesTable->setGeometry(304, 169, 65, 41);
+    SetupNameGrid(computerNamesTable, Qt::ScrollBarAsNeeded);
 
-    CreateGame = new QPushButton(tr("Create"), m_controls);
-    CreateGame->setGeometry(278, 232, 52, 25);
+    createButton = new QPushButton(tr("Create"), m_controls);
+    createButton->setGeometry(278, 232, 52, 25);
 
-    Modus = new RadioGroup(tr("Modus"),
+    roleChoice = new RadioGroup(tr("Modus"),
                            {tr("Server"), tr("Client"), tr("Watch")}, 2, m_controls);
-    Modus->setGeometry(418, 17, 157, 68);
-    SetPixelFont(Modus, 11);
-    Modus->hide();
-    Modus->setEnabled(false);
+    roleChoice->setGeometry(418, 17, 157, 68);
+    SetPixelFont(roleChoice, 11);
+    roleChoice->hide();
+    roleChoice->setEnabled(false);
 
     networkPanel = new NetworkPanel(m_controls);
     networkPanel->setGeometry(418, 91, 385, 350);
     networkPanel->hide();
 
     // Children made after the page was shown wait for a show of their own.
-    for (QWidget *part : std::initializer_list<QWidget *>{GroupBox3, GroupBox1, GroupBox2, Humans, Computers,
-                                                          NamesTable1, NamesTable2, CreateGame})
+    for (QWidget *part : std::initializer_list<QWidget *>{playOptionsBox, playersBox, namesBox, humansEdit, computersEdit,
+                                                          humanNamesTable, computerNamesTable, createButton})
         part->show();
 
     const auto guarded = [this](void (SetupPanel::*handler)()) {
         return [this, handler] { RunGuarded(this, [this, handler] { (this->*handler)(); }); };
     };
-    connect(Humans.get(), &QLineEdit::textChanged, this, guarded(&SetupPanel::HumansChange));
-    connect(Computers.get(), &QLineEdit::textChanged, this, guarded(&SetupPanel::ComputersChange));
-    connect(PlayMode.get(), &RadioGroup::clicked, this, guarded(&SetupPanel::PlayModeClick));
-    connect(Modus.get(), &RadioGroup::clicked, this, guarded(&SetupPanel::ModusClick));
-    NamesTable1->viewport()->installEventFilter(this);
-    NamesTable2->viewport()->installEventFilter(this);
+    connect(humansEdit.get(), &QLineEdit::textChanged, this, guarded(&SetupPanel::humansChanged));
+    connect(computersEdit.get(), &QLineEdit::textChanged, this, guarded(&SetupPanel::computersChanged));
+    connect(playModeChoice.get(), &RadioGroup::clicked, this, guarded(&SetupPanel::playModeClicked));
+    connect(roleChoice.get(), &RadioGroup::clicked, this, guarded(&SetupPanel::roleClicked));
+    humanNamesTable->viewport()->installEventFilter(this);
+    computerNamesTable->viewport()->installEventFilter(this);
 }
 
 void SetupPanel::resizeEvent(QResizeEvent *event)
@@ -196,7 +196,7 @@ void SetupPanel::PlaceLowerLeft(QWidget *control)
 {
     m_lowerLeft = control;
     // 470 on the usual page; higher up on a short one, never into the play options.
-    const int top = qBound(GroupBox3->geometry().bottom() + 8, height() - control->height() - 4, 470);
+    const int top = qBound(playOptionsBox->geometry().bottom() + 8, height() - control->height() - 4, 470);
     control->move(16, top);
 }
 
@@ -211,40 +211,40 @@ bool SetupPanel::eventFilter(QObject *watched, QEvent *event)
     // Any mouse button opens the rename view.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (watched == NamesTable1->viewport())
-            RunGuarded(this, [&] { NamesTable1onMouseDown(pos); });
-        else if (watched == NamesTable2->viewport())
-            RunGuarded(this, [&] { NamesTable2onMouseDown(pos); });
+        if (watched == humanNamesTable->viewport())
+            RunGuarded(this, [&] { humanNamesPressed(pos); });
+        else if (watched == computerNamesTable->viewport())
+            RunGuarded(this, [&] { computerNamesPressed(pos); });
     }
     return QFrame::eventFilter(watched, event);
 }
 
 // ---- seat counts -------------------------------------------------------------
 
-void SetupPanel::HumansChange()
+void SetupPanel::humansChanged()
 {
-    CountChange(false);
+    countChanged(false);
 }
 
-void SetupPanel::ComputersChange()
+void SetupPanel::computersChanged()
 {
-    CountChange(true);
+    countChanged(true);
 }
 
 // One handler for both counts: "own" is the count that changed, "other" the
 // other one, whose grid and names are left alone.
-void SetupPanel::CountChange(bool computers)
+void SetupPanel::countChanged(bool computers)
 {
     // Both handlers read the humans first; a bad humans text leaves the
     // computers unread, at 0.
     int humans = 0;
     int comps = 0;
-    if (ReadCount(Humans->text(), &humans))
-        ReadCount(Computers->text(), &comps);
+    if (ReadCount(humansEdit->text(), &humans))
+        ReadCount(computersEdit->text(), &comps);
     const int own = computers ? comps : humans;
     const int other = computers ? humans : comps;
-    QStringList &names = computers ? ComputerNames : HumanNames;
-    QTableWidget *grid = computers ? NamesTable2 : NamesTable1;
+    QStringList &names = computers ? computerNames : humanNames;
+    QTableWidget *grid = computers ? computerNamesTable : humanNamesTable;
 
     // The list follows the count so that game creation finds a name per seat;
     // no game has more than 15 seats, so a bigger count needs no more entries.
@@ -289,51 +289,51 @@ void SetupPanel::CountChange(bool computers)
         top = 20 * otherSeats + 220;
         boxHeight = 20 * otherSeats + 60;
     }
-    CreateGame->move(CreateGame->x(), top);
-    GroupBox2->resize(GroupBox2->width(), boxHeight);
+    createButton->move(createButton->x(), top);
+    namesBox->resize(namesBox->width(), boxHeight);
 }
 
 // ---- rename ------------------------------------------------------------------
 
-void SetupPanel::NamesTable1onMouseDown(const QPoint &pos)
+void SetupPanel::humanNamesPressed(const QPoint &pos)
 {
-    NameGridMouseDown(NamesTable1, pos, false);
+    pressNameGrid(humanNamesTable, pos, false);
 }
 
-void SetupPanel::NamesTable2onMouseDown(const QPoint &pos)
+void SetupPanel::computerNamesPressed(const QPoint &pos)
 {
-    NameGridMouseDown(NamesTable2, pos, true);
+    pressNameGrid(computerNamesTable, pos, true);
 }
 
-void SetupPanel::NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers)
+void SetupPanel::pressNameGrid(QTableWidget *grid, const QPoint &pos, bool computers)
 {
-    SelectedRow = grid->columnAt(pos.x()) < 0 ? -1 : grid->rowAt(pos.y());
-    if (SelectedRow >= 1) {
-        const QTableWidgetItem *item = grid->item(SelectedRow, 0);
-        startScreen->NewName->setText(item ? item->text() : QString());
+    selectedRow = grid->columnAt(pos.x()) < 0 ? -1 : grid->rowAt(pos.y());
+    if (selectedRow >= 1) {
+        const QTableWidgetItem *item = grid->item(selectedRow, 0);
+        startScreen->newNameEdit->setText(item ? item->text() : QString());
     }
     if (computers)
-        RenamingComputer = 1;
+        renamingComputer = 1;
     startScreen->ShowRenameView();
-    if (startScreen->NewName->isVisible()) {
+    if (startScreen->newNameEdit->isVisible()) {
         // Typing replaces the old name; End keeps it for a change at its end.
-        startScreen->NewName->setFocus();
-        startScreen->NewName->selectAll();
+        startScreen->newNameEdit->setFocus();
+        startScreen->newNameEdit->selectAll();
     }
 }
 
-void SetupPanel::Frame41ChangeNameOKButtonClick()
+void SetupPanel::renameOkClicked()
 {
-    const QString typed = startScreen->NewName->text();
-    if (RenamingComputer == 1) {
-        if (SelectedRow >= 1 && SelectedRow <= ComputerNames.size()) {
-            SetCell(NamesTable2, SelectedRow, typed);
-            ComputerNames[SelectedRow - 1] = typed;
+    const QString typed = startScreen->newNameEdit->text();
+    if (renamingComputer == 1) {
+        if (selectedRow >= 1 && selectedRow <= computerNames.size()) {
+            SetCell(computerNamesTable, selectedRow, typed);
+            computerNames[selectedRow - 1] = typed;
         }
-        RenamingComputer = 0;
-    } else if (SelectedRow >= 1 && SelectedRow <= HumanNames.size()) {
-        SetCell(NamesTable1, SelectedRow, typed);
-        HumanNames[SelectedRow - 1] = typed;
+        renamingComputer = 0;
+    } else if (selectedRow >= 1 && selectedRow <= humanNames.size()) {
+        SetCell(humanNamesTable, selectedRow, typed);
+        humanNames[selectedRow - 1] = typed;
     }
     startScreen->hide();
 }
@@ -342,30 +342,30 @@ void SetupPanel::Frame41ChangeNameOKButtonClick()
 
 void SetupPanel::SetSeatControlsEnabled(bool enabled)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{GroupBox1, Humans, Computers, NamesTable1, NamesTable2, CreateGame})
+    for (QWidget *w : std::initializer_list<QWidget *>{playersBox, humansEdit, computersEdit, humanNamesTable, computerNamesTable, createButton})
         w->setEnabled(enabled);
 }
 
-void SetupPanel::PlayModeClick()
+void SetupPanel::playModeClicked()
 {
-    switch (PlayMode->itemIndex()) {
+    switch (playModeChoice->itemIndex()) {
     case 0: // Local Play
         SetSeatControlsEnabled(true);
         networkPanel->hide();
-        Modus->hide();
-        Modus->setEnabled(false);
+        roleChoice->hide();
+        roleChoice->setEnabled(false);
         break;
     case 1: // LAN Play
     case 2: // Internet Play: the same set-up; the panel takes an invite code
-        Modus->show();
-        Modus->setEnabled(true);
+        roleChoice->show();
+        roleChoice->setEnabled(true);
         // Counts and names wait for the role: a server sets them, a client gets them.
         SetSeatControlsEnabled(false);
-        networkPanel->ShowInternetPlay(PlayMode->itemIndex() == 2);
+        networkPanel->ShowInternetPlay(playModeChoice->itemIndex() == 2);
         // The role of the last network game, until the user picks another.
-        if (Modus->itemIndex() < 0 && NetworkPanel::RememberedRole() >= 0) {
-            Modus->setItemIndex(NetworkPanel::RememberedRole());
-            ModusClick();
+        if (roleChoice->itemIndex() < 0 && NetworkPanel::RememberedRole() >= 0) {
+            roleChoice->setItemIndex(NetworkPanel::RememberedRole());
+            roleClicked();
         }
         break;
     default:
@@ -373,33 +373,33 @@ void SetupPanel::PlayModeClick()
     }
 }
 
-void SetupPanel::ModusClick()
+void SetupPanel::roleClicked()
 {
-    switch (Modus->itemIndex()) {
+    switch (roleChoice->itemIndex()) {
     case 0: // Server
         networkPanel->session()->setRole(NetworkSession::Role::Server);
         networkPanel->show();
-        networkPanel->EditIP->hide();
-        networkPanel->ServerStart->setText(tr("Create"));
+        networkPanel->addressEdit->hide();
+        networkPanel->startButton->setText(tr("Create"));
         SetSeatControlsEnabled(true);
         break;
     case 1: // Client
         networkPanel->session()->setRole(NetworkSession::Role::Client);
         networkPanel->show();
-        if (networkPanel->EditIP->isHidden()) {
-            networkPanel->EditIP->show();
-            networkPanel->EditNickname->show();
+        if (networkPanel->addressEdit->isHidden()) {
+            networkPanel->addressEdit->show();
+            networkPanel->nicknameEdit->show();
         }
-        networkPanel->ServerStart->setText(tr("Connect"));
+        networkPanel->startButton->setText(tr("Connect"));
         // A connecting machine gets its counts from the server.
         SetSeatControlsEnabled(false);
         break;
     case 2: // Watch
         networkPanel->session()->setRole(NetworkSession::Role::Watch);
         networkPanel->show();
-        if (networkPanel->EditIP->isHidden())
-            networkPanel->EditIP->show();
-        networkPanel->ServerStart->setText(tr("Watch"));
+        if (networkPanel->addressEdit->isHidden())
+            networkPanel->addressEdit->show();
+        networkPanel->startButton->setText(tr("Watch"));
         SetSeatControlsEnabled(false);
         break;
     default:

@@ -19,7 +19,7 @@ class NetworkPanel;
 extern const QStringList DefaultNames;
 
 // The player set-up: play mode, network role, seat counts and names. The
-// main window binds CreateGame to its game creation; the frame connects its
+// main window binds createButton to its game creation; the frame connects its
 // other handlers itself. The frame shows one of two pages: the start screen
 // (title, later the rename view) or the set-up's controls. The controls are
 // built at Start, or on the first use of any of them.
@@ -28,26 +28,26 @@ class SetupPanel : public QFrame, public PartGroup {
 public:
     explicit SetupPanel(QWidget *parent = nullptr);
 
-    BuiltOnUse<QPushButton> CreateGame{this};
-    BuiltOnUse<QLineEdit> Humans{this};
-    BuiltOnUse<QLineEdit> Computers{this};
-    BuiltOnUse<QGroupBox> GroupBox1{this}; // "Players"
-    BuiltOnUse<QLabel> Label3{this};       // "Humans"
-    BuiltOnUse<QLabel> Label4{this};       // "Computers"
-    BuiltOnUse<QGroupBox> GroupBox2{this}; // "Names"
-    BuiltOnUse<QTableWidget> NamesTable1{this};
-    BuiltOnUse<QTableWidget> NamesTable2{this};
+    BuiltOnUse<QPushButton> createButton{this};
+    BuiltOnUse<QLineEdit> humansEdit{this};
+    BuiltOnUse<QLineEdit> computersEdit{this};
+    BuiltOnUse<QGroupBox> playersBox{this}; // "Players"
+    BuiltOnUse<QLabel> humansLabel{this};       // "Humans"
+    BuiltOnUse<QLabel> computersLabel{this};       // "Computers"
+    BuiltOnUse<QGroupBox> namesBox{this}; // "Names"
+    BuiltOnUse<QTableWidget> humanNamesTable{this};
+    BuiltOnUse<QTableWidget> computerNamesTable{this};
     StartScreen *startScreen;                      // the start screen, built at once
-    BuiltOnUse<QGroupBox> GroupBox3{this}; // "Play Options"
-    BuiltOnUse<RadioGroup> PlayMode{this};
-    BuiltOnUse<RadioGroup> Modus{this};
+    BuiltOnUse<QGroupBox> playOptionsBox{this}; // "Play Options"
+    BuiltOnUse<RadioGroup> playModeChoice{this};
+    BuiltOnUse<RadioGroup> roleChoice{this};
     BuiltOnUse<NetworkPanel> networkPanel{this};
 
-    QStringList HumanNames;
-    QStringList ComputerNames;
-    QStringList SeatNames;
-    int SelectedRow = 0;
-    int RenamingComputer = 0;
+    QStringList humanNames;
+    QStringList computerNames;
+    QStringList seatNames;
+    int selectedRow = 0;
+    int renamingComputer = 0;
 
     // The page that holds the set-up's controls, shown while the start screen is not.
     QWidget *ControlsPage() const { return m_controls; }
@@ -56,14 +56,14 @@ public:
     void PlaceLowerLeft(QWidget *control);
 
 public slots:
-    void HumansChange();
-    void ComputersChange();
+    void humansChanged();
+    void computersChanged();
     // pos is the pointer position in the grid's viewport.
-    void NamesTable1onMouseDown(const QPoint &pos);
-    void NamesTable2onMouseDown(const QPoint &pos);
-    void Frame41ChangeNameOKButtonClick();
-    void PlayModeClick();
-    void ModusClick();
+    void humanNamesPressed(const QPoint &pos);
+    void computerNamesPressed(const QPoint &pos);
+    void renameOkClicked();
+    void playModeClicked();
+    void roleClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,8 +71,8 @@ protected:
 
 private:
     struct SeatGrid;
-    void CountChange(bool computers);
-    void NameGridMouseDown(QTableWidget *grid, const QPoint &pos, bool computers);
+    void countChanged(bool computers);
+    void pressNameGrid(QTableWidget *grid, const QPoint &pos, bool computers);
     void SetSeatControlsEnabled(bool enabled);
     void BuildParts() override;
 

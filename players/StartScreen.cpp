@@ -43,54 +43,54 @@ StartScreen::StartScreen(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(pal);
 
-    Button1 = new QPushButton(tr("Start"), this);
-    Button1->setGeometry(inFrame(279, 393, 82, 23));
+    startButton = new QPushButton(tr("Start"), this);
+    startButton->setGeometry(inFrame(279, 393, 82, 23));
 
-    SettingsButton = new QPushButton(tr("Settings"), this);
-    SettingsButton->setObjectName(QStringLiteral("TitleSettingsButton"));
-    SettingsButton->setGeometry(inFrame(279 - 2 * (6 + 82), 393, 82, 23)); // left of Statistics
-    connect(SettingsButton, &QPushButton::clicked, this, &StartScreen::SettingsRequested);
+    settingsButton = new QPushButton(tr("Settings"), this);
+    settingsButton->setObjectName(QStringLiteral("TitleSettingsButton"));
+    settingsButton->setGeometry(inFrame(279 - 2 * (6 + 82), 393, 82, 23)); // left of Statistics
+    connect(settingsButton, &QPushButton::clicked, this, &StartScreen::SettingsRequested);
 
     // The title and credits are wider than the window and start left of it, so
     // that their centred text lands in the middle of the start screen.
-    Label2 = new BoldLabel(QStringLiteral("DOBRAN"), this);
-    Label2->setGeometry(inFrame(-70, 97, 781, 130));
-    Label2->setAlignment(Qt::AlignCenter);
-    SetFont(Label2, PixelSizeForCellHeight(150), true);
+    titleLabel = new BoldLabel(QStringLiteral("DOBRAN"), this);
+    titleLabel->setGeometry(inFrame(-70, 97, 781, 130));
+    titleLabel->setAlignment(Qt::AlignCenter);
+    SetFont(titleLabel, PixelSizeForCellHeight(150), true);
 
-    Label3 = new QLabel(tr("a dice game by Mira Dobrant & Jonas Brant"), this);
-    Label3->setGeometry(inFrame(-70, 271, 781, 30));
-    Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetFont(Label3, PixelSizeForCellHeight(25), false);
+    creditsLabel = new QLabel(tr("a dice game by Mira Dobrant & Jonas Brant"), this);
+    creditsLabel->setGeometry(inFrame(-70, 271, 781, 30));
+    creditsLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    SetFont(creditsLabel, PixelSizeForCellHeight(25), false);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Button1Click(); }); });
+    connect(startButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { startClicked(); }); });
 
     // Left of Start, as Continue is right of it.
-    StatisticsButton = new QPushButton(tr("Statistics"), this);
-    StatisticsButton->setObjectName(QStringLiteral("StatisticsButton"));
-    StatisticsButton->setGeometry(Button1->geometry().translated(-Button1->width() - 6, 0));
-    StatisticsButton->setToolTip(tr("Every finished game: your totals, charts, skill and luck"));
-    connect(StatisticsButton, &QPushButton::clicked, this, [this] { ShowStatistics(this); });
+    statisticsButton = new QPushButton(tr("Statistics"), this);
+    statisticsButton->setObjectName(QStringLiteral("StatisticsButton"));
+    statisticsButton->setGeometry(startButton->geometry().translated(-startButton->width() - 6, 0));
+    statisticsButton->setToolTip(tr("Every finished game: your totals, charts, skill and luck"));
+    connect(statisticsButton, &QPushButton::clicked, this, [this] { ShowStatistics(this); });
 }
 
 void StartScreen::BuildParts()
 {
-    Label1 = new BoldLabel(tr("Enter New Name"), this);
-    Label1->setGeometry(inFrame(248, 258, 145, 33));
-    Label1->setAlignment(Qt::AlignCenter);
-    SetFont(Label1, 16, true);
-    Label1->hide();
+    renameLabel = new BoldLabel(tr("Enter New Name"), this);
+    renameLabel->setGeometry(inFrame(248, 258, 145, 33));
+    renameLabel->setAlignment(Qt::AlignCenter);
+    SetFont(renameLabel, 16, true);
+    renameLabel->hide();
 
-    NewName = new QLineEdit(QStringLiteral("New Name"), this);
-    NewName->setGeometry(inFrame(268, 296, 121, 21));
-    NewName->hide();
+    newNameEdit = new QLineEdit(QStringLiteral("New Name"), this);
+    newNameEdit->setGeometry(inFrame(268, 296, 121, 21));
+    newNameEdit->hide();
 
-    ChangeNameOKButton = new QPushButton(tr("OK"), this);
-    ChangeNameOKButton->setGeometry(inFrame(300, 322, 41, 25));
-    ChangeNameOKButton->hide();
-    for (QWidget *part : std::initializer_list<QWidget *>{Label1, NewName, ChangeNameOKButton})
+    renameOkButton = new QPushButton(tr("OK"), this);
+    renameOkButton->setGeometry(inFrame(300, 322, 41, 25));
+    renameOkButton->hide();
+    for (QWidget *part : std::initializer_list<QWidget *>{renameLabel, newNameEdit, renameOkButton})
         part->move(part->pos() + m_offset);
-    connect(ChangeNameOKButton.get(), &QPushButton::clicked, this, &StartScreen::ChangeNameOKButtonClick);
+    connect(renameOkButton.get(), &QPushButton::clicked, this, &StartScreen::renameOkClicked);
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -116,7 +116,7 @@ void StartScreen::resizeEvent(QResizeEvent *event)
 
 void StartScreen::CancelRename()
 {
-    if (isHidden() || Started != 1 || NewName->isHidden())
+    if (isHidden() || started != 1 || newNameEdit->isHidden())
         return;
     hide();
     emit RenameCancelled();
@@ -125,34 +125,34 @@ void StartScreen::CancelRename()
 void StartScreen::ShowRenameView()
 {
     // Before Start the title view stays: the set-up underneath is not reachable yet.
-    if (Started == 1) {
-        Label2->hide();
-        Label3->hide();
-        Button1->hide();
-        StatisticsButton->hide();
-        SettingsButton->hide();
-        Label1->show();
-        NewName->show();
-        ChangeNameOKButton->show();
+    if (started == 1) {
+        titleLabel->hide();
+        creditsLabel->hide();
+        startButton->hide();
+        statisticsButton->hide();
+        settingsButton->hide();
+        renameLabel->show();
+        newNameEdit->show();
+        renameOkButton->show();
     }
     show();
 }
 
-void StartScreen::Button1Click()
+void StartScreen::startClicked()
 {
-    if (ConfirmStart && !ConfirmStart())
+    if (confirmStart && !confirmStart())
         return;
     LeaveTitle();
 }
 
 void StartScreen::LeaveTitle()
 {
-    Started = 1;
+    started = 1;
     hide();
 }
 
-void StartScreen::ChangeNameOKButtonClick()
+void StartScreen::renameOkClicked()
 {
-    Started = 1;
+    started = 1;
     hide();
 }

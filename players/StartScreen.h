@@ -17,18 +17,18 @@ class StartScreen : public QFrame, public PartGroup {
 public:
     explicit StartScreen(QWidget *parent = nullptr);
 
-    BuiltOnUse<QLabel> Label1{this};                  // "Enter New Name"
-    BuiltOnUse<QLineEdit> NewName{this};
-    BuiltOnUse<QPushButton> ChangeNameOKButton{this};
-    QPushButton *Button1;            // "Start"
-    QPushButton *StatisticsButton;
-    QPushButton *SettingsButton;     // left of Statistics, which is left of Start
-    QLabel *Label2;                  // title
-    QLabel *Label3;                  // credits
+    BuiltOnUse<QLabel> renameLabel{this};                  // "Enter New Name"
+    BuiltOnUse<QLineEdit> newNameEdit{this};
+    BuiltOnUse<QPushButton> renameOkButton{this};
+    QPushButton *startButton;            // "Start"
+    QPushButton *statisticsButton;
+    QPushButton *settingsButton;     // left of Statistics, which is left of Start
+    QLabel *titleLabel;                  // title
+    QLabel *creditsLabel;                  // credits
 
-    int Started = 0;
+    int started = 0;
     // Asked before Start leaves the title; false keeps the title up.
-    std::function<bool()> ConfirmStart;
+    std::function<bool()> confirmStart;
 
     // Switches to the rename view when Start has been pressed, then shows the frame.
     void ShowRenameView();
@@ -37,10 +37,10 @@ public:
     void CancelRename();
 
 public slots:
-    void Button1Click();
+    void startClicked();
     // Leaves the title for the set-up (Start, once confirmed; Continue).
     void LeaveTitle();
-    void ChangeNameOKButtonClick();
+    void renameOkClicked();
 
 signals:
     void RenameCancelled();

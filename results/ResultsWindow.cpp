@@ -56,17 +56,17 @@ ResultsWindow::ResultsWindow(const MainWindowLink &link, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_panel->wrapInScrollArea(this));
 
-    PrintResults_Grid = new QTableWidget(m_panel);
-    PrintResults_Grid->setColumnCount(3);
-    PrintResults_Grid->setFrameShape(QFrame::NoFrame);
-    PrintResults_Grid->setShowGrid(false);
-    PrintResults_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PrintResults_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PrintResults_Grid->verticalHeader()->hide();
-    PrintResults_Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    PrintResults_Grid->verticalHeader()->setMinimumSectionSize(RowHeight);
-    PrintResults_Grid->verticalHeader()->setDefaultSectionSize(RowHeight);
-    QHeaderView *header = PrintResults_Grid->horizontalHeader();
+    resultsGrid = new QTableWidget(m_panel);
+    resultsGrid->setColumnCount(3);
+    resultsGrid->setFrameShape(QFrame::NoFrame);
+    resultsGrid->setShowGrid(false);
+    resultsGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    resultsGrid->verticalHeader()->hide();
+    resultsGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    resultsGrid->verticalHeader()->setMinimumSectionSize(RowHeight);
+    resultsGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    QHeaderView *header = resultsGrid->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(1);
     header->setDefaultSectionSize(90);
@@ -75,21 +75,21 @@ ResultsWindow::ResultsWindow(const MainWindowLink &link, QWidget *parent)
     header->setHighlightSections(false);
     header->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background: transparent; border: none; padding-left: 2px; color: palette(window-text); }"));
-    PrintResults_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    PrintResults_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PrintResults_Grid->setFocusPolicy(Qt::NoFocus);
-    keepEnabledColours(PrintResults_Grid);
-    PrintResults_Grid->setEnabled(false);
+    resultsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    resultsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    resultsGrid->setFocusPolicy(Qt::NoFocus);
+    keepEnabledColours(resultsGrid);
+    resultsGrid->setEnabled(false);
 
-    OKButton = new QPushButton(tr("OK"), m_panel);
-    Btn_UplRes = new QPushButton(tr("Upload Results"), m_panel);
-    connect(OKButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OKButtonClick(); }); });
-    connect(Btn_UplRes, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { Btn_UplResClick(); }); });
-    StatisticsButton = new QPushButton(tr("Statistics"), m_panel);
-    StatisticsButton->setObjectName(QStringLiteral("StatisticsButton"));
-    connect(StatisticsButton, &QPushButton::clicked, this, [this] { ShowStatistics(this); });
+    okButton = new QPushButton(tr("OK"), m_panel);
+    uploadButton = new QPushButton(tr("Upload Results"), m_panel);
+    connect(okButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { okClicked(); }); });
+    connect(uploadButton, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { uploadClicked(); }); });
+    statisticsButton = new QPushButton(tr("Statistics"), m_panel);
+    statisticsButton->setObjectName(QStringLiteral("StatisticsButton"));
+    connect(statisticsButton, &QPushButton::clicked, this, [this] { ShowStatistics(this); });
 
-    PrintResults_Grid->setAccessibleName(tr("Results"));
+    resultsGrid->setAccessibleName(tr("Results"));
     CloseOnEscape(this);
     ShowResults();
 }
@@ -110,11 +110,11 @@ void ResultsWindow::ShowResults()
             const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
             const QString field = semicolon < 0 ? rest : rest.left(semicolon);
             rest = semicolon < 0 ? QString() : rest.mid(semicolon + 1);
-            PrintResults_Grid->setItem(i, c, new QTableWidgetItem(field));
+            resultsGrid->setItem(i, c, new QTableWidgetItem(field));
         }
     }
     if (n > 0)
-        PrintResults_Grid->setCurrentCell(0, 0); // the first place, shown highlighted
+        resultsGrid->setCurrentCell(0, 0); // the first place, shown highlighted
 
     const int gridHeight = (n + 1) * RowHeight;
     const int okTop = GridTop + gridHeight + 20;
@@ -122,10 +122,10 @@ void ResultsWindow::ShowResults()
     // Grow with the number of seats so that both buttons stay reachable.
     const int designHeight = qMax(ClientHeight, uploadTop + 25 + 20);
     m_panel->setDesignSize(QSize(ClientWidth, designHeight));
-    m_panel->place(PrintResults_Grid, QRect(GridLeft, GridTop, 270, gridHeight));
-    m_panel->place(OKButton, QRect(166, okTop, 75, 25));
-    m_panel->place(Btn_UplRes, QRect(161, uploadTop, 85, 25));
-    m_panel->place(StatisticsButton, QRect(252, uploadTop, 85, 25));
+    m_panel->place(resultsGrid, QRect(GridLeft, GridTop, 270, gridHeight));
+    m_panel->place(okButton, QRect(166, okTop, 75, 25));
+    m_panel->place(uploadButton, QRect(161, uploadTop, 85, 25));
+    m_panel->place(statisticsButton, QRect(252, uploadTop, 85, 25));
 
     int height = designHeight;
     if (const QScreen *s = screen())
@@ -135,7 +135,7 @@ void ResultsWindow::ShowResults()
     KeepOnScreen(this); // the available area may not start at the screen's corner
 }
 
-void ResultsWindow::Form1onClose()
+void ResultsWindow::windowClosed()
 {
     // The link's callback works on the main window: skip it once that is gone.
     if (m_link.disableThrowAndUndo && (m_window || !m_link.window))
@@ -144,14 +144,14 @@ void ResultsWindow::Form1onClose()
         m_window->setEnabled(true);
 }
 
-void ResultsWindow::OKButtonClick()
+void ResultsWindow::okClicked()
 {
     close(); // the close handler dismisses; closing only hides this window
 }
 
 void ResultsWindow::closeEvent(QCloseEvent *event)
 {
-    RunGuarded(this, [this] { Form1onClose(); });
+    RunGuarded(this, [this] { windowClosed(); });
     event->accept();
     if (m_deleteWhenDone && !checking())
         deleteLater();
@@ -186,7 +186,7 @@ int ResultsWindow::CheckConnectionTo(const QString &host)
     }
 }
 
-void ResultsWindow::Btn_UplResClick()
+void ResultsWindow::uploadClicked()
 {
     if (checking())
         return; // the running check answers this click too

@@ -28,14 +28,14 @@ public:
     explicit ResultsWindow(const MainWindowLink &link, QWidget *parent = nullptr);
     ~ResultsWindow() override;
 
-    QTableWidget *PrintResults_Grid;
-    QPushButton *OKButton;
-    QPushButton *Btn_UplRes;
-    QPushButton *StatisticsButton;
+    QTableWidget *resultsGrid;
+    QPushButton *okButton;
+    QPushButton *uploadButton;
+    QPushButton *statisticsButton;
 
     void ShowResults();
-    void OKButtonClick();
-    void Btn_UplResClick();
+    void okClicked();
+    void uploadClicked();
 
     // -1 when one echo request to the ping host cannot be carried out.
     // Blocks for up to 5 s: "Upload Results" runs it on a worker thread.
@@ -58,7 +58,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void Form1onClose();
+    void windowClosed();
     void endAtQuit();
 
     MainWindowLink m_link;

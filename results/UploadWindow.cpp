@@ -108,9 +108,9 @@ UploadWindow::UploadWindow(const MainWindowLink &link, QWidget *parent)
     setMinimumSize(549, 207);
 
     m_panel = new CentredPanel(QSize(ClientWidth, BodyHeight));
-    Btn_Upload = new QPushButton(tr("Upload"), m_panel);
-    UplRes_Grid = new QTableWidget(m_panel);
-    UplRes_Grid->setAccessibleName(tr("Results to upload"));
+    uploadButton = new QPushButton(tr("Upload"), m_panel);
+    uploadGrid = new QTableWidget(m_panel);
+    uploadGrid->setAccessibleName(tr("Results to upload"));
     // Escape cancels a running upload, and otherwise closes the window.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -121,22 +121,22 @@ UploadWindow::UploadWindow(const MainWindowLink &link, QWidget *parent)
             close();
     });
 
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setFixedHeight(17);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
+    progressBar = new QProgressBar;
+    progressBar->setFixedHeight(17);
+    progressBar->setTextVisible(false);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
     auto *progressRow = new QWidget;
     auto *progressLayout = new QHBoxLayout(progressRow);
     progressLayout->setContentsMargins(3, 3, 3, 3);
-    progressLayout->addWidget(ProgressBar1);
+    progressLayout->addWidget(progressBar);
 
-    StatusBarAnzeige = new QStatusBar;
-    StatusBarAnzeige->setFixedHeight(19);
-    for (QLabel *&panel : StatusPanels) {
+    statusBar = new QStatusBar;
+    statusBar->setFixedHeight(19);
+    for (QLabel *&panel : statusPanels) {
         panel = new QLabel;
         panel->setFixedWidth(150);
-        StatusBarAnzeige->addWidget(panel);
+        statusBar->addWidget(panel);
     }
 
     auto *layout = new QVBoxLayout(this);
@@ -144,27 +144,27 @@ UploadWindow::UploadWindow(const MainWindowLink &link, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_panel->wrapInScrollArea(this), 1);
     layout->addWidget(progressRow);
-    layout->addWidget(StatusBarAnzeige);
+    layout->addWidget(statusBar);
 
     // The client raises its work events on the worker thread; the window
     // handles them on its own, in order. Progress goes a few dozen times a
     // second at most, so a fast transfer cannot flood the event queue.
-    IdFTP1.onWorkBegin = [this](FtpClient::WorkMode mode, qint64 total) {
+    ftpClient.onWorkBegin = [this](FtpClient::WorkMode mode, qint64 total) {
         m_lastWorkPost = {};
         m_workTotal = total;
-        QMetaObject::invokeMethod(this, [this, mode, total] { IdFTP1WorkBegin(mode, total); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, mode, total] { ftpWorkBegan(mode, total); }, Qt::QueuedConnection);
     };
-    IdFTP1.onWork = [this](FtpClient::WorkMode mode, qint64 count) {
+    ftpClient.onWork = [this](FtpClient::WorkMode mode, qint64 count) {
         const auto now = std::chrono::steady_clock::now();
         if (count < m_workTotal && now - m_lastWorkPost < std::chrono::milliseconds(30))
             return;
         m_lastWorkPost = now;
-        QMetaObject::invokeMethod(this, [this, mode, count] { IdFTP1Work(mode, count); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, mode, count] { ftpWorkProgressed(mode, count); }, Qt::QueuedConnection);
     };
-    IdFTP1.onWorkEnd = [this](FtpClient::WorkMode mode) {
-        QMetaObject::invokeMethod(this, [this, mode] { IdFTP1OnWorkEnd(mode); }, Qt::QueuedConnection);
+    ftpClient.onWorkEnd = [this](FtpClient::WorkMode mode) {
+        QMetaObject::invokeMethod(this, [this, mode] { ftpWorkEnded(mode); }, Qt::QueuedConnection);
     };
-    connect(Btn_Upload, &QPushButton::clicked, this, [this] { Btn_UploadClick(); });
+    connect(uploadButton, &QPushButton::clicked, this, [this] { uploadClicked(); });
 
     onCreate();
 }
@@ -173,21 +173,21 @@ void UploadWindow::onCreate()
 {
     const int n = int(m_link.names.size());
 
-    UplRes_Grid->setColumnCount(3);
-    UplRes_Grid->setRowCount(n);
-    UplRes_Grid->setHorizontalHeaderLabels({tr("Name"), tr("Score"), tr("Comment")});
-    UplRes_Grid->setFrameStyle(QFrame::Box | QFrame::Plain);
-    UplRes_Grid->setLineWidth(1);
-    UplRes_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    UplRes_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    UplRes_Grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    UplRes_Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+    uploadGrid->setColumnCount(3);
+    uploadGrid->setRowCount(n);
+    uploadGrid->setHorizontalHeaderLabels({tr("Name"), tr("Score"), tr("Comment")});
+    uploadGrid->setFrameStyle(QFrame::Box | QFrame::Plain);
+    uploadGrid->setLineWidth(1);
+    uploadGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    uploadGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    uploadGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    uploadGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                  | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    UplRes_Grid->verticalHeader()->hide();
-    UplRes_Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    UplRes_Grid->verticalHeader()->setMinimumSectionSize(RowHeight);
-    UplRes_Grid->verticalHeader()->setDefaultSectionSize(RowHeight);
-    QHeaderView *header = UplRes_Grid->horizontalHeader();
+    uploadGrid->verticalHeader()->hide();
+    uploadGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    uploadGrid->verticalHeader()->setMinimumSectionSize(RowHeight);
+    uploadGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
+    QHeaderView *header = uploadGrid->horizontalHeader();
     header->setFixedHeight(RowHeight);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setHighlightSections(false);
@@ -195,10 +195,10 @@ void UploadWindow::onCreate()
     header->setStyleSheet(QStringLiteral(
         "QHeaderView::section { background-color: lime; color: black; padding-left: 2px;"
         " border: none; border-right: 1px solid palette(mid); border-bottom: 1px solid palette(mid); }"));
-    QPalette pal = UplRes_Grid->palette();
+    QPalette pal = uploadGrid->palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
-    UplRes_Grid->setPalette(pal);
+    uploadGrid->setPalette(pal);
 
     for (int i = 0; i < n; ++i) {
         // Shown as it will be sent: a ';' in a name becomes ','.
@@ -209,13 +209,13 @@ void UploadWindow::onCreate()
         auto *totalItem = new QTableWidgetItem(total);
         nameItem->setFlags(nameItem->flags() & ~Qt::ItemIsEditable);
         totalItem->setFlags(totalItem->flags() & ~Qt::ItemIsEditable);
-        UplRes_Grid->setItem(i, 0, nameItem);
-        UplRes_Grid->setItem(i, 1, totalItem);
-        UplRes_Grid->setItem(i, 2, new QTableWidgetItem(QString()));
+        uploadGrid->setItem(i, 0, nameItem);
+        uploadGrid->setItem(i, 1, totalItem);
+        uploadGrid->setItem(i, 2, new QTableWidgetItem(QString()));
     }
-    UplRes_Grid->setColumnWidth(0, 150);
-    UplRes_Grid->setColumnWidth(1, 50);
-    UplRes_Grid->setColumnWidth(2, 150);
+    uploadGrid->setColumnWidth(0, 150);
+    uploadGrid->setColumnWidth(1, 50);
+    uploadGrid->setColumnWidth(2, 150);
 
     const int gridHeight = 26 + RowHeight * n;
     const int buttonTop = 139 + RowHeight * n;
@@ -225,10 +225,10 @@ void UploadWindow::onCreate()
     // under the progress bar; a screen too small for it gets scroll bars.
     const int bodyHeight = qMax(BodyHeight, buttonTop + 25 + 12);
     m_panel->setDesignSize(QSize(ClientWidth, bodyHeight));
-    m_panel->place(UplRes_Grid, QRect(GridLeft, GridTop, 356, gridHeight));
-    m_panel->place(Btn_Upload, QRect(236, buttonTop, 75, 25));
-    m_panel->afterLayout = [this] { placeRowControls(UplRes_Grid->x(), UplRes_Grid->y()); };
-    placeRowControls(UplRes_Grid->x(), UplRes_Grid->y());
+    m_panel->place(uploadGrid, QRect(GridLeft, GridTop, 356, gridHeight));
+    m_panel->place(uploadButton, QRect(236, buttonTop, 75, 25));
+    m_panel->afterLayout = [this] { placeRowControls(uploadGrid->x(), uploadGrid->y()); };
+    placeRowControls(uploadGrid->x(), uploadGrid->y());
 
     int height = bodyHeight + BarsHeight;
     if (const QScreen *s = screen())
@@ -240,20 +240,20 @@ void UploadWindow::onCreate()
 
 void UploadWindow::CreateRowControls(int count, int gridLeft, int gridTop)
 {
-    IncludeBoxes.resize(count);
-    PictureBoxes.resize(count);
-    PictureEdits.resize(count);
+    includeBoxes.resize(count);
+    pictureBoxes.resize(count);
+    pictureEdits.resize(count);
     for (int i = 0; i < count; ++i) {
-        const QString name = UplRes_Grid->item(i, 0) ? UplRes_Grid->item(i, 0)->text() : QString();
-        PictureBoxes[i] = new QCheckBox(m_panel);
-        PictureBoxes[i]->setAccessibleName(tr("Picture for %1").arg(name));
-        connect(PictureBoxes[i], &QCheckBox::clicked, this,
-                [this, i] { RunGuarded(this, [this, i] { CheckBox1Click(i); }); });
-        IncludeBoxes[i] = new QCheckBox(m_panel);
-        IncludeBoxes[i]->setAccessibleName(tr("Upload %1").arg(name));
-        IncludeBoxes[i]->setChecked(true);
-        PictureEdits[i] = new QLineEdit(m_panel);
-        PictureEdits[i]->setAccessibleName(tr("Picture path for %1").arg(name));
+        const QString name = uploadGrid->item(i, 0) ? uploadGrid->item(i, 0)->text() : QString();
+        pictureBoxes[i] = new QCheckBox(m_panel);
+        pictureBoxes[i]->setAccessibleName(tr("Picture for %1").arg(name));
+        connect(pictureBoxes[i], &QCheckBox::clicked, this,
+                [this, i] { RunGuarded(this, [this, i] { pictureClicked(i); }); });
+        includeBoxes[i] = new QCheckBox(m_panel);
+        includeBoxes[i]->setAccessibleName(tr("Upload %1").arg(name));
+        includeBoxes[i]->setChecked(true);
+        pictureEdits[i] = new QLineEdit(m_panel);
+        pictureEdits[i]->setAccessibleName(tr("Picture path for %1").arg(name));
     }
     placeRowControls(gridLeft, gridTop);
 }
@@ -262,34 +262,34 @@ void UploadWindow::CreateRowControls(int count, int gridLeft, int gridTop)
 // rebuilt, so every tick and path the user chose stays.
 void UploadWindow::placeRowControls(int left, int top)
 {
-    for (int i = 0; i < IncludeBoxes.size(); ++i) {
+    for (int i = 0; i < includeBoxes.size(); ++i) {
         const int rowTop = top + RowHeight * (i + 1);
-        IncludeBoxes[i]->setGeometry(left - 21, rowTop + 5, 17, 17);
-        PictureBoxes[i]->setGeometry(left + 360, rowTop + 5, 17, 17);
-        PictureEdits[i]->setGeometry(left + 384, rowTop + 4, 100, 24);
+        includeBoxes[i]->setGeometry(left - 21, rowTop + 5, 17, 17);
+        pictureBoxes[i]->setGeometry(left + 360, rowTop + 5, 17, 17);
+        pictureEdits[i]->setGeometry(left + 384, rowTop + 4, 100, 24);
     }
 }
 
-void UploadWindow::CheckBox1Click(int row)
+void UploadWindow::pictureClicked(int row)
 {
-    if (row < 0 || row >= PictureBoxes.size())
+    if (row < 0 || row >= pictureBoxes.size())
         return;
     QString file;
-    if (PictureBoxes[row]->isChecked()) {
+    if (pictureBoxes[row]->isChecked()) {
         file = ChooseOpenFile(this, QtFileFilter(PictureFilter));
         if (file.isEmpty()) { // cancelled: no picture
-            PictureBoxes[row]->setChecked(false);
-            PictureEdits[row]->clear();
+            pictureBoxes[row]->setChecked(false);
+            pictureEdits[row]->clear();
             return;
         }
     }
     if (PictureFileSize(file) >= PictureSizeLimit) {
         ShowMessage(tr("The File is too big! Please choose another one."), this);
-        PictureBoxes[row]->setChecked(false);
-        PictureEdits[row]->clear();
+        pictureBoxes[row]->setChecked(false);
+        pictureEdits[row]->clear();
         return;
     }
-    PictureEdits[row]->setText(file);
+    pictureEdits[row]->setText(file);
 }
 
 QString PictureNameRefusal(const QString &fileName)
@@ -330,7 +330,7 @@ void UploadWindow::closeEvent(QCloseEvent *event)
         deleteLater();
 }
 
-void UploadWindow::Btn_UploadClick()
+void UploadWindow::uploadClicked()
 {
     if (sending()) {
         cancelUpload();
@@ -346,12 +346,12 @@ void UploadWindow::cancelUpload()
     if (!sending())
         return;
     m_cancel = true;
-    StatusPanels[0]->setText(tr("Cancelling..."));
+    statusPanels[0]->setText(tr("Cancelling..."));
 }
 
 void UploadWindow::startUpload()
 {
-    LastRowReached = false;
+    lastRowReached = false;
     const QString host = Settings::ScoreBoardHost();
     const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
     if (host.isEmpty()) {
@@ -370,18 +370,18 @@ void UploadWindow::startUpload()
 
     const QString tls = Settings::FtpTls();
     if (tls == QStringLiteral("off"))
-        IdFTP1.tls = FtpClient::Tls::Off;
+        ftpClient.tls = FtpClient::Tls::Off;
     else if (tls == QStringLiteral("require"))
-        IdFTP1.tls = FtpClient::Tls::Require;
+        ftpClient.tls = FtpClient::Tls::Require;
     else if (tls == QStringLiteral("try"))
-        IdFTP1.tls = FtpClient::Tls::Try;
+        ftpClient.tls = FtpClient::Tls::Try;
     else
         fail(tr("FtpTls in the settings file %1 must be off, try or require, not \"%2\".").arg(settingsFile, tls));
     const QString mode = Settings::FtpMode();
     if (mode == QStringLiteral("passive"))
-        IdFTP1.mode = FtpClient::Mode::Passive;
+        ftpClient.mode = FtpClient::Mode::Passive;
     else if (mode == QStringLiteral("active"))
-        IdFTP1.mode = FtpClient::Mode::Active;
+        ftpClient.mode = FtpClient::Mode::Active;
     else
         fail(tr("FtpMode in the settings file %1 must be passive or active, not \"%2\".").arg(settingsFile, mode));
     const QString pageSetting = Settings::ScoreBoardPage();
@@ -401,17 +401,17 @@ void UploadWindow::startUpload()
                      .arg(settingsFile, pageSetting));
     }
 
-    const int n = IncludeBoxes.size();
+    const int n = includeBoxes.size();
     UploadPlan plan;
     for (int i = 0; i < n; ++i) {
         UploadRow row;
         for (int c = 0; c < 3; ++c) {
-            const QTableWidgetItem *item = UplRes_Grid->item(i, c);
+            const QTableWidgetItem *item = uploadGrid->item(i, c);
             (c == 0 ? row.name : c == 1 ? row.score : row.comment) = item ? item->text() : QString();
         }
-        row.included = IncludeBoxes[i]->isChecked();
-        row.withPicture = PictureBoxes[i]->isChecked();
-        row.picturePath = PictureEdits[i]->text();
+        row.included = includeBoxes[i]->isChecked();
+        row.withPicture = pictureBoxes[i]->isChecked();
+        row.picturePath = pictureEdits[i]->text();
         // Every picture is checked before anything is sent, so that a bad one
         // never leaves the score board with a line naming a picture it lacks.
         if (row.included && row.withPicture)
@@ -419,39 +419,39 @@ void UploadWindow::startUpload()
         plan.rows << row;
     }
 
-    IdFTP1.host = host;
-    IdFTP1.port = Settings::ScoreBoardFtpPort();
-    IdFTP1.userName = Settings::FtpUserName();
-    IdFTP1.caFile = Settings::FtpCaFile();
+    ftpClient.host = host;
+    ftpClient.port = Settings::ScoreBoardFtpPort();
+    ftpClient.userName = Settings::FtpUserName();
+    ftpClient.caFile = Settings::FtpCaFile();
     // The password comes from the keyring when one answers, which takes a
     // moment; without one it is read from the settings file at once.
     m_readingPassword = true;
     Passwords::Read(QStringLiteral("FtpPassword"), this, [this, plan](const QString &password) {
         m_readingPassword = false;
-        IdFTP1.password = password;
+        ftpClient.password = password;
         launchUpload(plan);
     });
 }
 
 void UploadWindow::launchUpload(UploadPlan plan)
 {
-    IdFTP1.lastFailure = FtpClient::Failure::None;
+    ftpClient.lastFailure = FtpClient::Failure::None;
     m_cancel = false;
     m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(overallTimeLimitMs);
-    IdFTP1.shouldStop = [this] { return m_cancel.load() || std::chrono::steady_clock::now() >= m_deadline; };
-    plan.stop = IdFTP1.shouldStop;
+    ftpClient.shouldStop = [this] { return m_cancel.load() || std::chrono::steady_clock::now() >= m_deadline; };
+    plan.stop = ftpClient.shouldStop;
 
-    Btn_Upload->setText(tr("Cancel"));
+    uploadButton->setText(tr("Cancel"));
     m_worker = std::thread([this, plan] {
         QString error;
         try {
-            SendUpload(IdFTP1, plan);
+            SendUpload(ftpClient, plan);
         } catch (const std::exception &e) {
             error = QString::fromUtf8(e.what());
             if (error.isEmpty())
                 error = tr("Unexpected error");
         }
-        IdFTP1.disconnect();
+        ftpClient.disconnect();
         QMetaObject::invokeMethod(this, [this, error] { uploadFinished(error); }, Qt::QueuedConnection);
     });
 }
@@ -460,15 +460,15 @@ void UploadWindow::uploadFinished(const QString &error)
 {
     if (m_worker.joinable())
         m_worker.join();
-    Btn_Upload->setText(tr("Upload"));
+    uploadButton->setText(tr("Upload"));
     const QString settingsFile = QDir::toNativeSeparators(Settings::filePath());
     if (error.isEmpty()) {
-        LastRowReached = true;
-        IdFTP1OnWorkEnd(FtpClient::WorkMode::Read);
-    } else if (IdFTP1.lastFailure == FtpClient::Failure::Stopped && m_cancel) {
-        StatusPanels[0]->setText(tr("Cancelled"));
-    } else if (IdFTP1.lastFailure == FtpClient::Failure::Stopped) {
-        StatusPanels[0]->setText(tr("Stopped"));
+        lastRowReached = true;
+        ftpWorkEnded(FtpClient::WorkMode::Read);
+    } else if (ftpClient.lastFailure == FtpClient::Failure::Stopped && m_cancel) {
+        statusPanels[0]->setText(tr("Cancelled"));
+    } else if (ftpClient.lastFailure == FtpClient::Failure::Stopped) {
+        statusPanels[0]->setText(tr("Stopped"));
         const QString limit = overallTimeLimitMs % 60000 == 0
             ? tr("%1 minutes").arg(overallTimeLimitMs / 60000)
             : tr("%1 seconds").arg(overallTimeLimitMs / 1000.0);
@@ -476,13 +476,13 @@ void UploadWindow::uploadFinished(const QString &error)
                                    "results unless everything had arrived; try again later.")
                         .arg(limit),
                     this);
-    } else if (IdFTP1.lastFailure == FtpClient::Failure::Certificate) {
+    } else if (ftpClient.lastFailure == FtpClient::Failure::Certificate) {
         ShowMessage(tr("The upload failed. %1\nThe score board's TLS certificate is not trusted, so nothing "
                                    "was sent. To trust it, set FtpCaFile to its certificate file in the settings file "
                                    "%2; FtpTls=off there sends without encryption.")
                         .arg(error, settingsFile),
                     this);
-    } else if (IdFTP1.lastFailure == FtpClient::Failure::NoTls) {
+    } else if (ftpClient.lastFailure == FtpClient::Failure::NoTls) {
         ShowMessage(tr("The upload failed. %1\nThe FTP server does not offer TLS, and FtpTls=require in "
                                    "the settings file %2 allows no upload without it.")
                         .arg(error, settingsFile),
@@ -497,8 +497,8 @@ void UploadWindow::uploadFinished(const QString &error)
 
 void UploadWindow::checkPicture(int row) const
 {
-    const QString seat = UplRes_Grid->item(row, 0) ? UplRes_Grid->item(row, 0)->text() : QString();
-    const QString path = PictureEdits[row]->text();
+    const QString seat = uploadGrid->item(row, 0) ? uploadGrid->item(row, 0)->text() : QString();
+    const QString path = pictureEdits[row]->text();
     const QString name = PictureFileName(path);
     if (name.isEmpty())
         fail(tr("No picture file is given for %1. Choose a picture or untick its picture box. "
@@ -526,37 +526,37 @@ void UploadWindow::checkPicture(int row) const
         refuse(refusal);
 }
 
-void UploadWindow::IdFTP1WorkBegin(FtpClient::WorkMode, qint64 total)
+void UploadWindow::ftpWorkBegan(FtpClient::WorkMode, qint64 total)
 {
-    StartTime = std::chrono::steady_clock::now();
-    ProgressBar1->setRange(0, int(std::clamp<qint64>(total, 1, INT_MAX)));
-    ProgressBar1->setValue(0);
+    startTime = std::chrono::steady_clock::now();
+    progressBar->setRange(0, int(std::clamp<qint64>(total, 1, INT_MAX)));
+    progressBar->setValue(0);
 }
 
-void UploadWindow::IdFTP1Work(FtpClient::WorkMode mode, qint64 count)
+void UploadWindow::ftpWorkProgressed(FtpClient::WorkMode mode, qint64 count)
 {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - StartTime);
-    ElapsedSeconds = double(ms.count()) / 1000.0;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime);
+    elapsedSeconds = double(ms.count()) / 1000.0;
     // Within the first clock tick there is no speed yet: keep the last one.
-    if (ElapsedSeconds > 0)
-        m_speed = double(count) / 1024.0 / ElapsedSeconds;
+    if (elapsedSeconds > 0)
+        m_speed = double(count) / 1024.0 / elapsedSeconds;
     const bool reading = mode == FtpClient::WorkMode::Read;
-    StatusPanels[1]->setText((reading ? tr("Download speed: ") : tr("Upload speed: "))
+    statusPanels[1]->setText((reading ? tr("Download speed: ") : tr("Upload speed: "))
                              + FormatSpeed(m_speed));
-    StatusPanels[0]->setText(reading ? tr("Downloading...") : tr("Uploading..."));
-    ProgressBar1->setValue(int(qMin<qint64>(count, ProgressBar1->maximum())));
+    statusPanels[0]->setText(reading ? tr("Downloading...") : tr("Uploading..."));
+    progressBar->setValue(int(qMin<qint64>(count, progressBar->maximum())));
 }
 
-void UploadWindow::IdFTP1OnWorkEnd(FtpClient::WorkMode)
+void UploadWindow::ftpWorkEnded(FtpClient::WorkMode)
 {
-    if (!LastRowReached)
+    if (!lastRowReached)
         return;
-    StatusPanels[0]->setText(tr("Comlpeted"));
-    StatusPanels[2]->setText(FormatCompletedIn(ElapsedSeconds));
+    statusPanels[0]->setText(tr("Comlpeted"));
+    statusPanels[2]->setText(FormatCompletedIn(elapsedSeconds));
     QUrl page = m_page;
     if (page.isEmpty()) {
         page.setScheme(QStringLiteral("http"));
-        page.setHost(IdFTP1.host); // the web server shares the FTP host
+        page.setHost(ftpClient.host); // the web server shares the FTP host
         page.setPath(PagePath);
     }
     // The results are on the board whether or not a browser starts.

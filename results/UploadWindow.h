@@ -35,19 +35,19 @@ public:
     // Pictures of this many bytes or more are refused.
     static constexpr qint64 PictureSizeLimit = 2000000;
 
-    QPushButton *Btn_Upload;
-    QTableWidget *UplRes_Grid; // row i is seat i; the header holds the column names
-    QProgressBar *ProgressBar1;
-    QStatusBar *StatusBarAnzeige;
-    QLabel *StatusPanels[3];
-    FtpClient IdFTP1;
+    QPushButton *uploadButton;
+    QTableWidget *uploadGrid; // row i is seat i; the header holds the column names
+    QProgressBar *progressBar;
+    QStatusBar *statusBar;
+    QLabel *statusPanels[3];
+    FtpClient ftpClient;
 
-    QVector<QCheckBox *> IncludeBoxes;
-    QVector<QCheckBox *> PictureBoxes;
-    QVector<QLineEdit *> PictureEdits;
-    std::chrono::steady_clock::time_point StartTime;
-    double ElapsedSeconds = 0;
-    bool LastRowReached = false;
+    QVector<QCheckBox *> includeBoxes;
+    QVector<QCheckBox *> pictureBoxes;
+    QVector<QLineEdit *> pictureEdits;
+    std::chrono::steady_clock::time_point startTime;
+    double elapsedSeconds = 0;
+    bool lastRowReached = false;
 
     // An upload that takes longer than this is stopped with a message.
     int overallTimeLimitMs = 2 * 60 * 1000;
@@ -57,12 +57,12 @@ public:
 
     void onCreate();
     void CreateRowControls(int count, int gridLeft, int gridTop);
-    void CheckBox1Click(int row);
-    void Btn_UploadClick();
+    void pictureClicked(int row);
+    void uploadClicked();
 
-    void IdFTP1WorkBegin(FtpClient::WorkMode mode, qint64 total);
-    void IdFTP1Work(FtpClient::WorkMode mode, qint64 count);
-    void IdFTP1OnWorkEnd(FtpClient::WorkMode mode);
+    void ftpWorkBegan(FtpClient::WorkMode mode, qint64 total);
+    void ftpWorkProgressed(FtpClient::WorkMode mode, qint64 count);
+    void ftpWorkEnded(FtpClient::WorkMode mode);
 
 signals:
     // An upload started by "Upload" has ended: sent, failed or cancelled.

@@ -67,7 +67,7 @@ struct GameFixture {
     {
         theGame().clear();
         form = std::make_unique<MainWindow>();
-        form->ThrowPauseMs = 0;
+        form->throwPauseMs = 0;
         QObject::connect(form.get(), &MainWindow::throwPauseStarted, form.get(), [this] { ++pauses; });
         form->show();
         // As a user sees it: the window is on the screen and what follows its
@@ -88,9 +88,9 @@ struct GameFixture {
     // Sets both counts and presses Create.
     void create(const QString &humans, const QString &computers)
     {
-        form->setupPanel->Humans->setText(humans);
-        form->setupPanel->Computers->setText(computers);
-        QTest::mouseClick(form->setupPanel->CreateGame, Qt::LeftButton);
+        form->setupPanel->humansEdit->setText(humans);
+        form->setupPanel->computersEdit->setText(computers);
+        QTest::mouseClick(form->setupPanel->createButton, Qt::LeftButton);
     }
 
     // A quick press and release of the throw button.
@@ -108,7 +108,7 @@ struct GameFixture {
 
     QPoint cellCentre(int col, int row) const
     {
-        return form->sheetView->visualRect(form->Sheet->index(row, col)).center();
+        return form->sheetView->visualRect(form->sheetModel->index(row, col)).center();
     }
 
     // A press on a sheet cell, as the mouse would make it.
@@ -118,5 +118,5 @@ struct GameFixture {
         QTest::mouseRelease(form->sheetView->viewport(), button, {}, cellCentre(col, row));
     }
 
-    QString cell(int col, int row) const { return form->Sheet->text(col, row); }
+    QString cell(int col, int row) const { return form->sheetModel->text(col, row); }
 };

@@ -32,8 +32,8 @@ struct NetWindowPeers {
 
     void ChooseRole(int role)
     {
-        QTest::mouseClick(fx->form->setupPanel->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx->form->setupPanel->Modus->item(role), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->playModeChoice->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->roleChoice->item(role), Qt::LeftButton);
     }
 
     // The window serves on a port the system picks: its user chose the
@@ -41,7 +41,7 @@ struct NetWindowPeers {
     bool Serve()
     {
         ChooseRole(0);
-        Panel()->session()->start(Panel()->EditNickname->text(), QString(), 0);
+        Panel()->session()->start(Panel()->nicknameEdit->text(), QString(), 0);
         port = Panel()->session()->listeningPort();
         return Panel()->session()->serverSocket()->Active() && port > 0;
     }
@@ -63,10 +63,10 @@ struct NetWindowPeers {
             if (!rawServer->listen(QHostAddress::LocalHost, 0))
                 return false;
             ChooseRole(1);
-            Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-            Panel()->EditPORT->setText(QString::number(rawServer->serverPort()));
+            Panel()->addressEdit->setText(QStringLiteral("127.0.0.1"));
+            Panel()->portEdit->setText(QString::number(rawServer->serverPort()));
         }
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
         if (!WaitFor([&] { return rawServer->hasPendingConnections(); }))
             return false;
         serverSide = rawServer->nextPendingConnection();

@@ -59,32 +59,32 @@ int main(int argc, char *argv[])
     RandomState = server ? 1234 : 5678; // the same dice in every run
 
     MainWindow form;
-    form.ThrowPauseMs = 0;
+    form.throwPauseMs = 0;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return fail("window");
     // What this machine shows, so the test sees the language took.
     std::printf("throw button: %s\n", form.throwButton->text().toUtf8().constData());
     SetupPanel *setup = form.setupPanel;
-    QTest::mouseClick(setup->startScreen->Button1, Qt::LeftButton);
+    QTest::mouseClick(setup->startScreen->startButton, Qt::LeftButton);
     NetworkPanel *panel = setup->networkPanel;
-    QTest::mouseClick(setup->PlayMode->item(1), Qt::LeftButton);
-    QTest::mouseClick(setup->Modus->item(server ? 0 : 1), Qt::LeftButton);
-    panel->EditIP->setText(QStringLiteral("127.0.0.1"));
+    QTest::mouseClick(setup->playModeChoice->item(1), Qt::LeftButton);
+    QTest::mouseClick(setup->roleChoice->item(server ? 0 : 1), Qt::LeftButton);
+    panel->addressEdit->setText(QStringLiteral("127.0.0.1"));
     if (!server)
-        panel->EditPORT->setText(QString::fromLatin1(argv[2]));
-    panel->EditNickname->setText(server ? QStringLiteral("Ana") : QStringLiteral("Ben"));
-    panel->CheckEnableChat->setChecked(true);
-    setup->Humans->setText(QStringLiteral("1"));
-    setup->Computers->setText(QStringLiteral("0"));
+        panel->portEdit->setText(QString::fromLatin1(argv[2]));
+    panel->nicknameEdit->setText(server ? QStringLiteral("Ana") : QStringLiteral("Ben"));
+    panel->enableChatCheck->setChecked(true);
+    setup->humansEdit->setText(QStringLiteral("1"));
+    setup->computersEdit->setText(QStringLiteral("0"));
 
     const int timeout = 30000;
     if (server) {
         // The panel takes ports from 1 up, not 0: a port is tried, and another
         // when that one is taken.
         const int port = StartOnSomePort([&](int candidate) {
-            panel->EditPORT->setText(QString::number(candidate));
-            QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+            panel->portEdit->setText(QString::number(candidate));
+            QTest::mouseClick(panel->startButton, Qt::LeftButton);
             return panel->session()->serverSocket()->Active() ? PortStart::Started : PortStart::PortTaken;
         });
         if (port == 0)
@@ -93,9 +93,9 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         if (!QTest::qWaitFor([&] { return panel->session()->serverSocket()->ActiveConnections() == 1; }, timeout))
             return fail("client");
-        QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+        QTest::mouseClick(setup->createButton, Qt::LeftButton);
     } else {
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
     }
     if (!QTest::qWaitFor([&] { return setup->isHidden() && panel->session()->networkGame(); }, timeout))
         return fail("game");
@@ -104,11 +104,11 @@ int main(int argc, char *argv[])
         QTest::mouseRelease(form.throwButton, Qt::LeftButton);
     }
     auto say = [&](const char *line) {
-        panel->Edit1->setText(QString::fromLatin1(line));
-        QTest::mouseClick(panel->BtnSend, Qt::LeftButton);
+        panel->chatLineEdit->setText(QString::fromLatin1(line));
+        QTest::mouseClick(panel->sendButton, Qt::LeftButton);
     };
     auto heard = [&](const char *word) {
-        return QTest::qWaitFor([&] { return panel->TalkMemo->toPlainText().contains(QLatin1String(word)); }, timeout);
+        return QTest::qWaitFor([&] { return panel->chatMemo->toPlainText().contains(QLatin1String(word)); }, timeout);
     };
     if (server) {
         say("hallo");

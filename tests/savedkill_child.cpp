@@ -67,8 +67,8 @@ int main(int argc, char **argv)
     SetMessageHandler([](const QString &) {});
 
     MainWindow form;
-    form.ThrowPauseMs = 0;
-    form.ComputerPlayer->StepDelayMs = 4;
+    form.throwPauseMs = 0;
+    form.computerSeat->StepDelayMs = 4;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 3;
@@ -79,13 +79,13 @@ int main(int argc, char **argv)
     auto said = [&](const char *what) {
         kind = what;
         const Game &game = theGame();
-        const SavedGame &kept = form.Keeper->LastSaved();
+        const SavedGame &kept = form.gameKeeper->LastSaved();
         Say(QByteArray("step ") + QByteArray::number(kept.serial) + ' ' + QByteArray::number(game.entriesMade()) + ' '
             + QByteArray::number(game.seatCount()) + ' ' + Digest(EncodeSavedGame(kept)) + ' ' + kind + ' '
             + QByteArray::number(game.currentSeat()));
     };
     // The writer's word that a step is on disk.
-    QObject::connect(&form.Keeper->Writer(), &SavedGameWriter::written, &form,
+    QObject::connect(&form.gameKeeper->Writer(), &SavedGameWriter::written, &form,
                      [](qint64 serial) { Say("saved " + QByteArray::number(serial)); });
     GameEvents &events = gameEvents();
     QObject::connect(&events, &GameEvents::throwMade, &form, [&] { said("throw"); });
@@ -104,20 +104,20 @@ int main(int argc, char **argv)
 
     SetupPanel *setUp = form.setupPanel;
     if (resume) {
-        if (!form.Keeper->Btn_Continue->isVisible()) {
+        if (!form.gameKeeper->continueButton->isVisible()) {
             Say("nofile");
             return 4;
         }
-        QTest::mouseClick(form.Keeper->Btn_Continue, Qt::LeftButton);
+        QTest::mouseClick(form.gameKeeper->continueButton, Qt::LeftButton);
         if (setUp->isVisible())
             return 5;
-        Say("restored " + Digest(EncodeSavedGame(form.Keeper->Capture())));
+        Say("restored " + Digest(EncodeSavedGame(form.gameKeeper->Capture())));
     } else {
-        QTest::mouseClick(setUp->startScreen->Button1, Qt::LeftButton);
-        form.ComputerPlayer->Options->ComputersPlay->setChecked(true);
-        setUp->Humans->setText(QStringLiteral("1"));
-        setUp->Computers->setText(QStringLiteral("1"));
-        QTest::mouseClick(setUp->CreateGame, Qt::LeftButton);
+        QTest::mouseClick(setUp->startScreen->startButton, Qt::LeftButton);
+        form.computerSeat->Options->ComputersPlay->setChecked(true);
+        setUp->humansEdit->setText(QStringLiteral("1"));
+        setUp->computersEdit->setText(QStringLiteral("1"));
+        QTest::mouseClick(setUp->createButton, Qt::LeftButton);
         Say("created");
     }
 
@@ -130,19 +130,19 @@ int main(int argc, char **argv)
             return;
         const int roll = int(random() % 100);
         // Undo of one's own entry, also once the turn has passed, before the computer seat begins.
-        if (form.undoButton->isEnabled() && !form.ComputerPlayer->RefusesInput(form.undoButton) && roll < 40) {
+        if (form.undoButton->isEnabled() && !form.computerSeat->RefusesInput(form.undoButton) && roll < 40) {
             QTest::mouseClick(form.undoButton, Qt::LeftButton);
             return;
         }
-        if (form.ComputerPlayer->IsPlaying() || game.currentSeat() != 0)
+        if (form.computerSeat->IsPlaying() || game.currentSeat() != 0)
             return;
-        const bool mayThrow = form.throwButton->isEnabled() && form.ThrowCount < 3;
-        if (mayThrow && (form.ThrowCount == 0 || roll < 35)) {
+        const bool mayThrow = form.throwButton->isEnabled() && form.throwCount < 3;
+        if (mayThrow && (form.throwCount == 0 || roll < 35)) {
             QTest::mousePress(form.throwButton, Qt::LeftButton);
             QTest::mouseRelease(form.throwButton, Qt::LeftButton);
             return;
         }
-        if (form.ThrowCount > 0 && form.ThrowCount < 3 && roll < 75) {
+        if (form.throwCount > 0 && form.throwCount < 3 && roll < 75) {
             QTest::mouseClick(form.diceViews[random() % 5], Qt::LeftButton);
             return;
         }
@@ -155,7 +155,7 @@ int main(int argc, char **argv)
         if (open.isEmpty())
             return;
         const int row = open[int(random() % open.size())];
-        const QPoint at = form.sheetView->visualRect(form.Sheet->index(row, 2)).center();
+        const QPoint at = form.sheetView->visualRect(form.sheetModel->index(row, 2)).center();
         QTest::mousePress(form.sheetView->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(form.sheetView->viewport(), Qt::LeftButton, {}, at);
     });

@@ -71,15 +71,15 @@ void TestAccessibility::controlsAreNamed()
     // Edits are named by their labels, grids and the meter by what they are.
     GameFixture fx;
     SetupPanel *setUp = fx.form->setupPanel;
-    QCOMPARE(nameOf(setUp->Humans), QStringLiteral("Humans"));
-    QCOMPARE(nameOf(setUp->Computers), QStringLiteral("Computers"));
-    QCOMPARE(nameOf(setUp->NamesTable1), QStringLiteral("Names of the humans"));
-    QCOMPARE(nameOf(setUp->NamesTable2), QStringLiteral("Names of the computers"));
+    QCOMPARE(nameOf(setUp->humansEdit), QStringLiteral("Humans"));
+    QCOMPARE(nameOf(setUp->computersEdit), QStringLiteral("Computers"));
+    QCOMPARE(nameOf(setUp->humanNamesTable), QStringLiteral("Names of the humans"));
+    QCOMPARE(nameOf(setUp->computerNamesTable), QStringLiteral("Names of the computers"));
     fx.create("1", "0");
     QCOMPARE(nameOf(fx.form->sheetView), QStringLiteral("Score sheet"));
-    QCOMPARE(nameOf(fx.form->ProgressBar1), QStringLiteral("Throw meter"));
+    QCOMPARE(nameOf(fx.form->throwMeter), QStringLiteral("Throw meter"));
     fx.throwDice();
-    QAccessibleInterface *meter = QAccessible::queryAccessibleInterface(fx.form->ProgressBar1);
+    QAccessibleInterface *meter = QAccessible::queryAccessibleInterface(fx.form->throwMeter);
     QVERIFY(meter->valueInterface());
     QCOMPARE(meter->valueInterface()->currentValue().toInt(), 100);
     QCOMPARE(nameOf(fx.form->throwButton), fx.form->throwButton->text());
@@ -118,13 +118,13 @@ void TestAccessibility::pressActionThrows()
     QVERIFY(throwButton && throwButton->actionInterface());
     QVERIFY(throwButton->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     throwButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(fx.form->ThrowCount, 1);
+    QTRY_COMPARE(fx.form->throwCount, 1);
     QTest::qWait(300);
-    QCOMPARE(fx.form->ThrowCount, 1);
+    QCOMPARE(fx.form->throwCount, 1);
     QCOMPARE(fx.form->Meter(), 100);
     QTest::mouseClick(fx.form->throwButton, Qt::LeftButton);
     QTest::qWait(300);
-    QCOMPARE(fx.form->ThrowCount, 2);
+    QCOMPARE(fx.form->throwCount, 2);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -27,10 +27,10 @@ bool followHint(GameFixture &fx)
 {
     QApplication::setActiveWindow(fx.form.get());
     QTest::keyClick(fx.form.get(), Qt::Key_H);
-    HintButton *hint = fx.form->Hint;
-    if (!hint->HintText->isVisible())
+    HintButton *hint = fx.form->hintButton;
+    if (!hint->note->isVisible())
         return false;
-    QFrame *cell = hint->Outlines[5];
+    QFrame *cell = hint->outlines[5];
     if (cell && cell->isVisible()) {
         const QPoint at = cell->geometry().center();
         QTest::mousePress(fx.form->sheetView->viewport(), Qt::LeftButton, {}, at);
@@ -40,7 +40,7 @@ bool followHint(GameFixture &fx)
     bool any = false;
     QList<int> dice;
     for (int i = 0; i < 5; ++i)
-        if (hint->Outlines[i]->isVisible())
+        if (hint->outlines[i]->isVisible())
             dice << i;
     for (int i : dice) {
         // All five go again without marks; otherwise mark exactly the outlined dice.
@@ -58,7 +58,7 @@ void dismissResults()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *results = qobject_cast<ResultsWindow *>(w); results && results->isVisible())
-            QTest::mouseClick(results->OKButton, Qt::LeftButton);
+            QTest::mouseClick(results->okButton, Qt::LeftButton);
 }
 
 } // namespace
@@ -99,50 +99,50 @@ private slots:
         QFETCH(int, outlinedDie);
         GameFixture fx;
         fx.create("1", "0");
-        HintButton *hint = fx.form->Hint;
-        QVERIFY(hint->Btn_Hint->isVisible());
-        QVERIFY(!hint->Btn_Hint->isEnabled()); // nothing to advise before the first throw
+        HintButton *hint = fx.form->hintButton;
+        QVERIFY(hint->button->isVisible());
+        QVERIFY(!hint->button->isEnabled()); // nothing to advise before the first throw
         for (int i = 0; i < throws; ++i)
             fx.throwDice();
         fx.setDice({6, 6, 6, 6, 1});
-        QTRY_VERIFY(hint->Btn_Hint->isEnabled());
-        QCOMPARE(hint->Btn_Hint->geometry(), QRect(127, 608, 75, 25));
+        QTRY_VERIFY(hint->button->isEnabled());
+        QCOMPARE(hint->button->geometry(), QRect(127, 608, 75, 25));
 
-        QTest::mouseClick(hint->Btn_Hint, Qt::LeftButton);
-        QVERIFY(hint->HintText->isVisible());
+        QTest::mouseClick(hint->button, Qt::LeftButton);
+        QVERIFY(hint->note->isVisible());
         // The note is a window of its own, so it lies over none of the main window's controls.
-        QVERIFY(hint->HintText->isWindow());
-        const QString text = hint->HintText->text();
+        QVERIFY(hint->note->isWindow());
+        const QString text = hint->note->text();
         QVERIFY2(text.startsWith(first), qPrintable(text));
         QCOMPARE(text.count('\n'), 4);
         for (int i = 0; i < 5; ++i)
-            QCOMPARE(hint->Outlines[i]->isVisible(), i == outlinedDie);
+            QCOMPARE(hint->outlines[i]->isVisible(), i == outlinedDie);
         if (outlinedDie < 0) {
-            QVERIFY(hint->Outlines[5]->isVisible());
-            QCOMPARE(hint->Outlines[5]->geometry(), fx.form->sheetView->visualRect(fx.form->Sheet->index(6, 2)));
+            QVERIFY(hint->outlines[5]->isVisible());
+            QCOMPARE(hint->outlines[5]->geometry(), fx.form->sheetView->visualRect(fx.form->sheetModel->index(6, 2)));
             // The sheet's keys start on the named cell.
-            QCOMPARE(fx.form->sheetView->currentIndex(), fx.form->Sheet->index(6, 2));
+            QCOMPARE(fx.form->sheetView->currentIndex(), fx.form->sheetModel->index(6, 2));
         }
         for (int i = 0; i < 5; ++i)
             QVERIFY(!theGame().isMarked(i));
         QCOMPARE(theGame().entriesMade(), 0);
-        QCOMPARE(fx.form->ThrowCount, throws);
+        QCOMPARE(fx.form->throwCount, throws);
     }
 
     void hintStaysOutOfComputersTurns()
     {
         // While a computer seat plays, Hint is not offered; the H key does nothing.
         GameFixture fx;
-        ComputerSeat *seat = fx.form->ComputerPlayer;
+        ComputerSeat *seat = fx.form->computerSeat;
         seat->StepDelayMs = 3600000;
         seat->Options->ComputersPlay->setChecked(true);
         fx.create("0", "1");
         seat->Step();
-        QCOMPARE(fx.form->ThrowCount, 1);
-        QVERIFY(!fx.form->Hint->Btn_Hint->isEnabled());
+        QCOMPARE(fx.form->throwCount, 1);
+        QVERIFY(!fx.form->hintButton->button->isEnabled());
         QApplication::setActiveWindow(fx.form.get());
         QTest::keyClick(fx.form.get(), Qt::Key_H);
-        QVERIFY(!fx.form->Hint->HintText->isVisible());
+        QVERIFY(!fx.form->hintButton->note->isVisible());
         seat->Options->ComputersPlay->setChecked(false);
     }
 
@@ -151,12 +151,12 @@ private slots:
         // A person who takes every hinted action, after one entry taken back, loses nothing; Review shows that for the human only.
         GameFixture fx;
         fx.form->muteCheck->setChecked(true);
-        ComputerSeat *seat = fx.form->ComputerPlayer;
+        ComputerSeat *seat = fx.form->computerSeat;
         seat->StepDelayMs = 0;
         seat->Options->ComputersPlay->setChecked(true);
         fx.create("1", "1");
-        ReviewButton *review = fx.form->Review;
-        QVERIFY(!review->Btn_Review->isVisible());
+        ReviewButton *review = fx.form->reviewButton;
+        QVERIFY(!review->button->isVisible());
 
         // A poor first entry, taken back by Undo: only the final choice counts.
         fx.throwDice();
@@ -169,18 +169,18 @@ private slots:
                 QTRY_COMPARE_WITH_TIMEOUT(theGame().currentSeat(), 0, 20000);
                 continue;
             }
-            if (fx.form->ThrowCount == 0 && fx.form->Meter() == 0)
+            if (fx.form->throwCount == 0 && fx.form->Meter() == 0)
                 fx.throwDice();
             QVERIFY(followHint(fx));
         }
         QTRY_COMPARE(theGame().entriesMade(), 26);
-        QTRY_VERIFY(review->Btn_Review->isVisible());
-        QCOMPARE(review->Btn_Review->geometry(), QRect(208, 608, 75, 25));
-        QVERIFY(review->Recorder->decisionsOf(0).size() >= 13);
-        QVERIFY(review->Recorder->decisionsOf(1).size() >= 13);
+        QTRY_VERIFY(review->button->isVisible());
+        QCOMPARE(review->button->geometry(), QRect(208, 608, 75, 25));
+        QVERIFY(review->recorder->decisionsOf(0).size() >= 13);
+        QVERIFY(review->recorder->decisionsOf(1).size() >= 13);
 
         dismissResults();
-        QTest::mouseClick(review->Btn_Review, Qt::LeftButton);
+        QTest::mouseClick(review->button, Qt::LeftButton);
         QPointer<ReviewWindow> window = review->Window();
         QVERIFY(window && window->isVisible());
         QTableWidget *grid = window->ReviewGrid;
@@ -197,20 +197,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, Qt::Key_Escape);
         QTRY_VERIFY(!window);
-        QTest::mouseClick(review->Btn_Review, Qt::LeftButton);
+        QTest::mouseClick(review->button, Qt::LeftButton);
         window = review->Window();
         QVERIFY(window && window->isVisible());
         QTest::mouseClick(window->CloseButton, Qt::LeftButton);
         QTRY_VERIFY(!window);
-        QTest::mouseClick(review->Btn_Review, Qt::LeftButton);
+        QTest::mouseClick(review->button, Qt::LeftButton);
         window = review->Window();
         QVERIFY(window && window->isVisible());
 
         // A new game takes the button and the window away.
         fx.form->newGameChoice->setItemIndex(0);
         seat->Options->ComputersPlay->setChecked(false);
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
-        QTRY_VERIFY(!review->Btn_Review->isVisible());
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
+        QTRY_VERIFY(!review->button->isVisible());
         QTRY_VERIFY(!window);
     }
 
@@ -225,10 +225,10 @@ private slots:
             fx.throwDice();
             fx.press(2, row);
         }
-        QTRY_VERIFY(fx.form->Review->Btn_Review->isVisible());
+        QTRY_VERIFY(fx.form->reviewButton->button->isVisible());
         dismissResults();
-        QTest::mouseClick(fx.form->Review->Btn_Review, Qt::LeftButton);
-        QTableWidget *grid = fx.form->Review->Window()->ReviewGrid;
+        QTest::mouseClick(fx.form->reviewButton->button, Qt::LeftButton);
+        QTableWidget *grid = fx.form->reviewButton->Window()->ReviewGrid;
         QCOMPARE(grid->rowCount(), 3);
         QVERIFY(grid->item(0, 2)->text().toDouble() > 20);
         double previous = 1e9;

@@ -39,7 +39,7 @@ struct SeatFixture : GameFixture {
         seat()->Options->Strength->setCurrentIndex(casual ? 1 : 0);
         seat()->Options->ComputersPlay->setChecked(computersPlay);
     }
-    ComputerSeat *seat() const { return form->ComputerPlayer; }
+    ComputerSeat *seat() const { return form->computerSeat; }
 };
 
 // A view of plain widgets: its throws land at once, or when the test lets
@@ -268,7 +268,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(theGame().currentSeat() == 0 && !fx.seat()->IsPlaying(), 30000);
             QCOMPARE(theGame().entriesMade(), round * 3);
             QTest::mouseClick(fx.form->throwButton, Qt::LeftButton);
-            QCOMPARE(fx.form->ThrowCount, 1);
+            QCOMPARE(fx.form->throwCount, 1);
             const int row = CategoryRows[round];
             QTest::mouseClick(fx.form->sheetView->viewport(), Qt::LeftButton, {}, fx.cellCentre(2, row));
             QVERIFY(theGame().isFilled(0, row));
@@ -294,7 +294,7 @@ private slots:
             return fx.form->diceViews[die]->image() == fx.form->DicePicture(value);
         };
         fx.seat()->Step();
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
         QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "throwdice"}));
         QCOMPARE(fx.pauses, 1);
         QCOMPARE(fx.form->Meter(), 100);
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(!shows(3, 1) && !shows(4, 2)); // stamped
         QVERIFY(shows(0, 6));
         fx.seat()->Step();
-        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.form->throwCount, 2);
         QCOMPARE(fx.pauses, 2);
         QCOMPARE(fx.form->Meter(), 200);
         for (int die = 0; die < 5; ++die)
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(theGame().currentSeat(), 1);
 
         fx.seat()->Step(); // the computer's first throw
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
         const QList<int> dice = {theGame().die(0), theGame().die(1), theGame().die(2), theGame().die(3),
                                  theGame().die(4)};
         fx.throwDice();
@@ -337,9 +337,9 @@ private slots:
         QTest::keyClick(fx.form->throwButton, Qt::Key_Return);
         QTest::keyClick(fx.form->throwButton, Qt::Key_3);
         fx.form->sheetView->setFocus();
-        fx.form->sheetView->setCurrentIndex(fx.form->Sheet->index(1, 3));
+        fx.form->sheetView->setCurrentIndex(fx.form->sheetModel->index(1, 3));
         QTest::keyClick(fx.form->sheetView, Qt::Key_Return);
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
         QVERIFY(!theGame().isMarked(2));
         for (int i = 0; i < 5; ++i)
             QCOMPARE(theGame().die(i), dice[i]);
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(theGame().entriesMade(), 2);
         QCOMPARE(theGame().currentSeat(), 0);
         fx.throwDice();
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
     }
 
     void personMayUndoBeforeTheComputerBegins()
@@ -391,13 +391,13 @@ private slots:
         QTest::qWait(400); // several of its steps' time
         QVERIFY(!fx.seat()->IsPlaying());
         QCOMPARE(theGame().currentSeat(), 0);
-        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.form->throwCount, 2);
         QCOMPARE(theGame().entriesMade(), 1);
 
-        QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Anna: enter your score again"));
+        QTRY_COMPARE(fx.form->promptLine->label->text(), QString("Anna: enter your score again"));
         fx.press(2, 15);
         QVERIFY(theGame().isFilled(0, 15));
-        QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Comp. 1 is playing\u2026"));
+        QTRY_COMPARE(fx.form->promptLine->Line->text(), QString("Comp. 1 is playing\u2026"));
         QTRY_COMPARE_WITH_TIMEOUT(theGame().entriesMade(), 2, 30000);
         QCOMPARE(theGame().currentSeat(), 0);
     }
@@ -414,7 +414,7 @@ private slots:
         fx.press(2, 16);
         QTest::qWait(100); // many zero-delay steps' time: none may come
         QCOMPARE(theGame().currentSeat(), 1);
-        QCOMPARE(fx.form->ThrowCount, 0);
+        QCOMPARE(fx.form->throwCount, 0);
         QVERIFY(fx.form->undoButton->isEnabled());
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
         QCOMPARE(fx.cell(2, 16), EmptyCell);
@@ -432,8 +432,8 @@ private slots:
         SeatFixture fx;
         fx.seat()->StepDelayMs = 3600000;
         fx.create("1", "1");
-        fx.form->setupPanel->Humans->setText(QStringLiteral("12"));
-        fx.form->setupPanel->Computers->setText(QStringLiteral("4"));
+        fx.form->setupPanel->humansEdit->setText(QStringLiteral("12"));
+        fx.form->setupPanel->computersEdit->setText(QStringLiteral("4"));
         QVERIFY(!fx.seat()->IsComputerSeat(0));
         QVERIFY(fx.seat()->IsComputerSeat(1));
         QVERIFY(!fx.seat()->IsComputerSeat(2));
@@ -445,9 +445,9 @@ private slots:
         SeatFixture fx(false);
         fx.create("0", "1");
         QTest::qWait(50);
-        QCOMPARE(fx.form->ThrowCount, 0);
+        QCOMPARE(fx.form->throwCount, 0);
         fx.throwDice();
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
     }
 
     void newGameAndCloseStopIt()
@@ -502,11 +502,11 @@ private slots:
         file.close();
 
         GameFixture fx;
-        ComputerSeatOptions *options = fx.form->ComputerPlayer->Options;
+        ComputerSeatOptions *options = fx.form->computerSeat->Options;
         QVERIFY(options->ComputersPlay->isChecked());
         QCOMPARE(options->Strength->currentText(), QString("Casual"));
         QCOMPARE(options->Pace->currentText(), QString("Fast"));
-        QCOMPARE(fx.form->ComputerPlayer->StepDelay(), 250);
+        QCOMPARE(fx.form->computerSeat->StepDelay(), 250);
         // Beside the strength, in the set-up's free space below the play options.
         QCOMPARE(options->Pace->geometry().top(), options->Strength->geometry().top());
         QVERIFY(options->Pace->geometry().left() > options->Strength->geometry().right());
@@ -515,7 +515,7 @@ private slots:
         QVERIFY(options->isVisible());
         QVERIFY(options->ComputersPlay->isEnabled());
 
-        RadioGroup *mode = fx.form->setupPanel->PlayMode;
+        RadioGroup *mode = fx.form->setupPanel->playModeChoice;
         QTest::mouseClick(static_cast<QWidget *>(mode->item(1)), Qt::LeftButton);
         QVERIFY(!options->ComputersPlay->isEnabled());
         QVERIFY(options->ComputersPlay->toolTip().contains("played by hand"));

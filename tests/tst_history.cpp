@@ -56,9 +56,9 @@ QStringList filesIn(const QString &folder)
 struct HistoryFixture : GameFixture {
     HistoryFixture()
     {
-        form->ComputerPlayer->StepDelayMs = 0;
-        form->ComputerPlayer->Options->Strength->setCurrentIndex(0);
-        form->ComputerPlayer->Options->ComputersPlay->setChecked(true);
+        form->computerSeat->StepDelayMs = 0;
+        form->computerSeat->Options->Strength->setCurrentIndex(0);
+        form->computerSeat->Options->ComputersPlay->setChecked(true);
     }
     HistoryRecorder *recorder() const { return form->findChild<HistoryRecorder *>(QStringLiteral("HistoryRecorder")); }
 
@@ -212,7 +212,7 @@ private slots:
             QCOMPARE(fx.messages.take(), QStringList{"The Game Is Over!"});
             QVector<int> sheetTotals;
             for (int col = 2; col < 5; ++col)
-                sheetTotals << ParseDigits(fx.form->Sheet->text(col, 19)); // as the sheet shows it
+                sheetTotals << ParseDigits(fx.form->sheetModel->text(col, 19)); // as the sheet shows it
             totals << sheetTotals;
             rankings << theGame().ranking();
             QTRY_COMPARE_WITH_TIMEOUT(recorded.size(), game + 1, 20000);
@@ -259,7 +259,7 @@ private slots:
             fx.create("0", "2");
             QTRY_VERIFY(theGame().entriesMade() >= 4);
             fx.form->newGameChoice->setItemIndex(1);
-            QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+            QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
             fx.form->newGameChoice->setItemIndex(0);
             fx.create("1", "0");
             fx.playHumanTurn();

@@ -69,22 +69,22 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     activate(form);
     SetupPanel *setUp = form->setupPanel;
 
-    QCOMPARE(focused(), setUp->startScreen->Button1); // Start
+    QCOMPARE(focused(), setUp->startScreen->startButton); // Start
     QTest::keyClick(focused(), Qt::Key_Space);
-    QCOMPARE(focused(), setUp->Humans);
+    QCOMPARE(focused(), setUp->humansEdit);
     QTest::keyClicks(focused(), "1");
-    QCOMPARE(setUp->Humans->text(), QStringLiteral("1"));
+    QCOMPARE(setUp->humansEdit->text(), QStringLiteral("1"));
 
-    QVERIFY(tabTo(setUp->NamesTable1));
+    QVERIFY(tabTo(setUp->humanNamesTable));
     QTest::keyClick(focused(), Qt::Key_F2);
-    QCOMPARE(focused(), setUp->startScreen->NewName);
+    QCOMPARE(focused(), setUp->startScreen->newNameEdit);
     QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(focused(), "Zora");
     QTest::keyClick(focused(), Qt::Key_Return);
-    QCOMPARE(setUp->NamesTable1->item(1, 0)->text(), QStringLiteral("Zora"));
-    QCOMPARE(focused(), setUp->NamesTable1);
+    QCOMPARE(setUp->humanNamesTable->item(1, 0)->text(), QStringLiteral("Zora"));
+    QCOMPARE(focused(), setUp->humanNamesTable);
 
-    QVERIFY(tabTo(setUp->CreateGame));
+    QVERIFY(tabTo(setUp->createButton));
     QTest::keyClick(focused(), Qt::Key_Space);
     QVERIFY(!setUp->isVisible());
     QCOMPARE(focused(), form->throwButton);
@@ -93,7 +93,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
     for (int turn = 0; turn < 13; ++turn) {
         QCOMPARE(focused(), form->throwButton);
         QTest::keyClick(focused(), turn % 2 ? Qt::Key_Return : Qt::Key_Space);
-        QCOMPARE(form->ThrowCount, 1);
+        QCOMPARE(form->throwCount, 1);
         if (turn == 0) {
             // Keys 1 and 3 mark; the next throw takes only those.
             const int kept[3] = {theGame().die(1), theGame().die(3), theGame().die(4)};
@@ -105,7 +105,7 @@ void TestKeyboard::wholeGameFromTheKeyboard()
             QVERIFY(theGame().isMarked(2));
             QVERIFY(!theGame().isMarked(1));
             QTest::keyClick(focused(), Qt::Key_Space);
-            QCOMPARE(form->ThrowCount, 2);
+            QCOMPARE(form->throwCount, 2);
             QCOMPARE(theGame().die(1), kept[0]);
             QCOMPARE(theGame().die(3), kept[1]);
             QCOMPARE(theGame().die(4), kept[2]);
@@ -204,14 +204,14 @@ void TestKeyboard::keysFollowTheRulesOfTheirControls()
     form->throwButton->setFocus();
     form->throwButton->setEnabled(false);
     QVERIFY(focused() != form->throwButton);
-    QCOMPARE(form->ThrowCount, 0);
+    QCOMPARE(form->throwCount, 0);
     form->throwButton->setEnabled(true);
     form->throwButton->setFocus();
     QTest::keyClick(focused(), Qt::Key_Space);
-    QCOMPARE(form->ThrowCount, 1);
+    QCOMPARE(form->throwCount, 1);
     // Enter on the other seat's column is refused as a press there would be.
     QVERIFY(tabTo(form->sheetView));
-    form->sheetView->setCurrentIndex(form->Sheet->index(1, 3));
+    form->sheetView->setCurrentIndex(form->sheetModel->index(1, 3));
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(fx.cell(3, 1), EmptyCell);
     QCOMPARE(fx.cell(2, 1), EmptyCell);
@@ -221,7 +221,7 @@ void TestKeyboard::keysFollowTheRulesOfTheirControls()
     QVERIFY(form->shakeTimer->isActive());
     QTest::keyRelease(form->throwButton, Qt::Key_Space);
     QVERIFY(!form->shakeTimer->isActive());
-    QCOMPARE(form->ThrowCount, 2);
+    QCOMPARE(form->throwCount, 2);
 }
 
 void TestKeyboard::helpOpensAndCloses()
@@ -291,28 +291,28 @@ void TestKeyboard::tabReachesOnlyWhatShows()
     activate(form);
     SetupPanel *setUp = form->setupPanel;
     QList<QWidget *> round = tabRound();
-    QCOMPARE(round, (QList<QWidget *>{setUp->startScreen->Button1, setUp->startScreen->StatisticsButton,
-                                      setUp->startScreen->SettingsButton}));
+    QCOMPARE(round, (QList<QWidget *>{setUp->startScreen->startButton, setUp->startScreen->statisticsButton,
+                                      setUp->startScreen->settingsButton}));
 
     QTest::keyClick(focused(), Qt::Key_Space); // Start
     round = tabRound();
-    QVERIFY(round.contains(setUp->Humans) && round.contains(setUp->CreateGame));
+    QVERIFY(round.contains(setUp->humansEdit) && round.contains(setUp->createButton));
     for (QWidget *w : round)
         QVERIFY2(inSight(form, w), w->metaObject()->className());
     for (QWidget *covered : {static_cast<QWidget *>(form->throwButton), static_cast<QWidget *>(form->closeButton),
-                             static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->muteCheck)})
+                             static_cast<QWidget *>(form->newGameButton), static_cast<QWidget *>(form->muteCheck)})
         QVERIFY(!round.contains(covered));
 
-    setUp->Humans->setFocus();
+    setUp->humansEdit->setFocus();
     QTest::keyClicks(focused(), "2");
-    QVERIFY(tabTo(setUp->NamesTable1));
+    QVERIFY(tabTo(setUp->humanNamesTable));
     QTest::keyClick(focused(), Qt::Key_F2);
     round = tabRound();
     QCOMPARE(round.size(), 2); // the new name and OK
-    QVERIFY(round.contains(setUp->startScreen->NewName) && round.contains(setUp->startScreen->ChangeNameOKButton));
+    QVERIFY(round.contains(setUp->startScreen->newNameEdit) && round.contains(setUp->startScreen->renameOkButton));
     QTest::keyClick(focused(), Qt::Key_Escape);
 
-    QVERIFY(tabTo(setUp->CreateGame));
+    QVERIFY(tabTo(setUp->createButton));
     QTest::keyClick(focused(), Qt::Key_Space);
     round = tabRound();
     QVERIFY(round.contains(form->throwButton) && round.contains(form->closeButton) && round.contains(form->sheetView));
@@ -323,7 +323,7 @@ void TestKeyboard::tabReachesOnlyWhatShows()
 
     // New Game with new players: the game goes behind the set-up again, and so does its focus.
     form->newGameChoice->setItemIndex(1);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(form->newGameButton, Qt::LeftButton);
     round = tabRound();
     QVERIFY(!round.isEmpty());
     for (QWidget *w : round)
@@ -349,16 +349,16 @@ void TestKeyboard::enterPressesTheFocusedButton()
     MainWindow *form = fx.form.get();
     activate(form);
     SetupPanel *setUp = form->setupPanel;
-    QCOMPARE(focused(), setUp->startScreen->Button1);
+    QCOMPARE(focused(), setUp->startScreen->startButton);
     enter(); // Start
     QVERIFY(!setUp->startScreen->isVisible());
     QTest::keyClicks(focused(), "1");
-    QVERIFY(tabTo(setUp->CreateGame));
+    QVERIFY(tabTo(setUp->createButton));
     enter();
     QVERIFY(!setUp->isVisible());
     QCOMPARE(focused(), form->throwButton);
     enter();
-    QCOMPARE(form->ThrowCount, 1);
+    QCOMPARE(form->throwCount, 1);
 
     auto *help = form->findChild<QPushButton *>("HelpButton");
     QVERIFY(tabTo(help));
@@ -370,7 +370,7 @@ void TestKeyboard::enterPressesTheFocusedButton()
 
     // New Game with "New players": back to the set-up.
     form->newGameChoice->setItemIndex(1);
-    QVERIFY(tabTo(form->Button1));
+    QVERIFY(tabTo(form->newGameButton));
     enter();
     QVERIFY(setUp->isVisible());
 }
@@ -384,32 +384,32 @@ void TestKeyboard::renameReplacesTheOldNameAndEscapeCancels()
     activate(form);
     SetupPanel *setUp = form->setupPanel;
     StartScreen *start = setUp->startScreen;
-    QTest::mouseClick(start->Button1, Qt::LeftButton);
-    setUp->Humans->setText("2");
-    setUp->Computers->setText("1");
+    QTest::mouseClick(start->startButton, Qt::LeftButton);
+    setUp->humansEdit->setText("2");
+    setUp->computersEdit->setText("1");
 
-    QTableWidget *names = setUp->NamesTable1;
+    QTableWidget *names = setUp->humanNamesTable;
     const QPoint second = names->visualRect(names->model()->index(2, 0)).center();
     QTest::mousePress(names->viewport(), Qt::LeftButton, {}, second);
     QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, second);
-    QVERIFY(start->NewName->isVisible());
-    QCOMPARE(focused(), start->NewName);
-    QCOMPARE(start->NewName->selectedText(), names->item(2, 0)->text());
+    QVERIFY(start->newNameEdit->isVisible());
+    QCOMPARE(focused(), start->newNameEdit);
+    QCOMPARE(start->newNameEdit->selectedText(), names->item(2, 0)->text());
     QTest::keyClicks(focused(), "Bob");
-    QCOMPARE(start->NewName->text(), QStringLiteral("Bob"));
+    QCOMPARE(start->newNameEdit->text(), QStringLiteral("Bob"));
     QTest::keyClick(focused(), Qt::Key_Escape);
     QVERIFY(!start->isVisible());
     QCOMPARE(names->item(2, 0)->text(), QStringLiteral("Boris"));
-    QCOMPARE(setUp->HumanNames.value(1).trimmed(), QStringLiteral("Boris"));
+    QCOMPARE(setUp->humanNames.value(1).trimmed(), QStringLiteral("Boris"));
 
     // A computer's rename cancelled leaves no rename pending for the next OK.
-    QTableWidget *computers = setUp->NamesTable2;
+    QTableWidget *computers = setUp->computerNamesTable;
     const QPoint first = computers->visualRect(computers->model()->index(1, 0)).center();
     QTest::mousePress(computers->viewport(), Qt::LeftButton, {}, first);
     QTest::mouseRelease(computers->viewport(), Qt::LeftButton, {}, first);
-    QCOMPARE(start->NewName->selectedText(), QStringLiteral("Comp. 1"));
+    QCOMPARE(start->newNameEdit->selectedText(), QStringLiteral("Comp. 1"));
     QTest::keyClick(focused(), Qt::Key_Escape);
-    QCOMPARE(setUp->RenamingComputer, 0);
+    QCOMPARE(setUp->renamingComputer, 0);
     QCOMPARE(computers->item(1, 0)->text(), QStringLiteral("Comp. 1"));
 
     // And typing then Enter applies the new name whole.
@@ -430,10 +430,10 @@ void TestKeyboard::sheetHasTheKeysAfterUndo()
     activate(form);
     QCOMPARE(focused(), form->throwButton);
     QTest::keyClick(focused(), Qt::Key_Return);
-    QCOMPARE(form->ThrowCount, 1);
+    QCOMPARE(form->throwCount, 1);
     QTest::keyClick(focused(), Qt::Key_Tab); // the sheet comes right after Throw
     QCOMPARE(focused(), form->sheetView);
-    form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
+    form->sheetView->setCurrentIndex(form->sheetModel->index(16, 2));
     QTest::keyClick(focused(), Qt::Key_Return);
     QVERIFY(fx.cell(2, 16) != EmptyCell);
     QCOMPARE(focused(), form->throwButton);
@@ -441,7 +441,7 @@ void TestKeyboard::sheetHasTheKeysAfterUndo()
     QTest::keyClick(form, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(fx.cell(2, 16), EmptyCell);
     QCOMPARE(focused(), form->sheetView);
-    form->sheetView->setCurrentIndex(form->Sheet->index(15, 2));
+    form->sheetView->setCurrentIndex(form->sheetModel->index(15, 2));
     QTest::keyClick(focused(), Qt::Key_Return);
     QVERIFY(fx.cell(2, 15) != EmptyCell);
 
@@ -458,7 +458,7 @@ void TestKeyboard::undoByKeysBeforeAComputerSeat()
     // keys before the computer's turn starts; the sheet has the keys again.
     GameFixture fx;
     MainWindow *form = fx.form.get();
-    ComputerSeat *seat = form->ComputerPlayer;
+    ComputerSeat *seat = form->computerSeat;
     seat->StepDelayMs = 0;
     seat->UndoGraceMs = 3600000;
     seat->Options->ComputersPlay->setChecked(true);
@@ -469,7 +469,7 @@ void TestKeyboard::undoByKeysBeforeAComputerSeat()
     QTest::keyClick(focused(), Qt::Key_Return);
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(focused(), form->sheetView);
-    form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
+    form->sheetView->setCurrentIndex(form->sheetModel->index(16, 2));
     QTest::keyClick(focused(), Qt::Key_Return);
     QCOMPARE(theGame().currentSeat(), 1);
     QVERIFY(seat->IsPlaying());
@@ -478,7 +478,7 @@ void TestKeyboard::undoByKeysBeforeAComputerSeat()
     QCOMPARE(fx.cell(2, 16), EmptyCell);
     QCOMPARE(theGame().currentSeat(), 0);
     QCOMPARE(focused(), form->sheetView);
-    QCOMPARE(form->sheetView->currentIndex(), form->Sheet->index(16, 2));
+    QCOMPARE(form->sheetView->currentIndex(), form->sheetModel->index(16, 2));
 }
 
 void TestKeyboard::arrowsSkipSumsAndFilledCells()
@@ -504,7 +504,7 @@ void TestKeyboard::arrowsSkipSumsAndFilledCells()
     QCOMPARE(row(), 10);
     QTest::keyClick(focused(), Qt::Key_Up);
     QCOMPARE(row(), 6);
-    form->sheetView->setCurrentIndex(form->Sheet->index(16, 2));
+    form->sheetView->setCurrentIndex(form->sheetModel->index(16, 2));
     QTest::keyClick(focused(), Qt::Key_Down);
     QCOMPARE(row(), 16);
     QCOMPARE(form->sheetView->currentIndex().column(), 2);

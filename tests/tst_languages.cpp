@@ -236,26 +236,26 @@ private slots:
             fx.form->muteCheck->setChecked(true);
             SetupPanel *setup = fx.form->setupPanel;
             cuts << CutTexts(fx.form.get(), QStringLiteral("title"));
-            QTest::mouseClick(setup->startScreen->Button1, Qt::LeftButton);
+            QTest::mouseClick(setup->startScreen->startButton, Qt::LeftButton);
             cuts << CutTexts(fx.form.get(), QStringLiteral("set-up"));
-            QTest::mouseClick(static_cast<ComputerSeatOptions *>(fx.form->ComputerPlayer->Options)->ComputersPlay, Qt::LeftButton);
+            QTest::mouseClick(static_cast<ComputerSeatOptions *>(fx.form->computerSeat->Options)->ComputersPlay, Qt::LeftButton);
             cuts << CutTexts(fx.form.get(), QStringLiteral("set-up, computers play"));
-            QTest::mouseClick(setup->PlayMode->item(1), Qt::LeftButton);
+            QTest::mouseClick(setup->playModeChoice->item(1), Qt::LeftButton);
             for (int role = 0; role < 3; ++role) {
-                QTest::mouseClick(setup->Modus->item(role), Qt::LeftButton);
+                QTest::mouseClick(setup->roleChoice->item(role), Qt::LeftButton);
                 cuts << CutTexts(fx.form.get(), QStringLiteral("LAN role %1").arg(role));
             }
-            QTest::mouseClick(setup->PlayMode->item(2), Qt::LeftButton);
+            QTest::mouseClick(setup->playModeChoice->item(2), Qt::LeftButton);
             for (int role = 0; role < 2; ++role) {
-                QTest::mouseClick(setup->Modus->item(role), Qt::LeftButton);
+                QTest::mouseClick(setup->roleChoice->item(role), Qt::LeftButton);
                 cuts << CutTexts(fx.form.get(), QStringLiteral("Internet role %1").arg(role));
             }
             auto chat = std::make_unique<ChatWindow>(setup->networkPanel, nullptr);
             chat->show();
             cuts << CutTexts(chat.get(), QStringLiteral("chat"));
             chat.reset();
-            QTest::mouseClick(setup->PlayMode->item(0), Qt::LeftButton);
-            QTest::mouseClick(static_cast<ComputerSeatOptions *>(fx.form->ComputerPlayer->Options)->ComputersPlay, Qt::LeftButton);
+            QTest::mouseClick(setup->playModeChoice->item(0), Qt::LeftButton);
+            QTest::mouseClick(static_cast<ComputerSeatOptions *>(fx.form->computerSeat->Options)->ComputersPlay, Qt::LeftButton);
 
             // One person plays a whole game, as quickly as the rules allow.
             fx.create("1", "0");
@@ -323,8 +323,8 @@ private slots:
             GameFixture fx;
             fx.form->muteCheck->setChecked(true);
             ComputerSeatOptions *options = nullptr;
-            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
-            options = fx.form->ComputerPlayer->Options;
+            QTest::mouseClick(fx.form->setupPanel->startScreen->startButton, Qt::LeftButton);
+            options = fx.form->computerSeat->Options;
             QTest::mouseClick(options->ComputersPlay, Qt::LeftButton);
             options->Pace->setCurrentIndex(ComputerSeatOptions::Fast);
             QFile choice(ComputerSeatOptions::choiceFile());
@@ -338,7 +338,7 @@ private slots:
             fx.press(2, 1);
             QCOMPARE(fx.cell(0, 13).trimmed(), QStringLiteral("Kleine Straße"));
             QCOMPARE(fx.cell(2, 8), QStringLiteral("fehlen 61!"));
-            kept = fx.form->Keeper->Capture();
+            kept = fx.form->gameKeeper->Capture();
             QTest::mouseClick(fx.form->closeButton, Qt::LeftButton);
         }
         // The file keeps the scores, none of the sheet's texts.
@@ -347,8 +347,8 @@ private slots:
 
         RemoveTranslations();
         GameFixture fx;
-        QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
-        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY(fx.form->gameKeeper->continueButton->isVisible());
+        QTest::mouseClick(fx.form->gameKeeper->continueButton, Qt::LeftButton);
         QVERIFY2(fx.form->setupPanel->isHidden(), qPrintable(fx.messages.texts.join("|")));
         QCOMPARE(fx.cell(0, 13), QStringLiteral(" Small Straigth"));
         QCOMPARE(fx.cell(1, 1), QStringLiteral("    Only one!"));

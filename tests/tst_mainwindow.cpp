@@ -43,8 +43,8 @@ private slots:
         QVERIFY(!f.hiddenWindowTimer->isActive());
         QCOMPARE(f.shakeTimer->interval(), 1000);
         QCOMPARE(f.hiddenWindowTimer->interval(), 3000);
-        QCOMPARE(f.ProgressBar1->maximum(), 301);
-        QCOMPARE(f.ProgressBar1->value(), 0);
+        QCOMPARE(f.throwMeter->maximum(), 301);
+        QCOMPARE(f.throwMeter->value(), 0);
         QCOMPARE(f.newGameChoice->itemIndex(), -1);
         QVERIFY(f.setupPanel->isVisible());
         QCOMPARE(f.setupPanel->geometry(), QRect(0, 0, 645, 670 - 19));
@@ -59,10 +59,10 @@ private slots:
             {f.undoButton, QRect(16, 503, 97, 25)},       {f.muteCheck, QRect(16, 534, 97, 17)},
             {f.throwButton, QRect(16, 430, 97, 67)},    {f.newGamePanel, QRect(208, 542, 122, 60)},
             {f.newGameChoice, QRect(8, 0, 104, 57)},      {f.markView, QRect(518, 24, 64, 65)},
-            {f.ProgressBar1, QRect(35, 407, 61, 17)},   {f.diceViews[0], QRect(35, 24, 60, 65)},
-            {f.diceViews[4], QRect(35, 308, 62, 65)},     {f.Button1, QRect(127, 560, 75, 25)},
+            {f.throwMeter, QRect(35, 407, 61, 17)},   {f.diceViews[0], QRect(35, 24, 60, 65)},
+            {f.diceViews[4], QRect(35, 308, 62, 65)},     {f.newGameButton, QRect(127, 560, 75, 25)},
             {f.closeButton, QRect(518, 560, 75, 25)},       {f.backgroundView, QRect(0, 0, 1282, 780)},
-            {f.Label2, QRect(3, 3, 1276, 13)},
+            {f.topStrip, QRect(3, 3, 1276, 13)},
         };
         for (const auto &[widget, rect] : places)
             QCOMPARE(widget->geometry(), rect);
@@ -77,35 +77,35 @@ private slots:
         SetupPanel *setUp = f.setupPanel;
         QVERIFY(!setUp->Built());
         QVERIFY(!setUp->startScreen->Built());
-        QVERIFY(f.ComputerPlayer->Options.get()); // a set-up control in use builds the set-up
+        QVERIFY(f.computerSeat->Options.get()); // a set-up control in use builds the set-up
         QVERIFY(setUp->Built());
 
         GameFixture second;
         setUp = second.form->setupPanel;
-        QTest::mouseClick(setUp->startScreen->Button1, Qt::LeftButton);
+        QTest::mouseClick(setUp->startScreen->startButton, Qt::LeftButton);
         QVERIFY(setUp->Built());
         QVERIFY(!setUp->startScreen->isVisible());
         QVERIFY(!setUp->startScreen->Built());
         const QList<QPair<QWidget *, QRect>> places = {
-            {setUp->GroupBox3, QRect(3, 34, 185, 200)}, {setUp->GroupBox1, QRect(216, 34, 173, 96)},
-            {setUp->GroupBox2, QRect(216, 136, 173, 90)}, {setUp->Humans, QRect(304, 65, 60, 21)},
-            {setUp->Computers, QRect(304, 92, 60, 21)}, {setUp->CreateGame, QRect(278, 232, 52, 25)},
+            {setUp->playOptionsBox, QRect(3, 34, 185, 200)}, {setUp->playersBox, QRect(216, 34, 173, 96)},
+            {setUp->namesBox, QRect(216, 136, 173, 90)}, {setUp->humansEdit, QRect(304, 65, 60, 21)},
+            {setUp->computersEdit, QRect(304, 92, 60, 21)}, {setUp->createButton, QRect(278, 232, 52, 25)},
         };
         for (const auto &[widget, rect] : places) {
             QCOMPARE(widget->geometry(), rect);
             QVERIFY(widget->isVisible());
         }
-        QVERIFY(second.form->ComputerPlayer->Options->isVisible());
-        QVERIFY(!setUp->Modus->isVisible());
+        QVERIFY(second.form->computerSeat->Options->isVisible());
+        QVERIFY(!setUp->roleChoice->isVisible());
         QVERIFY(!setUp->networkPanel->isVisible());
         // What the set-up shows is what the pointer reaches: nothing lies over the counts.
-        QCOMPARE(setUp->childAt(setUp->Humans->geometry().center()), static_cast<QWidget *>(setUp->Humans));
+        QCOMPARE(setUp->childAt(setUp->humansEdit->geometry().center()), static_cast<QWidget *>(setUp->humansEdit));
 
-        QTest::keyClicks(setUp->Humans, "2");
-        QTest::mouseClick(setUp->NamesTable1->viewport(), Qt::LeftButton, {}, QPoint(20, 28));
+        QTest::keyClicks(setUp->humansEdit, "2");
+        QTest::mouseClick(setUp->humanNamesTable->viewport(), Qt::LeftButton, {}, QPoint(20, 28));
         QVERIFY(setUp->startScreen->Built());
-        QVERIFY(setUp->startScreen->NewName->isVisible());
-        QCOMPARE(setUp->startScreen->NewName->text(), DefaultNames[0]);
+        QVERIFY(setUp->startScreen->newNameEdit->isVisible());
+        QCOMPARE(setUp->startScreen->newNameEdit->text(), DefaultNames[0]);
     }
 
     void missingMarkPicture()
@@ -197,8 +197,8 @@ private slots:
         fx.create(humans, computers);
         QCOMPARE(fx.messages.texts, QStringList());
         QCOMPARE(theGame().seatCount(), columns - 2);
-        QCOMPARE(f.Sheet->columns(), columns);
-        QCOMPARE(f.Sheet->rows(), 20);
+        QCOMPARE(f.sheetModel->columns(), columns);
+        QCOMPARE(f.sheetModel->rows(), 20);
         QCOMPARE(f.sheetView->geometry(), QRect(127, 24, gridWidth, 504));
         QCOMPARE(f.size(), window);
         QCOMPARE(f.closeButton->x(), closeLeft);
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(f.throwButton->isEnabled() && f.throwButton->isVisible());
         QVERIFY(!f.undoButton->isEnabled());
         // Every cell of the grid is on screen: no scrolling hides a seat or a row.
-        const QRect last = f.sheetView->visualRect(f.Sheet->index(19, columns - 1));
+        const QRect last = f.sheetView->visualRect(f.sheetModel->index(19, columns - 1));
         QVERIFY(f.sheetView->viewport()->rect().contains(last));
     }
 
@@ -221,9 +221,9 @@ private slots:
         QCOMPARE(fx.cell(0, 13), QString(" Small Straigth"));
         QCOMPARE(fx.cell(1, 19), QString("       Total"));
         QCOMPARE(fx.cell(0, 0), QString());
-        QCOMPARE(fx.cell(2, 0), CentreText(set->HumanNames.value(0)));
-        QCOMPARE(fx.cell(3, 0), CentreText(set->HumanNames.value(1)));
-        QCOMPARE(fx.cell(4, 0), CentreText(set->ComputerNames.value(0)));
+        QCOMPARE(fx.cell(2, 0), CentreText(set->humanNames.value(0)));
+        QCOMPARE(fx.cell(3, 0), CentreText(set->humanNames.value(1)));
+        QCOMPARE(fx.cell(4, 0), CentreText(set->computerNames.value(0)));
         for (int col = 2; col < 5; ++col)
             for (int row = 1; row < 20; ++row)
                 QCOMPARE(fx.cell(col, row), EmptyCell);
@@ -263,10 +263,10 @@ private slots:
         fx.messages.take();
 
         fx.form->setupPanel->show(); // back at the set-up, as New Game with new players leaves it
-        fx.form->setupPanel->Humans->setText(humans);
-        fx.form->setupPanel->Computers->setText(computers);
+        fx.form->setupPanel->humansEdit->setText(humans);
+        fx.form->setupPanel->computersEdit->setText(computers);
         fx.messages.take(); // the count handlers may have their own say
-        QTest::mouseClick(fx.form->setupPanel->CreateGame, Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->createButton, Qt::LeftButton);
         QCOMPARE(fx.messages.take(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(theGame().seatCount(), 2);
         QCOMPARE(theGame().currentSeat(), 1);
@@ -287,12 +287,12 @@ private slots:
         fx.press(2, 15);
         fx.throwDice();
         fx.throwDice();
-        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.form->throwCount, 2);
         fx.form->newGameChoice->setItemIndex(0);
         QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
         QCOMPARE(theGame().currentSeat(), 0);
         QCOMPARE(theGame().entriesMade(), 0);
-        QCOMPARE(fx.form->ThrowCount, 0);
+        QCOMPARE(fx.form->throwCount, 0);
         QCOMPARE(fx.form->Meter(), 0);
         QCOMPARE(fx.cell(2, 15), EmptyCell);
         QCOMPARE(fx.cell(2, 19), EmptyCell);
@@ -308,12 +308,12 @@ private slots:
         fx.throwDice();
         fx.throwDice();
         fx.throwDice();
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
-        QCOMPARE(fx.form->ThrowCount, 0);
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
+        QCOMPARE(fx.form->throwCount, 0);
         QCOMPARE(fx.form->Meter(), 0);
         QCOMPARE(theGame().currentSeat(), 0);
         fx.throwDice();
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
         QCOMPARE(fx.messages.texts, QStringList());
     }
 
@@ -323,13 +323,13 @@ private slots:
         GameFixture fx;
         fx.create("2", "1");
         fx.form->newGameChoice->setItemIndex(1);
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
         QVERIFY(fx.form->setupPanel->isVisible());
         QVERIFY(!fx.form->sheetView->isVisible());
         QVERIFY(!fx.form->throwButton->isVisible());
-        QVERIFY(!fx.form->ProgressBar1->isVisible());
-        QCOMPARE(fx.form->setupPanel->Humans->text(), QString("0"));
-        QCOMPARE(fx.form->setupPanel->Computers->text(), QString("0"));
+        QVERIFY(!fx.form->throwMeter->isVisible());
+        QCOMPARE(fx.form->setupPanel->humansEdit->text(), QString("0"));
+        QCOMPARE(fx.form->setupPanel->computersEdit->text(), QString("0"));
     }
 
     void rollUpAndStatusBar()
@@ -337,19 +337,19 @@ private slots:
         // A right press on the top strip rolls a tall window back to its minimum and leaves a normal one alone.
         GameFixture fx;
         MainWindow &f = *fx.form;
-        QTest::mousePress(f.Label2, Qt::RightButton);
-        QTest::mouseRelease(f.Label2, Qt::RightButton);
+        QTest::mousePress(f.topStrip, Qt::RightButton);
+        QTest::mouseRelease(f.topStrip, Qt::RightButton);
         QCOMPARE(f.size(), QSize(645, 670));
         f.resize(645, 760);
-        f.WMNCRButtonDown(2);
+        f.onTitleBarRightPressed(2);
         QCOMPARE(f.height(), 670);
-        QCOMPARE(f.SavedClientHeight, 760);
-        f.WMNCRButtonDown(5); // not the title bar
+        QCOMPARE(f.unrolledHeight, 760);
+        f.onTitleBarRightPressed(5); // not the title bar
         QCOMPARE(f.height(), 670);
 
         // The status bar goes when the pointer leaves the window.
         QVERIFY(f.statusBar->isVisible());
-        f.StatusBarLeaveMouse();
+        f.onPointerLeft();
         QVERIFY(!f.statusBar->isVisible());
     }
 
@@ -363,17 +363,17 @@ private slots:
         {
             HiddenPictureWindow window;
             QCOMPARE(window.size(), QSize(393, 371));
-            QCOMPARE(window.Image1->geometry(), QRect(24, 128, 313, 105));
-            QTest::mouseClick(window.Button1, Qt::LeftButton); // the default: our GIF beside the program
-            QVERIFY(!window.Image1->pixmap().isNull());
+            QCOMPARE(window.pictureLabel->geometry(), QRect(24, 128, 313, 105));
+            QTest::mouseClick(window.showButton, Qt::LeftButton); // the default: our GIF beside the program
+            QVERIFY(!window.pictureLabel->pixmap().isNull());
             QVERIFY(messages.texts.isEmpty());
         }
         {
             QSettings(dir.filePath("Dobrant.conf"), QSettings::IniFormat)
                 .setValue("HiddenPicturePath", dir.filePath("missing.gif"));
             HiddenPictureWindow window;
-            QTest::mouseClick(window.Button1, Qt::LeftButton);
-            QVERIFY(window.Image1->pixmap().isNull());
+            QTest::mouseClick(window.showButton, Qt::LeftButton);
+            QVERIFY(window.pictureLabel->pixmap().isNull());
             QCOMPARE(messages.texts.size(), 1);
             QVERIFY(messages.texts[0].contains("missing.gif"));
         }
@@ -388,9 +388,9 @@ private slots:
         fx.throwDice();
         fx.press(2, 16);
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
-        QCOMPARE(fx.form->EntryUndone, 1);
+        QCOMPARE(fx.form->entryUndone, 1);
         fx.create("1", "0");
-        QCOMPARE(fx.form->EntryUndone, 0);
+        QCOMPARE(fx.form->entryUndone, 0);
         QVERIFY(!theGame().undoPending());
         QCOMPARE(theGame().reminderCount(), 0);
         for (int row : {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16}) {
@@ -409,12 +409,12 @@ private slots:
         f.muteCheck->setChecked(true);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        QTest::mouseClick(f.setupPanel->startScreen->Button1, Qt::LeftButton);
-        QTest::mouseClick(f.setupPanel->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(f.setupPanel->Modus->item(1), Qt::LeftButton);
-        f.setupPanel->networkPanel->EditIP->setText("127.0.0.1");
-        f.setupPanel->networkPanel->EditPORT->setText(QString::number(server.serverPort()));
-        QTest::mouseClick(f.setupPanel->networkPanel->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->startScreen->startButton, Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->playModeChoice->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->roleChoice->item(1), Qt::LeftButton);
+        f.setupPanel->networkPanel->addressEdit->setText("127.0.0.1");
+        f.setupPanel->networkPanel->portEdit->setText(QString::number(server.serverPort()));
+        QTest::mouseClick(f.setupPanel->networkPanel->startButton, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return server.hasPendingConnections(); }));
         std::unique_ptr<QTcpSocket> peer(server.nextPendingConnection());
         const auto answer = [&](const QString &humans, const QString &computers) {
@@ -432,13 +432,13 @@ private slots:
         QCOMPARE(theGame().seatCount(), 2);
         fx.throwDice();
         fx.throwDice();
-        QCOMPARE(f.ThrowCount, 2);
+        QCOMPARE(f.throwCount, 2);
 
         // The server's New Game: the same counts again.
         f.sheetView->hide();
         answer("2", "0");
         QVERIFY(WaitFor([&] { return f.sheetView->isVisible(); }));
-        QCOMPARE(f.ThrowCount, 0);
+        QCOMPARE(f.throwCount, 0);
         QCOMPARE(f.Meter(), 0);
         for (int die = 0; die < 5; ++die) {
             QCOMPARE(theGame().die(die), 0);
@@ -468,7 +468,7 @@ private slots:
         QTest::mouseClick(f.undoButton, Qt::LeftButton);
         QCOMPARE(theGame().currentSeat(), 1);
         QCOMPARE(fx.cell(3, 15), EmptyCell);
-        f.setupPanel->networkPanel->SB_ExitClick();
+        f.setupPanel->networkPanel->exitClicked();
     }
 
     void networkPanelShowsWhole()
@@ -477,14 +477,14 @@ private slots:
         GameFixture fx;
         MainWindow &f = *fx.form;
         const int needed = f.setupPanel->networkPanel->geometry().right() + 4;
-        QTest::mouseClick(f.setupPanel->startScreen->Button1, Qt::LeftButton);
-        QTest::mouseClick(f.setupPanel->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(f.setupPanel->Modus->item(0), Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->startScreen->startButton, Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->playModeChoice->item(1), Qt::LeftButton);
+        QTest::mouseClick(f.setupPanel->roleChoice->item(0), Qt::LeftButton);
         QVERIFY(f.width() >= needed);
         fx.create("1", "0");
         QCOMPARE(f.width(), 645);
         QTest::mouseClick(f.newGameChoice->item(1), Qt::LeftButton);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(f.newGameButton, Qt::LeftButton);
         QVERIFY(f.setupPanel->networkPanel->isVisible());
         QVERIFY(f.width() >= needed);
     }
@@ -516,7 +516,7 @@ private slots:
         if (f.frameGeometry().width() <= area.width())
             QCOMPARE(f.frameGeometry().right(), area.right());
         QTest::mouseClick(f.newGameChoice->item(1), Qt::LeftButton);
-        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QTest::mouseClick(f.newGameButton, Qt::LeftButton);
         fx.create("10", "5");
         QCOMPARE(f.size(), QSize(1515, 780));
         QVERIFY(fits(&f));
@@ -529,7 +529,7 @@ private slots:
         GameFixture fx;
         MainWindow &f = *fx.form;
         fx.create("1", "0");
-        QTRY_VERIFY(f.Prompt->Line->isVisible());
+        QTRY_VERIFY(f.promptLine->label->isVisible());
         const QImage normal = f.grab().toImage();
         const QRgb windowGrey = f.palette().color(QPalette::Window).rgb();
         f.resize(1600, 1000);
@@ -555,13 +555,13 @@ private slots:
         GameFixture fx;
         MainWindow &f = *fx.form;
         fx.create("2", "0");
-        QTRY_VERIFY(f.Prompt->Line->isVisible());
+        QTRY_VERIFY(f.promptLine->label->isVisible());
         QCOMPARE(f.sheetView->geometry(), QRect(127, 24, 307, 504));
         auto *help = f.findChild<QPushButton *>("HelpButton");
         const QList<QPair<QWidget *, QRect>> usual = {
-            {f.sheetView, QRect(127, 24, 307, 504)}, {f.Button1, QRect(127, 560, 75, 25)},
+            {f.sheetView, QRect(127, 24, 307, 504)}, {f.newGameButton, QRect(127, 560, 75, 25)},
             {f.closeButton, QRect(359, 560, 75, 25)},  {f.newGamePanel, QRect(208, 542, 122, 60)},
-            {help, QRect(471, 608, 30, 25)},           {f.Prompt->Line, QRect(16, 636, 613, 15)},
+            {help, QRect(471, 608, 30, 25)},           {f.promptLine->label, QRect(16, 636, 613, 15)},
             {f.throwButton, QRect(16, 430, 97, 67)},  {f.muteCheck, QRect(16, 534, 97, 17)},
         };
 
@@ -574,14 +574,14 @@ private slots:
         QVERIFY2(sheet.height() > 504 + (h - 670) / 2 && sheet.width() > 307, qPrintable(QString("%1x%2").arg(sheet.width()).arg(sheet.height())));
         QVERIFY(sheet.bottom() < f.newGamePanel->y());
         // The whole sheet shows: its last cell lies inside the view.
-        QVERIFY(f.sheetView->viewport()->rect().contains(f.sheetView->visualRect(f.Sheet->index(19, 3))));
+        QVERIFY(f.sheetView->viewport()->rect().contains(f.sheetView->visualRect(f.sheetModel->index(19, 3))));
         QVERIFY(f.sheetView->font().pixelSize() > f.font().pixelSize());
         // Bottom rows as far from the bottom as at the usual size.
-        QCOMPARE(h - f.Button1->geometry().bottom(), 670 - 584);
+        QCOMPARE(h - f.newGameButton->geometry().bottom(), 670 - 584);
         QCOMPARE(h - help->geometry().bottom(), 670 - 632);
-        QCOMPARE(f.closeButton->y(), f.Button1->y());
+        QCOMPARE(f.closeButton->y(), f.newGameButton->y());
         QCOMPARE(f.closeButton->geometry().right(), sheet.right());
-        QCOMPARE(f.Prompt->Line->geometry(), QRect(16, h - 34, w - 32, 15));
+        QCOMPARE(f.promptLine->label->geometry(), QRect(16, h - 34, w - 32, 15));
         QCOMPARE(f.backgroundView->geometry(), QRect(0, 0, qMax(w, 1282), qMax(h, 780)));
         QCOMPARE(f.throwButton->geometry(), QRect(16, 430, 97, 67));
 

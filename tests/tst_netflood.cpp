@@ -244,8 +244,8 @@ class TestNetFlood : public QObject {
 
     void ChooseRole(int role)
     {
-        QTest::mouseClick(fx->form->setupPanel->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx->form->setupPanel->Modus->item(role), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->playModeChoice->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx->form->setupPanel->roleChoice->item(role), Qt::LeftButton);
     }
 
     // Runs the event loop until every peer is done; `tick` runs every 100 ms.
@@ -276,7 +276,7 @@ private slots:
     {
         // Peers that ask and read, ask and never read, and chat, together send 200 MB to a server with Enable Chat ticked: its memory stays within bounds and a well-behaved client still gets the dice of every throw.
         ChooseRole(0);
-        Panel()->session()->start(Panel()->EditNickname->text(), QString(), 0);
+        Panel()->session()->start(Panel()->nicknameEdit->text(), QString(), 0);
         QVERIFY(Panel()->session()->serverSocket()->Active());
         const int port = Panel()->session()->listeningPort();
 
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(TakeOne(&good).ToWire(), AskRecord().ToWire());
         SendRecord(&good, CountRequestRecord());
         QCOMPARE(TakeOne(&good).TextBytes(), QByteArray("ThePlayersAre:21"));
-        Panel()->CheckEnableChat->setChecked(true);
+        Panel()->enableChatCheck->setChecked(true);
 
         // The good client takes everything; it counts the dice records it gets.
         int diceSeen = 0;
@@ -333,7 +333,7 @@ private slots:
         QVERIFY2(rss.Growth() < AllowedGrowth, qPrintable(QString::number(rss.Growth() / double(MiB))));
         QVERIFY(peers[1].Result().second > 0); // the deaf peer was closed, and came back
         QVERIFY(closedLines > 0);
-        QCOMPARE(Panel()->TalkMemo->blockCount(), NetworkPanel::MaxMemoLines);
+        QCOMPARE(Panel()->chatMemo->blockCount(), NetworkPanel::MaxMemoLines);
         QVERIFY2(lateThrows.size() <= throws / 10, qPrintable(QStringLiteral("%1 of %2 throws late").arg(lateThrows.size()).arg(throws)));
         QVERIFY(good.state() == QAbstractSocket::ConnectedState);
     }
@@ -346,9 +346,9 @@ private slots:
         peers[0].Start(QStringLiteral("serve-numbered"), 0, total);
         QVERIFY(peers[0].Listening());
         ChooseRole(1);
-        Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-        Panel()->EditPORT->setText(QString::number(peers[0].port));
-        Panel()->CheckEnableChat->setChecked(true);
+        Panel()->addressEdit->setText(QStringLiteral("127.0.0.1"));
+        Panel()->portEdit->setText(QString::number(peers[0].port));
+        Panel()->enableChatCheck->setChecked(true);
 
         RssWatch rss;
         int boxes = 0;
@@ -360,17 +360,17 @@ private slots:
             growthWithBoxOpen = rss.Growth();
             QVERIFY(!peers[0].Done()); // held back
         });
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
         QVERIFY(RunUntilDone(peers, [] {}));
         const auto result = peers[0].Result();
         QVERIFY2(result.first >= 0, qPrintable(QStringLiteral("peer failed with %1").arg(result.second)));
         const int records = int(total / TPlayInfo::Size);
-        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("n: %1").arg(records)); }));
+        QVERIFY(WaitFor([&] { return Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("n: %1").arg(records)); }));
         Report("client, box open", rss, result.first);
         QCOMPARE(boxes, 1);
         QVERIFY2(growthWithBoxOpen < AllowedGrowth, qPrintable(QString::number(growthWithBoxOpen / double(MiB))));
         QVERIFY2(rss.Growth() < AllowedGrowth, qPrintable(QString::number(rss.Growth() / double(MiB))));
-        const QStringList lines = Panel()->TalkMemo->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = Panel()->chatMemo->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), NetworkPanel::MaxMemoLines);
         for (int i = 0; i < lines.size(); ++i)
             QCOMPARE(lines[i], QStringLiteral("n: %1").arg(records - NetworkPanel::MaxMemoLines + 1 + i));
@@ -393,21 +393,21 @@ private slots:
         QVERIFY(peers[0].Listening());
 
         ChooseRole(1);
-        Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-        Panel()->EditPORT->setText(QString::number(peers[0].port));
-        Panel()->CheckEnableChat->setChecked(true);
+        Panel()->addressEdit->setText(QStringLiteral("127.0.0.1"));
+        Panel()->portEdit->setText(QString::number(peers[0].port));
+        Panel()->enableChatCheck->setChecked(true);
         Panel()->session()->setNetworkGame(true);
         int closes = 0;
         connect(Panel(), &NetworkPanel::MemoLineAdded, this, [&](const QString &line) {
             closes += line.endsWith(QStringLiteral(": it does not read what is sent to it"));
         });
         RssWatch rss;
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
         int reconnects = 0;
         QVERIFY(RunUntilDone(peers, [&] {
             // The user connects again after each close.
             if (reconnects < closes && !Panel()->session()->clientSocket()->Active()) {
-                QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+                QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
                 ++reconnects;
             }
         }));
@@ -419,7 +419,7 @@ private slots:
         if (reads) {
             QCOMPARE(closes, 0);
             QCOMPARE(std::vector<int>(theGame().state().Dice, theGame().state().Dice + 5), (std::vector<int>{2, 3, 4, 5, 6}));
-            QCOMPARE(Panel()->TalkMemo->blockCount(), NetworkPanel::MaxMemoLines);
+            QCOMPARE(Panel()->chatMemo->blockCount(), NetworkPanel::MaxMemoLines);
         } else {
             QVERIFY(closes > 0);
             QCOMPARE(result.second, closes);

@@ -33,7 +33,7 @@ class TestNetJoin : public QObject, public NetWindowPeers {
     {
         fx = std::make_unique<GameFixture>();
         fx->form->muteCheck->setChecked(true);
-        QTest::mouseClick(fx->form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
+        QTest::mouseClick(fx->form->setupPanel->startScreen->startButton, Qt::LeftButton); // Start
     }
 
     // The raw server hands out an identifier and has the window join its game of these counts.
@@ -58,7 +58,7 @@ class TestNetJoin : public QObject, public NetWindowPeers {
         return heard;
     }
 
-    QString Notice() const { return fx->form->GameNotice ? fx->form->GameNotice->text() : QString(); }
+    QString Notice() const { return fx->form->gameNotice ? fx->form->gameNotice->text() : QString(); }
 
     void Reset()
     {
@@ -89,23 +89,29 @@ private slots:
         TakeOne(peer); // the counts
         const QString name = fx->cell(2, 0).trimmed();
         const QString before = name + QStringLiteral(": throw 1 of 3. Press Throw to throw the dice.");
-        QTRY_COMPARE(fx->form->Prompt->Line->text(), before);
+        QTRY_COMPARE(fx->form->promptLine->label->text(), before);
 
         const int sixes[5] = {6, 6, 6, 6, 6};
         SendRecord(peer, DiceRecord(sixes));
         QVERIFY(WaitFor([&] { return theGame().die(0) == 6; }));
-        QCOMPARE(fx->form->Prompt->Line->text(), before);
+        QCOMPARE(fx->form->promptLine->label->text(), before);
         fx->press(2, 6); // no throw here yet: the sheet takes nothing
         QCOMPARE(fx->cell(2, 6).trimmed(), QString());
 
         fx->throwDice();
         TakeOne(peer); // our throw goes out
         const QString after = name + QStringLiteral(": throw 1 of 3. Click the dice to throw again, or a cell to score.");
-        QTRY_COMPARE(fx->form->Prompt->Line->text(), after);
+        QTRY_COMPARE(fx->form->promptLine->label->text(), after);
         const int fives[5] = {5, 5, 5, 5, 5};
         SendRecord(peer, DiceRecord(fives));
-        QVERIFY(WaitFor([&] { return theGame().die(0) == 5; }));
-        QCOMPARE(fx->form->Prompt->Line->text(), after);
+        // All five: our own throw may have shown a 5 on the first die already.
+        QVERIFY(WaitFor([&] {
+            for (int i = 0; i < 5; ++i)
+                if (theGame().die(i) != 5)
+                    return false;
+            return true;
+        }));
+        QCOMPARE(fx->form->promptLine->label->text(), after);
         fx->press(2, 5);
         QCOMPARE(fx->cell(2, 5).trimmed(), QStringLiteral("25"));
     }
@@ -128,7 +134,7 @@ private slots:
         SendRecord(late, CountRequestRecord());
         QCOMPARE(TakeOne(late).TextBytes(), QByteArray("ThePlayersAre:21"));
         // The server's own game goes on untouched, and its early client heard nothing of the join.
-        QCOMPARE(fx->form->ThrowCount, 1);
+        QCOMPARE(fx->form->throwCount, 1);
         QCOMPARE(theGame().seatCount(), 3);
         QVERIFY(!WaitFor([&] { return early->bytesAvailable() > 0; }, 300));
         QVERIFY(fx->messages.texts.isEmpty());
@@ -148,7 +154,7 @@ private slots:
         QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
         QCOMPARE(Notice(), QStringLiteral("The server left the game"));
         QVERIFY(fx->form->statusBar->isVisible());
-        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("The server left the game")));
+        QVERIFY(Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("The server left the game")));
         QVERIFY(fx->messages.texts.isEmpty());
         delete serverSide;
         serverSide = nullptr;
@@ -201,15 +207,15 @@ private slots:
         Reset();
 
         fx = std::make_unique<GameFixture>();
-        QVERIFY(fx->form->Keeper->Btn_Continue->isVisible());
-        QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY(fx->form->gameKeeper->continueButton->isVisible());
+        QTest::mouseClick(fx->form->gameKeeper->continueButton, Qt::LeftButton);
         QVERIFY(fx->form->setupPanel->isVisible()); // the set-up, in LAN Play, for the connection
-        QCOMPARE(fx->form->setupPanel->PlayMode->itemIndex(), 1);
+        QCOMPARE(fx->form->setupPanel->playModeChoice->itemIndex(), 1);
         rawServer = std::make_unique<QTcpServer>();
         QVERIFY(rawServer->listen(QHostAddress::LocalHost, quint16(serverPort)));
-        QTest::mouseClick(fx->form->setupPanel->Modus->item(1), Qt::LeftButton);
-        Panel()->EditIP->setText(QStringLiteral("127.0.0.1"));
-        Panel()->EditPORT->setText(QString::number(serverPort));
+        QTest::mouseClick(fx->form->setupPanel->roleChoice->item(1), Qt::LeftButton);
+        Panel()->addressEdit->setText(QStringLiteral("127.0.0.1"));
+        Panel()->portEdit->setText(QString::number(serverPort));
         QVERIFY(ConnectWindow());
         QVERIFY(JoinWindow("12", 4));
         QCOMPARE(fx->cell(2, 13), entered);
@@ -229,8 +235,8 @@ private slots:
         Reset();
 
         fx = std::make_unique<GameFixture>();
-        QTest::mouseClick(fx->form->Keeper->Btn_Continue, Qt::LeftButton);
-        QCOMPARE(fx->form->setupPanel->PlayMode->itemIndex(), 1);
+        QTest::mouseClick(fx->form->gameKeeper->continueButton, Qt::LeftButton);
+        QCOMPARE(fx->form->setupPanel->playModeChoice->itemIndex(), 1);
         QVERIFY(Serve());
         QTcpSocket *client = Join();
         fx->create("1", "1");
@@ -239,7 +245,7 @@ private slots:
         QCOMPARE(theGame().currentSeat(), 1);
         // Only the first game after Continue takes it back: New Game starts afresh.
         fx->form->newGameChoice->setItemIndex(0);
-        QTest::mouseClick(fx->form->Button1, Qt::LeftButton);
+        QTest::mouseClick(fx->form->newGameButton, Qt::LeftButton);
         QCOMPARE(fx->cell(2, 14), EmptyCell);
         QVERIFY(fx->messages.texts.isEmpty());
     }
@@ -259,12 +265,12 @@ private slots:
         TakeOne(bob);
         TakeOne(quiet); // the ask of the game
         // A second Create keeps serving under the name typed now.
-        Panel()->EditNickname->setText(QStringLiteral("Srv"));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        Panel()->nicknameEdit->setText(QStringLiteral("Srv"));
+        QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
         SendRecord(bob, ChatFrom("Bob", "hello", 1)); // its last words name it
         bob->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));
-        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Bob left the game")));
+        QVERIFY(Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("Bob left the game")));
         // The clients that stay hear it from the server, as a line of its chat.
         QCOMPARE(TakeOne(quiet).ToWire(), ServerChatRecord("Bob left the game", "Srv").ToWire());
         quiet->disconnectFromHost();
@@ -275,7 +281,7 @@ private slots:
         // Closing the connections here is no peer's leaving.
         QTcpSocket *third = Join();
         QVERIFY(third);
-        QTest::mouseClick(Panel()->SB_Exit, Qt::LeftButton);
+        QTest::mouseClick(Panel()->exitButton, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return third->state() == QAbstractSocket::UnconnectedState; }));
         QCOMPARE(Notice(), QStringLiteral("Player 2 left the game"));
     }
@@ -287,7 +293,7 @@ private slots:
         QVERIFY(JoinWindow("11"));
         SendRecord(serverSide, ServerChatRecord("Bob left the game", "Srv"));
         QVERIFY(WaitFor([&] { return Notice() == QLatin1String("Bob left the game"); }));
-        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("\nBob left the game")));
+        QVERIFY(Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("\nBob left the game")));
         QVERIFY(fx->messages.texts.isEmpty());
         QVERIFY(fx->form->sheetView->isVisible());
     }
@@ -343,7 +349,7 @@ private slots:
         QVERIFY(WaitFor([&] { return theGame().entriesMade() == 0 && fx->cell(2, 1) == EmptyCell; }));
         QVERIFY(fx->form->throwButton->isEnabled());
         fx->throwDice();
-        QCOMPARE(fx->form->ThrowCount, 1);
+        QCOMPARE(fx->form->throwCount, 1);
         QCOMPARE(fx->messages.texts, QStringList{"The Game Is Over!"});
     }
 
@@ -353,7 +359,7 @@ private slots:
         // box change, the line is in the chat); the dice this machine sends after the box are its own throw's.
         QVERIFY(ConnectWindow());
         QVERIFY(JoinWindow("10"));
-        Panel()->CheckEnableChat->setChecked(true);
+        Panel()->enableChatCheck->setChecked(true);
         for (int i = 0; i < 3; ++i)
             fx->throwDice();
         fx->setDice({1, 2, 3, 4, 6});
@@ -369,7 +375,7 @@ private slots:
             QEventLoop loop; // a real box runs its own loop
             QTimer poll;
             connect(&poll, &QTimer::timeout, &loop, [&] {
-                if (theGame().die(0) == 5 && Panel()->TalkMemo->toPlainText().contains("still there?"))
+                if (theGame().die(0) == 5 && Panel()->chatMemo->toPlainText().contains("still there?"))
                     loop.quit();
             });
             poll.start(10);
@@ -377,7 +383,7 @@ private slots:
             loop.exec();
             for (int die = 0; die < 5; ++die)
                 diceDuringBox << theGame().die(die);
-            chatDuringBox = Panel()->TalkMemo->toPlainText();
+            chatDuringBox = Panel()->chatMemo->toPlainText();
         });
         fx->throwDice(); // a fourth throw: the reminder
         QCOMPARE(fx->messages.texts.size(), 1);

@@ -66,14 +66,14 @@ class TestNetWindow : public QObject, public NetWindowPeers {
     WindowSnapshot Snapshot() const
     {
         WindowSnapshot s;
-        const SheetModel *sheet = fx->form->Sheet;
+        const SheetModel *sheet = fx->form->sheetModel;
         for (int col = 0; col < sheet->columnCount(); ++col)
             for (int row = 0; row < sheet->rowCount(); ++row)
                 s.cells << sheet->text(col, row);
         s.players = theGame().seatCount();
         s.entries = theGame().entriesMade();
-        s.humans = fx->form->setupPanel->Humans->text();
-        s.computers = fx->form->setupPanel->Computers->text();
+        s.humans = fx->form->setupPanel->humansEdit->text();
+        s.computers = fx->form->setupPanel->computersEdit->text();
         s.setupShown = !fx->form->setupPanel->isHidden();
         return s;
     }
@@ -141,14 +141,14 @@ private slots:
         SendRecord(serverSide, TextRecord("ThePlayersAre:23"));
         QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
         SetupPanel *setup = fx->form->setupPanel;
-        QCOMPARE(setup->Humans->text(), QStringLiteral("2"));
-        QCOMPARE(setup->Computers->text(), QStringLiteral("3"));
+        QCOMPARE(setup->humansEdit->text(), QStringLiteral("2"));
+        QCOMPARE(setup->computersEdit->text(), QStringLiteral("3"));
         QCOMPARE(theGame().seatCount(), 5);
         QVERIFY(Panel()->session()->networkGame());
-        QCOMPARE(setup->HumanNames.size(), 2);
-        QCOMPARE(setup->ComputerNames.size(), 3);
-        const QStringList names = setup->HumanNames + setup->ComputerNames;
-        QCOMPARE(fx->form->Sheet->columnCount(), 7);
+        QCOMPARE(setup->humanNames.size(), 2);
+        QCOMPARE(setup->computerNames.size(), 3);
+        const QStringList names = setup->humanNames + setup->computerNames;
+        QCOMPARE(fx->form->sheetModel->columnCount(), 7);
         for (int s = 0; s < 5; ++s)
             QCOMPARE(fx->cell(s + 2, 0), CentreText(names[s]));
         QVERIFY(fx->form->sheetView->isVisible());
@@ -193,7 +193,7 @@ private slots:
         fx->create("2", "1");
         TakeOne(peer); // ask:
         fx->throwDice();
-        Panel()->CheckEnableChat->setChecked(true); // the relay path is open too
+        Panel()->enableChatCheck->setChecked(true); // the relay path is open too
         const WindowSnapshot before = Snapshot();
 
         QByteArray flood;
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("Chat"));
         QVERIFY(fx->form->setupPanel->isHidden()); // the set-up frame stays as it is
 
-        Panel()->CheckEnableChat->setChecked(true);
+        Panel()->enableChatCheck->setChecked(true);
         SendRecord(a, ChatFrom("Ann", "hi there", 1));
         SendRecord(a, ChatFrom("Ann", "you there?", 1));
         TakeOne(a);
@@ -259,25 +259,25 @@ private slots:
         ChatWindow *chat = button->Window();
         QVERIFY(chat->isVisible());
         QCOMPARE(button->text(), QStringLiteral("Chat"));
-        QVERIFY(chat->Memo->toPlainText().endsWith(QStringLiteral("Ann: hi there\nAnn: you there?")));
+        QVERIFY(chat->memo->toPlainText().endsWith(QStringLiteral("Ann: hi there\nAnn: you there?")));
 
         // A second Create keeps serving under the name typed now.
-        Panel()->EditNickname->setText(QStringLiteral("Srv"));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
-        QTest::keyClicks(chat->Line, QStringLiteral("yes"));
-        QTest::mouseClick(chat->Send, Qt::LeftButton);
+        Panel()->nicknameEdit->setText(QStringLiteral("Srv"));
+        QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
+        QTest::keyClicks(chat->lineEdit, QStringLiteral("yes"));
+        QTest::mouseClick(chat->sendButton, Qt::LeftButton);
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("yes", "Srv").ToWire());
-        QCOMPARE(chat->Line->text(), QString());
-        QVERIFY(chat->Memo->toPlainText().endsWith(QStringLiteral("Srv-0: yes")));
+        QCOMPARE(chat->lineEdit->text(), QString());
+        QVERIFY(chat->memo->toPlainText().endsWith(QStringLiteral("Srv-0: yes")));
 
         // A set-up word is refused as on the panel, and the line stays for mending.
-        QTest::keyClicks(chat->Line, QStringLiteral("ask:"));
-        QTest::keyClick(chat->Line, Qt::Key_Return);
+        QTest::keyClicks(chat->lineEdit, QStringLiteral("ask:"));
+        QTest::keyClick(chat->lineEdit, Qt::Key_Return);
         QCOMPARE(fx->messages.take(), QStringList{ChatWordRefusedText()});
-        QCOMPARE(chat->Line->text(), QStringLiteral("ask:"));
+        QCOMPARE(chat->lineEdit->text(), QStringLiteral("ask:"));
 
         SendRecord(a, ChatFrom("Ann", "bye", 1));
-        QVERIFY(WaitFor([&] { return chat->Memo->toPlainText().endsWith(QStringLiteral("Ann: bye")); }));
+        QVERIFY(WaitFor([&] { return chat->memo->toPlainText().endsWith(QStringLiteral("Ann: bye")); }));
         QCOMPARE(button->text(), QStringLiteral("Chat"));
 
         a->disconnectFromHost();
@@ -295,14 +295,14 @@ private slots:
         fx->create("1", "0");
         TakeOne(a);
         TakeOne(b); // ask:
-        Panel()->CheckEnableChat->setChecked(true);
+        Panel()->enableChatCheck->setChecked(true);
         const int dice[5] = {6, 5, 4, 3, 2};
         SendRecord(a, DiceRecord(dice));
         SendRecord(a, ChatFrom("Ann", "hi", 1));
         QCOMPARE(TakeOne(b).ToWire(), DiceRecord(dice).ToWire());
         QCOMPARE(TakeOne(b).Text(), QStringLiteral("hi"));
-        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann: hi")); }));
-        QVERIFY(!Panel()->TalkMemo->toPlainText().split(QLatin1Char('\n')).contains(QStringLiteral(": ")));
+        QVERIFY(WaitFor([&] { return Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("Ann: hi")); }));
+        QVERIFY(!Panel()->chatMemo->toPlainText().split(QLatin1Char('\n')).contains(QStringLiteral(": ")));
         QCOMPARE(button->text(), QStringLiteral("Chat (1)"));
     }
 
@@ -315,15 +315,15 @@ private slots:
         fx->create("1", "0");
         TakeOne(a);
         QTest::mouseClick(button, Qt::LeftButton);
-        QCheckBox *inGame = button->Window()->EnableChat;
+        QCheckBox *inGame = button->Window()->enableChatCheck;
         QVERIFY(inGame->isVisible());
         QVERIFY(!inGame->isChecked());
         QTest::mouseClick(inGame, Qt::LeftButton, {}, QPoint(6, inGame->height() / 2));
-        QVERIFY(Panel()->CheckEnableChat->isChecked());
+        QVERIFY(Panel()->enableChatCheck->isChecked());
         SendRecord(a, ChatFrom("Ann", "seen?", 1));
-        QVERIFY(WaitFor([&] { return button->Window()->Memo->toPlainText().endsWith(QStringLiteral("Ann: seen?")); }));
+        QVERIFY(WaitFor([&] { return button->Window()->memo->toPlainText().endsWith(QStringLiteral("Ann: seen?")); }));
         TakeOne(a); // the relayed copy
-        Panel()->CheckEnableChat->setChecked(false);
+        Panel()->enableChatCheck->setChecked(false);
         QVERIFY(!inGame->isChecked());
     }
 
@@ -340,7 +340,7 @@ private slots:
         QFETCH(bool, windowServes);
         QTcpSocket *peer = nullptr;
         int peerId = 0;
-        Panel()->EditNickname->setText(QStringLiteral("Bob"));
+        Panel()->nicknameEdit->setText(QStringLiteral("Bob"));
         if (windowServes) {
             QVERIFY(Serve());
             peer = Join();
@@ -360,15 +360,15 @@ private slots:
         QCOMPARE(answer.Nickname(), QStringLiteral("Bob"));
         QCOMPARE(answer.Text(), QString::fromLatin1(ChatIsOffWireText)); // what an older peer shows
         QVERIFY(!answer.HasDice());
-        QVERIFY(!Panel()->TalkMemo->toPlainText().contains(QStringLiteral("hello?")));
+        QVERIFY(!Panel()->chatMemo->toPlainText().contains(QStringLiteral("hello?")));
 
         // The other way: our line was not shown over there.
-        Panel()->Edit1->setText(QStringLiteral("anyone?"));
-        QTest::keyClick(Panel()->Edit1, Qt::Key_Return);
+        Panel()->chatLineEdit->setText(QStringLiteral("anyone?"));
+        QTest::keyClick(Panel()->chatLineEdit, Qt::Key_Return);
         TakeOne(peer); // our line
         SendRecord(peer, ChatIsOffRecord(QStringLiteral("Ann"), peerId, Panel()->session()->myId()));
         QVERIFY(WaitFor([&] {
-            return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann has chat switched off and did not see your line."));
+            return Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("Ann has chat switched off and did not see your line."));
         }));
         QCOMPARE(peer->bytesAvailable(), 0); // no answer to an answer
     }
@@ -385,33 +385,33 @@ private slots:
         QCOMPARE(toA.Nickname(), QStringLiteral("Cid"));
         QTest::qWait(50);
         QCOMPARE(b->bytesAvailable(), 0);
-        QVERIFY(!Panel()->TalkMemo->toPlainText().contains(QStringLiteral("switched off")));
+        QVERIFY(!Panel()->chatMemo->toPlainText().contains(QStringLiteral("switched off")));
     }
 
     void enterSendsTheLineAndTheNextReplacesIt()
     {
         // On the panel Enter sends the chat line as Send does; the line sent stays, selected, and the next one
         // typed replaces it.
-        Panel()->EditNickname->setText(QStringLiteral("Srv"));
+        Panel()->nicknameEdit->setText(QStringLiteral("Srv"));
         QVERIFY(Serve());
         QTcpSocket *a = Join();
-        Panel()->Edit1->clear();
-        QTest::keyClicks(Panel()->Edit1, QStringLiteral("one"));
-        QTest::keyClick(Panel()->Edit1, Qt::Key_Return);
+        Panel()->chatLineEdit->clear();
+        QTest::keyClicks(Panel()->chatLineEdit, QStringLiteral("one"));
+        QTest::keyClick(Panel()->chatLineEdit, Qt::Key_Return);
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("one", "Srv").ToWire());
-        QCOMPARE(Panel()->Edit1->text(), QStringLiteral("one"));
-        QTest::keyClicks(Panel()->Edit1, QStringLiteral("two"));
-        QTest::mouseClick(Panel()->BtnSend, Qt::LeftButton);
+        QCOMPARE(Panel()->chatLineEdit->text(), QStringLiteral("one"));
+        QTest::keyClicks(Panel()->chatLineEdit, QStringLiteral("two"));
+        QTest::mouseClick(Panel()->sendButton, Qt::LeftButton);
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("two", "Srv").ToWire());
-        QCOMPARE(Panel()->Edit1->text(), QStringLiteral("two"));
+        QCOMPARE(Panel()->chatLineEdit->text(), QStringLiteral("two"));
     }
 
     void aClientThatLeavesAndComesBackIsNamed()
     {
         // The nickname given at the join names a client that leaves; when it joins again the other clients and the status bar hear it is back.
         QVERIFY(Serve());
-        Panel()->EditNickname->setText(QStringLiteral("Host"));
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        Panel()->nicknameEdit->setText(QStringLiteral("Host"));
+        QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
         QTcpSocket *a = Join();
         QTcpSocket *b = Join();
         fx->create("2", "0");
@@ -427,16 +427,16 @@ private slots:
 
         a->disconnectFromHost();
         QCOMPARE(TakeOne(b).Text(), QStringLiteral("Ann left the game"));
-        QCOMPARE(fx->form->GameNotice->text(), QStringLiteral("Ann left the game"));
-        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann left the game")));
+        QCOMPARE(fx->form->gameNotice->text(), QStringLiteral("Ann left the game"));
+        QVERIFY(Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("Ann left the game")));
 
         QTcpSocket *again = Join();
         QVERIFY(TakeOne(again).TextIs(AskWord)); // the game runs: fetch the seats
         SendRecord(again, CountRequestRecord(QStringLiteral("Ann")));
         TakeOne(again);
         QCOMPARE(TakeOne(b).Text(), QStringLiteral("Ann is back"));
-        QVERIFY(Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("Ann is back")));
-        QCOMPARE(fx->form->GameNotice->text(), QString());
+        QVERIFY(Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("Ann is back")));
+        QCOMPARE(fx->form->gameNotice->text(), QString());
     }
 
     void aClientSaysTheServerIsBack()
@@ -453,15 +453,15 @@ private slots:
         QVERIFY(WaitFor([&] { return fx->form->setupPanel->isHidden(); }));
         serverSide->disconnectFromHost();
         QVERIFY(WaitFor([&] { return Panel()->PanelText(0) == QLatin1String("Disconnect"); }));
-        QCOMPARE(fx->form->GameNotice->text(), QStringLiteral("The server left the game"));
+        QCOMPARE(fx->form->gameNotice->text(), QStringLiteral("The server left the game"));
 
         QVERIFY(ConnectWindow());
         SendRecord(serverSide, AskRecord());
         request = TakeOne(serverSide);
         SetCountAnswer(request, QStringLiteral("1"), QStringLiteral("0"));
         SendRecord(serverSide, request);
-        QVERIFY(WaitFor([&] { return Panel()->TalkMemo->toPlainText().endsWith(QStringLiteral("The server is back")); }));
-        QCOMPARE(fx->form->GameNotice->text(), QString());
+        QVERIFY(WaitFor([&] { return Panel()->chatMemo->toPlainText().endsWith(QStringLiteral("The server is back")); }));
+        QCOMPARE(fx->form->gameNotice->text(), QString());
     }
 
     void nicknamePortAndRoleAreThereNextTime()
@@ -476,13 +476,13 @@ private slots:
             f.write("# mine\nScoreBoardHost=example.org\n[General]\nNetworkNickname=Old\n");
         }
         ChooseRole(0);
-        Panel()->EditNickname->setText(QStringLiteral("Zed"));
+        Panel()->nicknameEdit->setText(QStringLiteral("Zed"));
         // A port taken already: the start fails, and what it started with is still kept.
         QTcpServer taken;
         QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
-        Panel()->EditPORT->setText(QString::number(taken.serverPort()));
-        const QString port = Panel()->EditPORT->text();
-        QTest::mouseClick(Panel()->ServerStart, Qt::LeftButton);
+        Panel()->portEdit->setText(QString::number(taken.serverPort()));
+        const QString port = Panel()->portEdit->text();
+        QTest::mouseClick(Panel()->startButton, Qt::LeftButton);
         Settings::waitForStores();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -497,11 +497,11 @@ private slots:
 
         fx.reset();
         fx = std::make_unique<GameFixture>();
-        QTest::mouseClick(fx->form->setupPanel->PlayMode->item(1), Qt::LeftButton);
-        QCOMPARE(fx->form->setupPanel->Modus->itemIndex(), 0);
+        QTest::mouseClick(fx->form->setupPanel->playModeChoice->item(1), Qt::LeftButton);
+        QCOMPARE(fx->form->setupPanel->roleChoice->itemIndex(), 0);
         QCOMPARE(Panel()->session()->role(), NetworkSession::Role::Server);
-        QCOMPARE(Panel()->EditNickname->text(), QStringLiteral("Zed"));
-        QCOMPARE(Panel()->EditPORT->text(), port);
+        QCOMPARE(Panel()->nicknameEdit->text(), QStringLiteral("Zed"));
+        QCOMPARE(Panel()->portEdit->text(), port);
         QVERIFY(!Panel()->isHidden());
         QFile::remove(path);
     }

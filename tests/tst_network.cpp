@@ -53,7 +53,7 @@ class TestNetwork : public QObject {
 
     QStringList Memo() const
     {
-        const QString text = frame->TalkMemo->toPlainText();
+        const QString text = frame->chatMemo->toPlainText();
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     }
 
@@ -61,7 +61,7 @@ class TestNetwork : public QObject {
     bool StartServer()
     {
         frame->session()->setRole(NetworkSession::Role::Server);
-        frame->session()->start(frame->EditNickname->text(), QString(), 0);
+        frame->session()->start(frame->nicknameEdit->text(), QString(), 0);
         port = frame->session()->listeningPort();
         return frame->session()->serverSocket()->Active() && port > 0;
     }
@@ -89,9 +89,9 @@ class TestNetwork : public QObject {
                 return false;
         }
         SetMode(1);
-        frame->EditIP->setText(address);
-        frame->EditPORT->setText(QString::number(rawServer->serverPort()));
-        frame->StartClick();
+        frame->addressEdit->setText(address);
+        frame->portEdit->setText(QString::number(rawServer->serverPort()));
+        frame->startClicked();
         if (!WaitFor([&] { return rawServer->hasPendingConnections(); }))
             return false;
         serverSide = rawServer->nextPendingConnection();
@@ -142,8 +142,8 @@ private slots:
         QCOMPARE(frame->PanelText(2), QString::number(a->localPort()));
         QCOMPARE(frame->PanelText(3), QStringLiteral("127.0.0.1"));
         QCOMPARE(frame->PanelText(4), QString::number(port));
-        QVERIFY(frame->BtnSend->isEnabled());
-        QVERIFY(!frame->CheckEnableChat->isHidden());
+        QVERIFY(frame->sendButton->isEnabled());
+        QVERIFY(!frame->enableChatCheck->isHidden());
 
         QTcpSocket *b = Join(&id);
         QCOMPARE(id.Id(), 2);
@@ -155,13 +155,13 @@ private slots:
         QVERIFY(WaitFor([&] { return frame->PanelText(1) == QLatin1String("Connected: 2"); }));
         b->disconnectFromHost();
         QVERIFY(WaitFor([&] { return frame->PanelText(1) == QLatin1String("Connected: 1"); }));
-        QVERIFY(frame->BtnSend->isEnabled());
+        QVERIFY(frame->sendButton->isEnabled());
         c->disconnectFromHost();
         QVERIFY(WaitFor([&] { return frame->PanelText(0) == QLatin1String("Disconnect"); }));
         QCOMPARE(frame->PanelText(1), QString());
         QCOMPARE(frame->PanelText(2), QString());
-        QVERIFY(!frame->BtnSend->isEnabled());
-        QVERIFY(frame->CheckEnableChat->isHidden());
+        QVERIFY(!frame->sendButton->isEnabled());
+        QVERIFY(frame->enableChatCheck->isHidden());
 
         Join(&id);
         QCOMPARE(id.Id(), 4);
@@ -174,8 +174,8 @@ private slots:
         QVERIFY(StartServer());
         Join();
         Join();
-        frame->EditNickname->setText(QStringLiteral("Renamed"));
-        frame->StartClick();
+        frame->nicknameEdit->setText(QStringLiteral("Renamed"));
+        frame->startClicked();
         QVERIFY(frame->session()->serverSocket()->Active());
         QCOMPARE(frame->session()->serverSocket()->ActiveConnections(), 2);
         QCOMPARE(frame->session()->nickname(), QStringLiteral("Renamed"));
@@ -202,8 +202,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, portText);
         SetMode(mode);
-        frame->EditPORT->setText(portText);
-        QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
+        frame->portEdit->setText(portText);
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         QCOMPARE(messages, QStringList{QStringLiteral("Please enter a port number from 1 to 65535!")});
         QVERIFY(!frame->session()->serverSocket()->Active());
         QVERIFY(!frame->session()->clientSocket()->Active());
@@ -217,8 +217,8 @@ private slots:
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::Any, 0));
         SetMode(0);
-        frame->EditPORT->setText(QString::number(other.serverPort()));
-        QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
+        frame->portEdit->setText(QString::number(other.serverPort()));
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(QStringLiteral("Cannot listen on port %1").arg(other.serverPort())),
                  qPrintable(messages.first()));
@@ -250,7 +250,7 @@ private slots:
         SetModuleFolder(empty.path());
         const auto restore = qScopeGuard([] { SetModuleFolder(QString()); });
         SetMode(mode); // the port is never reached: the sockets cannot be loaded
-        QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(QStringLiteral("The network part of Dobrant could not be loaded: "))
                      && messages.first().contains(empty.filePath(QStringLiteral("dobrant_net.so"))),
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(!frame->session()->clientSocket()->Socket()->Connected());
         QVERIFY(!theGame().isServing());
         QCOMPARE(frame->session()->nickname(), QString());
-        frame->SB_ExitClick();
+        frame->exitClicked();
 
         SetModuleFolder(QString());
         QVERIFY(mode == 0 ? StartServer() : ConnectPanel());
@@ -298,7 +298,7 @@ private slots:
         answer.SetTextBytes("ThePlayersAre:23");
         SendRecord(a, answer);
         SendRecord(a, ChatFrom(QStringLiteral("a"), QStringLiteral("marker"), 1));
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         QVERIFY(WaitFor([&] { return Memo().contains(QStringLiteral("a: marker")); }));
         QCOMPARE(host->gamesCreated, 0);
         QVERIFY(host->countCalls.isEmpty());
@@ -360,7 +360,7 @@ private slots:
     {
         // A client sends its dice to the server, and takes in received dice only in a network game and only as faces 1..6.
         QVERIFY(ConnectPanel());
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
 
         const int early[5] = {1, 2, 3, 4, 5};
         SendRecord(serverSide, DiceRecord(early));
@@ -389,21 +389,21 @@ private slots:
     void clientChatSendsAndShowsOthersOnly()
     {
         // A client's chat goes to the server with its identifier; it shows other lines only with Enable Chat, never its own echo.
-        frame->EditNickname->setText(QStringLiteral("Cleo"));
+        frame->nicknameEdit->setText(QStringLiteral("Cleo"));
         QVERIFY(ConnectPanel());
         SendRecord(serverSide, IdentifierRecord(4, 0));
         QVERIFY(WaitFor([&] { return frame->session()->myId() == 4; }));
         QCOMPARE(Memo(), QStringList{"4"});
 
-        frame->Edit1->setText(QStringLiteral("hello"));
-        QTest::mouseClick(frame->BtnSend, Qt::LeftButton);
+        frame->chatLineEdit->setText(QStringLiteral("hello"));
+        QTest::mouseClick(frame->sendButton, Qt::LeftButton);
         QCOMPARE(TakeOne(serverSide).ToWire(), ClientChatRecord("hello", "Cleo", 4).ToWire());
-        QCOMPARE(frame->Edit1->text(), QStringLiteral("hello")); // kept, selected, for the next line to replace
-        QCOMPARE(frame->Edit1->selectedText(), QStringLiteral("hello"));
+        QCOMPARE(frame->chatLineEdit->text(), QStringLiteral("hello")); // kept, selected, for the next line to replace
+        QCOMPARE(frame->chatLineEdit->selectedText(), QStringLiteral("hello"));
 
         const QString longText(300, QLatin1Char('w'));
-        frame->Edit1->setText(longText);
-        frame->BtnSendClick();
+        frame->chatLineEdit->setText(longText);
+        frame->sendClicked();
         QCOMPARE(TakeOne(serverSide).Text(), longText.left(255));
 
         SendRecord(serverSide, ChatFrom("Srv", "unticked", 0, ""));
@@ -412,7 +412,7 @@ private slots:
         newId.SetId(4);
         SendRecord(serverSide, newId);
         QVERIFY(WaitFor([&] { return Memo().size() == 4; }));
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         SendRecord(serverSide, ChatFrom("Srv", "two", 0, ""));
         SendRecord(serverSide, ChatFrom("Cleo", "hello", 4));
         SendRecord(serverSide, ChatFrom("Srv", "", 0, ""));
@@ -425,30 +425,30 @@ private slots:
     void serverChatGoesToAllAndRelaysOnlyWithEnableChat()
     {
         // The server's chat goes to every client; a client's record is relayed to all, itself included, only while Enable Chat is ticked.
-        frame->EditNickname->setText(QStringLiteral("Srv"));
+        frame->nicknameEdit->setText(QStringLiteral("Srv"));
         QVERIFY(StartServer());
         QTcpSocket *a = Join();
         QTcpSocket *b = Join();
 
-        frame->Edit1->setText(QStringLiteral("hi all"));
-        frame->BtnSendClick();
+        frame->chatLineEdit->setText(QStringLiteral("hi all"));
+        frame->sendClicked();
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("hi all", "Srv").ToWire());
         QCOMPARE(TakeOne(b).ToWire(), ServerChatRecord("hi all", "Srv").ToWire());
         QCOMPARE(Memo(), QStringList{"Srv-0: hi all"});
 
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         const TPlayInfo line = ChatFrom("Ann", "hello", 1);
         SendRecord(a, line);
         QCOMPARE(TakeOne(a).ToWire(), line.ToWire());
         QCOMPARE(TakeOne(b).ToWire(), line.ToWire());
         QCOMPARE(Memo().last(), QStringLiteral("Ann: hello"));
 
-        frame->CheckEnableChat->setChecked(false);
+        frame->enableChatCheck->setChecked(false);
         SendRecord(a, ChatFrom("Ann", "quiet", 1));
         SendRecord(a, ChatFrom("Ann", "still quiet", 1));
         QVERIFY(WaitFor([&] { return frame->session()->serverSocket()->Connections(0)->ReceiveLength() == 0; }));
-        frame->Edit1->setText(QStringLiteral("marker"));
-        frame->BtnSendClick();
+        frame->chatLineEdit->setText(QStringLiteral("marker"));
+        frame->sendClicked();
         QCOMPARE(TakeOne(b).Text(), QStringLiteral("marker"));
         QCOMPARE(Memo(), (QStringList{"Srv-0: hi all", "Ann: hello", "Srv-0: marker"}));
     }
@@ -471,10 +471,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, refused);
         QVERIFY(ConnectPanel());
-        frame->Edit1->setText(text);
-        frame->BtnSendClick();
-        frame->Edit1->setText(QStringLiteral("marker"));
-        frame->BtnSendClick();
+        frame->chatLineEdit->setText(text);
+        frame->sendClicked();
+        frame->chatLineEdit->setText(QStringLiteral("marker"));
+        frame->sendClicked();
         const TPlayInfo first = TakeOne(serverSide);
         if (refused) {
             QCOMPARE(messages, QStringList{ChatWordRefusedText()});
@@ -503,7 +503,7 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(QByteArray, relayed);
         QVERIFY(StartServer());
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         QTcpSocket *a = Join();
         TPlayInfo record = ChatFrom("Ann", "x", 1, command.constData());
         record.SetId(42);
@@ -532,7 +532,7 @@ private slots:
     {
         // Each record arrives split at a different byte, its head in the same write as the previous tail; every one is handled, in order, once whole.
         QVERIFY(ConnectPanel());
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         TSocketConnection *mine = frame->session()->clientSocket()->Socket();
         QByteArray carry;
         for (int k = 1; k < TPlayInfo::Size; ++k) {
@@ -554,7 +554,7 @@ private slots:
     {
         // Records that arrive together in one write are all handled, in the order sent.
         QVERIFY(ConnectPanel());
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         frame->session()->setNetworkGame(true);
         const int dice[5] = {3, 3, 3, 3, 3};
         TPlayInfo newId;
@@ -575,7 +575,7 @@ private slots:
     {
         // Records that arrive while a record's message box is open stay in the socket, unread, and are handled in order once it closes; boxes never stack.
         QVERIFY(ConnectPanel());
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         TSocketConnection *mine = frame->session()->clientSocket()->Socket();
         TPlayInfo bad;
         bad.SetTextBytes("ThePlayersAre:x");
@@ -607,7 +607,7 @@ private slots:
     {
         // The memo keeps its newest lines only, however many arrive.
         QVERIFY(ConnectPanel());
-        frame->CheckEnableChat->setChecked(true);
+        frame->enableChatCheck->setChecked(true);
         const int sent = NetworkPanel::MaxMemoLines + 50;
         QByteArray burst;
         for (int i = 1; i <= sent; ++i)
@@ -666,21 +666,21 @@ private slots:
 
     void socketErrorsGiveTheirMessages()
     {
-        // Qt's socket errors map to error numbers and kinds, and a client error shows its message, raises SB_Connect and disables Send.
+        // Qt's socket errors map to error numbers and kinds, and a client error shows its message, raises connectButton and disables Send.
         QFETCH(QAbstractSocket::SocketError, error);
         QFETCH(QString, errorString);
         QFETCH(bool, connecting);
         QFETCH(QString, message);
         const SocketErrorInfo info = MapSocketError(error, errorString, connecting);
         QVERIFY(info.isError);
-        frame->SB_Connect->setChecked(true);
-        frame->BtnSend->setEnabled(true);
+        frame->connectButton->setChecked(true);
+        frame->sendButton->setEnabled(true);
         int code = info.code;
         frame->session()->clientSocket()->OnError(frame->session()->clientSocket()->Socket(), info.kind, code);
         QCOMPARE(messages, QStringList{message});
         QCOMPARE(code, 0);
-        QVERIFY(!frame->SB_Connect->isChecked());
-        QVERIFY(!frame->BtnSend->isEnabled());
+        QVERIFY(!frame->connectButton->isChecked());
+        QVERIFY(!frame->sendButton->isEnabled());
         QVERIFY(!MapSocketError(QAbstractSocket::RemoteHostClosedError, QString(), false).isError);
     }
 
@@ -715,14 +715,14 @@ private slots:
         // Connecting where nobody listens says "The Server don't respond!" and leaves the client idle, ready to try again.
         SetMode(1);
         const RefusingPort nobody;
-        frame->EditPORT->setText(QString::number(nobody.port()));
-        frame->SB_Connect->setChecked(true);
-        QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
+        frame->portEdit->setText(QString::number(nobody.port()));
+        frame->connectButton->setChecked(true);
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return !messages.isEmpty(); }));
         QCOMPARE(messages, QStringList{"The Server don't respond!"});
-        QVERIFY(!frame->SB_Connect->isChecked());
+        QVERIFY(!frame->connectButton->isChecked());
         QVERIFY(!frame->session()->clientSocket()->Active());
-        QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         QVERIFY(WaitFor([&] { return messages.size() == 2; }));
     }
 
@@ -740,18 +740,18 @@ private slots:
         QFETCH(QString, address);
         if (address == QLatin1String("::1") && !HasIPv6Loopback())
             QSKIP("no IPv6 loopback here");
-        frame->EditNickname->setText(QStringLiteral("Twenty characters!!!"));
+        frame->nicknameEdit->setText(QStringLiteral("Twenty characters!!!"));
         QVERIFY(ConnectPanel(address));
         QCOMPARE(frame->session()->nickname(), QStringLiteral("Twenty charact"));
         QCOMPARE(frame->PanelText(1), AddressText(serverSide->localAddress()));
         QCOMPARE(frame->PanelText(2), QString::number(rawServer->serverPort()));
         QCOMPARE(frame->PanelText(3), AddressText(serverSide->peerAddress()));
         QCOMPARE(frame->PanelText(4), QString::number(serverSide->peerPort()));
-        QVERIFY(frame->BtnSend->isEnabled());
-        QVERIFY(!frame->EditNickname->isEnabled());
-        QVERIFY(!frame->CheckEnableChat->isHidden());
+        QVERIFY(frame->sendButton->isEnabled());
+        QVERIFY(!frame->nicknameEdit->isEnabled());
+        QVERIFY(!frame->enableChatCheck->isHidden());
 
-        QTest::mouseClick(frame->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         QVERIFY(!frame->session()->clientSocket()->Active());
         QVERIFY(frame->session()->clientSocket()->Address.isEmpty());
         QCOMPARE(frame->PanelText(0), QStringLiteral("Disconnect"));
@@ -764,18 +764,18 @@ private slots:
         QVERIFY(WaitFor([&] { return frame->PanelText(0) == QLatin1String("Disconnect"); }));
         QCOMPARE(frame->PanelText(1), QString());
         QCOMPARE(frame->PanelText(2), QString());
-        QVERIFY(!frame->BtnSend->isEnabled());
-        QVERIFY(frame->CheckEnableChat->isHidden());
-        QVERIFY(!frame->EditNickname->isEnabled());
+        QVERIFY(!frame->sendButton->isEnabled());
+        QVERIFY(frame->enableChatCheck->isHidden());
+        QVERIFY(!frame->nicknameEdit->isEnabled());
         QVERIFY(messages.isEmpty());
     }
 
     void closedServerThenConnectingBehavesAsClient()
     {
-        // SB_Exit closes the server and its connections; connecting afterwards makes the machine a client that applies counts and sends dice to its server.
+        // exitButton closes the server and its connections; connecting afterwards makes the machine a client that applies counts and sends dice to its server.
         QVERIFY(StartServer());
         QTcpSocket *a = Join();
-        frame->SB_ExitClick();
+        frame->exitClicked();
         QVERIFY(!frame->session()->serverSocket()->Active());
         QVERIFY(!theGame().isServing());
         QCOMPARE(frame->PanelText(0), QStringLiteral("Disconnect"));

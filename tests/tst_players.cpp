@@ -50,13 +50,13 @@ private:
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
         if (pressStart)
-            QTest::mouseClick(frame->startScreen->Button1, Qt::LeftButton);
+            QTest::mouseClick(frame->startScreen->startButton, Qt::LeftButton);
         messages.clear();
     }
 
-    QTableWidget *grid(bool computers) const { return computers ? frame->NamesTable2 : frame->NamesTable1; }
-    QLineEdit *edit(bool computers) const { return computers ? frame->Computers : frame->Humans; }
-    QStringList &names(bool computers) const { return computers ? frame->ComputerNames : frame->HumanNames; }
+    QTableWidget *grid(bool computers) const { return computers ? frame->computerNamesTable : frame->humanNamesTable; }
+    QLineEdit *edit(bool computers) const { return computers ? frame->computersEdit : frame->humansEdit; }
+    QStringList &names(bool computers) const { return computers ? frame->computerNames : frame->humanNames; }
 
     // A mouse-down on a grid row as the pointer makes it; row -1 is below the last row.
     void pressRow(QTableWidget *g, int row, Qt::MouseButton button = Qt::LeftButton)
@@ -69,8 +69,8 @@ private:
 
     void setSeatControlsExpected(bool enabled)
     {
-        for (QWidget *w : std::initializer_list<QWidget *>{frame->GroupBox1, frame->Humans, frame->Computers,
-                                                           frame->NamesTable1, frame->NamesTable2, frame->CreateGame})
+        for (QWidget *w : std::initializer_list<QWidget *>{frame->playersBox, frame->humansEdit, frame->computersEdit,
+                                                           frame->humanNamesTable, frame->computerNamesTable, frame->createButton})
             QVERIFY2(w->isEnabled() == enabled, qPrintable(w->metaObject()->className()));
     }
 
@@ -95,35 +95,35 @@ private slots:
         makeFrame(false);
         StartScreen *f = frame->startScreen;
         QCOMPARE(f->geometry(), QRect(3, 3, 639, 611));
-        QCOMPARE(f->Started, 0);
-        QCOMPARE(f->Label2->text(), QString("DOBRAN"));
-        QCOMPARE(f->Label2->geometry(), QRect(-73, 94, 781, 130));
-        QCOMPARE(f->Label2->alignment(), Qt::Alignment(Qt::AlignCenter));
-        QVERIFY(f->Label2->font().bold());
-        QCOMPARE(f->Label3->pos(), QPoint(-73, 268));
-        QCOMPARE(f->Label3->width(), 781);
-        QVERIFY(!f->Label3->text().isEmpty());
-        QCOMPARE(f->Button1->geometry(), QRect(276, 390, 82, 23));
-        QCOMPARE(f->Label1->geometry(), QRect(245, 255, 145, 33));
-        QCOMPARE(f->Label1->font().pixelSize(), 16);
-        QCOMPARE(f->NewName->pos(), QPoint(265, 293));
-        QCOMPARE(f->NewName->text(), QString("New Name"));
-        QCOMPARE(f->ChangeNameOKButton->geometry(), QRect(297, 319, 41, 25));
-        for (QWidget *w : std::initializer_list<QWidget *>{f->Label2, f->Label3, f->Button1})
+        QCOMPARE(f->started, 0);
+        QCOMPARE(f->titleLabel->text(), QString("DOBRAN"));
+        QCOMPARE(f->titleLabel->geometry(), QRect(-73, 94, 781, 130));
+        QCOMPARE(f->titleLabel->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QVERIFY(f->titleLabel->font().bold());
+        QCOMPARE(f->creditsLabel->pos(), QPoint(-73, 268));
+        QCOMPARE(f->creditsLabel->width(), 781);
+        QVERIFY(!f->creditsLabel->text().isEmpty());
+        QCOMPARE(f->startButton->geometry(), QRect(276, 390, 82, 23));
+        QCOMPARE(f->renameLabel->geometry(), QRect(245, 255, 145, 33));
+        QCOMPARE(f->renameLabel->font().pixelSize(), 16);
+        QCOMPARE(f->newNameEdit->pos(), QPoint(265, 293));
+        QCOMPARE(f->newNameEdit->text(), QString("New Name"));
+        QCOMPARE(f->renameOkButton->geometry(), QRect(297, 319, 41, 25));
+        for (QWidget *w : std::initializer_list<QWidget *>{f->titleLabel, f->creditsLabel, f->startButton})
             QVERIFY(w->isVisible());
-        for (QWidget *w : std::initializer_list<QWidget *>{f->Label1, f->NewName, f->ChangeNameOKButton})
+        for (QWidget *w : std::initializer_list<QWidget *>{f->renameLabel, f->newNameEdit, f->renameOkButton})
             QVERIFY(!w->isVisible());
 
         // Asked for the rename view before Start, the frame keeps its title view.
         f->ShowRenameView();
         QVERIFY(f->isVisible());
-        QVERIFY(f->Button1->isVisible());
-        QVERIFY(!f->NewName->isVisible());
+        QVERIFY(f->startButton->isVisible());
+        QVERIFY(!f->newNameEdit->isVisible());
 
-        QTest::mouseClick(f->Button1, Qt::LeftButton);
-        QCOMPARE(f->Started, 1);
+        QTest::mouseClick(f->startButton, Qt::LeftButton);
+        QCOMPARE(f->started, 1);
         QVERIFY(!f->isVisible());
-        QVERIFY(frame->CreateGame->isVisible());
+        QVERIFY(frame->createButton->isVisible());
     }
 
     void startScreenOwnOkButton()
@@ -132,10 +132,10 @@ private slots:
         StartScreen f;
         f.show();
         f.ShowRenameView();
-        QVERIFY(f.Button1->isVisible());
-        f.ChangeNameOKButton->show();
-        QTest::mouseClick(f.ChangeNameOKButton, Qt::LeftButton);
-        QCOMPARE(f.Started, 1);
+        QVERIFY(f.startButton->isVisible());
+        f.renameOkButton->show();
+        QTest::mouseClick(f.renameOkButton, Qt::LeftButton);
+        QCOMPARE(f.started, 1);
         QVERIFY(!f.isVisible());
     }
 
@@ -147,37 +147,37 @@ private slots:
             QWidget *w;
             QRect r;
         } places[] = {
-            {frame->GroupBox3, QRect(3, 34, 185, 200)},  {frame->PlayMode, QRect(0, 34, 185, 105)},
-            {frame->GroupBox1, QRect(216, 34, 173, 96)}, {frame->GroupBox2, QRect(216, 136, 173, 90)},
-            {frame->Humans, QRect(304, 65, 60, 21)},     {frame->Computers, QRect(304, 92, 60, 21)},
-            {frame->NamesTable1, QRect(232, 169, 66, 41)}, {frame->NamesTable2, QRect(304, 169, 65, 41)},
-            {frame->CreateGame, QRect(278, 232, 52, 25)}, {frame->Modus, QRect(418, 17, 157, 68)},
+            {frame->playOptionsBox, QRect(3, 34, 185, 200)},  {frame->playModeChoice, QRect(0, 34, 185, 105)},
+            {frame->playersBox, QRect(216, 34, 173, 96)}, {frame->namesBox, QRect(216, 136, 173, 90)},
+            {frame->humansEdit, QRect(304, 65, 60, 21)},     {frame->computersEdit, QRect(304, 92, 60, 21)},
+            {frame->humanNamesTable, QRect(232, 169, 66, 41)}, {frame->computerNamesTable, QRect(304, 169, 65, 41)},
+            {frame->createButton, QRect(278, 232, 52, 25)}, {frame->roleChoice, QRect(418, 17, 157, 68)},
             {frame->networkPanel, QRect(418, 91, 385, 350)},
         };
         for (const auto &p : places)
             QCOMPARE(p.w->geometry(), p.r);
-        QCOMPARE(frame->Label3->pos(), QPoint(16, 34));
-        QCOMPARE(frame->Label4->pos(), QPoint(16, 61));
-        QCOMPARE(frame->Label3->text(), QString("Humans"));
-        QCOMPARE(frame->Label4->text(), QString("Computers"));
-        QCOMPARE(frame->Label4->font().pixelSize(), 11);
-        for (QGroupBox *box : {frame->GroupBox1.get(), frame->GroupBox2.get(), frame->GroupBox3.get()})
+        QCOMPARE(frame->humansLabel->pos(), QPoint(16, 34));
+        QCOMPARE(frame->computersLabel->pos(), QPoint(16, 61));
+        QCOMPARE(frame->humansLabel->text(), QString("Humans"));
+        QCOMPARE(frame->computersLabel->text(), QString("Computers"));
+        QCOMPARE(frame->computersLabel->font().pixelSize(), 11);
+        for (QGroupBox *box : {frame->playersBox.get(), frame->namesBox.get(), frame->playOptionsBox.get()})
             QCOMPARE(box->font().pixelSize(), 16);
-        QCOMPARE(frame->Modus->font().pixelSize(), 11);
+        QCOMPARE(frame->roleChoice->font().pixelSize(), 11);
         QCOMPARE(frame->palette().color(QPalette::Window), QColor(128, 128, 128));
 
-        QCOMPARE(frame->PlayMode->title(), QString("playMode"));
-        QCOMPARE(frame->PlayMode->itemIndex(), 0);
-        QCOMPARE(frame->PlayMode->item(2)->text(), QString("Internet Play"));
-        QCOMPARE(frame->Modus->title(), QString("Modus"));
-        QCOMPARE(frame->Modus->itemIndex(), -1);
-        QVERIFY(!frame->Modus->isVisible());
-        QVERIFY(!frame->Modus->isEnabled());
+        QCOMPARE(frame->playModeChoice->title(), QString("playMode"));
+        QCOMPARE(frame->playModeChoice->itemIndex(), 0);
+        QCOMPARE(frame->playModeChoice->item(2)->text(), QString("Internet Play"));
+        QCOMPARE(frame->roleChoice->title(), QString("Modus"));
+        QCOMPARE(frame->roleChoice->itemIndex(), -1);
+        QVERIFY(!frame->roleChoice->isVisible());
+        QVERIFY(!frame->roleChoice->isEnabled());
         QVERIFY(!frame->networkPanel->isVisible());
-        QCOMPARE(frame->Humans->text(), QString("0"));
-        QCOMPARE(frame->Computers->text(), QString("0"));
+        QCOMPARE(frame->humansEdit->text(), QString("0"));
+        QCOMPARE(frame->computersEdit->text(), QString("0"));
         setSeatControlsExpected(true);
-        for (QTableWidget *g : {frame->NamesTable1.get(), frame->NamesTable2.get()}) {
+        for (QTableWidget *g : {frame->humanNamesTable.get(), frame->computerNamesTable.get()}) {
             QCOMPARE(g->rowCount(), 2);
             QCOMPARE(g->columnCount(), 1);
             QCOMPARE(column(g), QStringList({QString(), QString()}));
@@ -188,10 +188,10 @@ private slots:
             QCOMPARE(g->editTriggers(), QAbstractItemView::NoEditTriggers);
             QCOMPARE(g->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         }
-        QCOMPARE(frame->NamesTable1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(frame->NamesTable2->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QCOMPARE(frame->humanNamesTable->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(frame->computerNamesTable->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QVERIFY(frame->networkPanel->session()->serverRole());
-        QCOMPARE(frame->RenamingComputer, 0);
+        QCOMPARE(frame->renamingComputer, 0);
     }
 
     void defaultNameTable()
@@ -210,13 +210,13 @@ private slots:
     {
         // Typing "12" builds the grid for 1 human first, then for 12.
         makeFrame();
-        frame->Humans->clear();
+        frame->humansEdit->clear();
         QList<int> rowsSeen;
-        connect(frame->Humans, &QLineEdit::textChanged, this,
-                [&] { rowsSeen << frame->NamesTable1->rowCount(); });
-        QTest::keyClicks(frame->Humans, "12");
+        connect(frame->humansEdit, &QLineEdit::textChanged, this,
+                [&] { rowsSeen << frame->humanNamesTable->rowCount(); });
+        QTest::keyClicks(frame->humansEdit, "12");
         QCOMPARE(rowsSeen, QList<int>({2, 13}));
-        QCOMPARE(frame->HumanNames.size(), 12);
+        QCOMPARE(frame->humanNames.size(), 12);
         QVERIFY(messages.isEmpty());
     }
 
@@ -268,8 +268,8 @@ private slots:
         QCOMPARE(g->size(), gridSize);
         QCOMPARE(g->pos(), computers ? QPoint(304, 169) : QPoint(232, 169));
         QCOMPARE(names(computers).size(), seats);
-        QCOMPARE(frame->CreateGame->geometry(), QRect(278, createTop, 52, 25));
-        QCOMPARE(frame->GroupBox2->geometry(), QRect(216, 136, 173, namesBoxHeight));
+        QCOMPARE(frame->createButton->geometry(), QRect(278, createTop, 52, 25));
+        QCOMPARE(frame->namesBox->geometry(), QRect(216, 136, 173, namesBoxHeight));
         QVERIFY(messages.isEmpty());
         // Every row shown fits inside the grid.
         QVERIFY(g->rowCount() * 18 <= g->viewport()->height() || seats >= 10);
@@ -301,16 +301,16 @@ private slots:
         QFETCH(int, namesBoxHeight);
         makeFrame();
         if (humansLast) {
-            frame->Computers->setText(QString::number(computers));
-            frame->Humans->setText(QString::number(humans));
+            frame->computersEdit->setText(QString::number(computers));
+            frame->humansEdit->setText(QString::number(humans));
         } else {
-            frame->Humans->setText(QString::number(humans));
-            frame->Computers->setText(QString::number(computers));
+            frame->humansEdit->setText(QString::number(humans));
+            frame->computersEdit->setText(QString::number(computers));
         }
-        QCOMPARE(frame->CreateGame->y(), createTop);
-        QCOMPARE(frame->GroupBox2->height(), namesBoxHeight);
-        QCOMPARE(frame->NamesTable1->rowCount(), humans + 1);
-        QCOMPARE(frame->NamesTable2->rowCount(), computers + 1);
+        QCOMPARE(frame->createButton->y(), createTop);
+        QCOMPARE(frame->namesBox->height(), namesBoxHeight);
+        QCOMPARE(frame->humanNamesTable->rowCount(), humans + 1);
+        QCOMPARE(frame->computerNamesTable->rowCount(), computers + 1);
         QVERIFY(messages.isEmpty());
     }
 
@@ -393,28 +393,28 @@ private slots:
     {
         // 15 seats fill both grids; one more is refused, and a step back is accepted again.
         makeFrame();
-        frame->Humans->setText("10");
-        frame->Computers->setText("5");
+        frame->humansEdit->setText("10");
+        frame->computersEdit->setText("5");
         QVERIFY(messages.isEmpty());
-        QCOMPARE(frame->NamesTable2->rowCount(), 6);
-        frame->Computers->setText("6");
-        frame->Computers->setText("7");
+        QCOMPARE(frame->computerNamesTable->rowCount(), 6);
+        frame->computersEdit->setText("6");
+        frame->computersEdit->setText("7");
         QCOMPARE(messages, QStringList({TooMany, TooMany}));
-        QCOMPARE(frame->NamesTable2->rowCount(), 6);
-        QCOMPARE(frame->ComputerNames.size(), 7);
-        frame->Computers->setText("5");
+        QCOMPARE(frame->computerNamesTable->rowCount(), 6);
+        QCOMPARE(frame->computerNames.size(), 7);
+        frame->computersEdit->setText("5");
         QCOMPARE(messages.size(), 2);
-        QCOMPARE(frame->ComputerNames.size(), 5);
-        QCOMPARE(cellText(frame->NamesTable2, 5), QString("Comp. 5"));
+        QCOMPARE(frame->computerNames.size(), 5);
+        QCOMPARE(cellText(frame->computerNamesTable, 5), QString("Comp. 5"));
     }
 
     void unchangedTextRunsNothing()
     {
         // Setting a count to the text it already has changes nothing, not even a refused sum's message.
         makeFrame();
-        frame->Humans->setText("16");
+        frame->humansEdit->setText("16");
         QCOMPARE(messages.size(), 1);
-        frame->Humans->setText("16");
+        frame->humansEdit->setText("16");
         QCOMPARE(messages.size(), 1);
     }
 
@@ -422,29 +422,29 @@ private slots:
     {
         // Renames survive a change of the other count, and are lost on a change of their own count.
         makeFrame();
-        frame->Humans->setText("3");
-        frame->Computers->setText("2");
-        pressRow(frame->NamesTable1, 2);
-        frame->startScreen->NewName->setText("Zed");
-        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
-        pressRow(frame->NamesTable2, 1);
-        frame->startScreen->NewName->setText("Bot");
-        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
+        frame->humansEdit->setText("3");
+        frame->computersEdit->setText("2");
+        pressRow(frame->humanNamesTable, 2);
+        frame->startScreen->newNameEdit->setText("Zed");
+        QTest::mouseClick(frame->startScreen->renameOkButton, Qt::LeftButton);
+        pressRow(frame->computerNamesTable, 1);
+        frame->startScreen->newNameEdit->setText("Bot");
+        QTest::mouseClick(frame->startScreen->renameOkButton, Qt::LeftButton);
 
-        frame->Computers->setText("4");
-        QCOMPARE(frame->HumanNames, QStringList({CentreText("Anna"), "Zed", CentreText("Clara")}));
-        QCOMPARE(cellText(frame->NamesTable1, 2), QString("Zed"));
-        frame->Humans->setText("5");
-        QCOMPARE(frame->HumanNames.at(1), CentreText("Boris"));
-        QCOMPARE(frame->ComputerNames, QStringList({"Comp. 1", "Comp. 2", "Comp. 3", "Comp. 4"}));
+        frame->computersEdit->setText("4");
+        QCOMPARE(frame->humanNames, QStringList({CentreText("Anna"), "Zed", CentreText("Clara")}));
+        QCOMPARE(cellText(frame->humanNamesTable, 2), QString("Zed"));
+        frame->humansEdit->setText("5");
+        QCOMPARE(frame->humanNames.at(1), CentreText("Boris"));
+        QCOMPARE(frame->computerNames, QStringList({"Comp. 1", "Comp. 2", "Comp. 3", "Comp. 4"}));
 
-        frame->Computers->setText("3");
-        pressRow(frame->NamesTable2, 3);
-        frame->startScreen->NewName->setText("Bot");
-        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
-        frame->Humans->setText("2");
-        QCOMPARE(frame->ComputerNames.at(2), QString("Bot"));
-        QCOMPARE(cellText(frame->NamesTable2, 3), QString("Bot"));
+        frame->computersEdit->setText("3");
+        pressRow(frame->computerNamesTable, 3);
+        frame->startScreen->newNameEdit->setText("Bot");
+        QTest::mouseClick(frame->startScreen->renameOkButton, Qt::LeftButton);
+        frame->humansEdit->setText("2");
+        QCOMPARE(frame->computerNames.at(2), QString("Bot"));
+        QCOMPARE(cellText(frame->computerNamesTable, 3), QString("Bot"));
         QVERIFY(messages.isEmpty());
     }
 
@@ -474,27 +474,27 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, applies);
         makeFrame();
-        frame->Humans->setText("3");
-        frame->Computers->setText("3");
-        frame->startScreen->NewName->setText("Earlier");
-        const QStringList humanNames = frame->HumanNames;
-        const QStringList computerNames = frame->ComputerNames;
-        const QStringList humanGrid = column(frame->NamesTable1);
-        const QStringList computerGrid = column(frame->NamesTable2);
+        frame->humansEdit->setText("3");
+        frame->computersEdit->setText("3");
+        frame->startScreen->newNameEdit->setText("Earlier");
+        const QStringList humanNames = frame->humanNames;
+        const QStringList computerNames = frame->computerNames;
+        const QStringList humanGrid = column(frame->humanNamesTable);
+        const QStringList computerGrid = column(frame->computerNamesTable);
 
         pressRow(grid(computers), row, Qt::MouseButton(button));
         StartScreen *f = frame->startScreen;
         QVERIFY(f->isVisible());
-        QVERIFY(f->NewName->isVisible() && f->ChangeNameOKButton->isVisible() && f->Label1->isVisible());
-        QVERIFY(!f->Label2->isVisible() && !f->Label3->isVisible() && !f->Button1->isVisible());
-        QCOMPARE(f->NewName->text(), row >= 1 ? cellText(grid(computers), row) : QString("Earlier"));
-        QCOMPARE(frame->RenamingComputer, computers ? 1 : 0);
+        QVERIFY(f->newNameEdit->isVisible() && f->renameOkButton->isVisible() && f->renameLabel->isVisible());
+        QVERIFY(!f->titleLabel->isVisible() && !f->creditsLabel->isVisible() && !f->startButton->isVisible());
+        QCOMPARE(f->newNameEdit->text(), row >= 1 ? cellText(grid(computers), row) : QString("Earlier"));
+        QCOMPARE(frame->renamingComputer, computers ? 1 : 0);
 
-        f->NewName->setText(typed);
-        QTest::mouseClick(f->ChangeNameOKButton, Qt::LeftButton);
+        f->newNameEdit->setText(typed);
+        QTest::mouseClick(f->renameOkButton, Qt::LeftButton);
         QVERIFY(!f->isVisible());
-        QCOMPARE(f->Started, 1);
-        QCOMPARE(frame->RenamingComputer, 0);
+        QCOMPARE(f->started, 1);
+        QCOMPARE(frame->renamingComputer, 0);
 
         QStringList expectedNames = computers ? computerNames : humanNames;
         QStringList expectedGrid = computers ? computerGrid : humanGrid;
@@ -512,22 +512,22 @@ private slots:
     {
         // After a refused count a grid may show more rows than there are names; OK on such a row changes nothing.
         makeFrame();
-        frame->Computers->setText("10");
-        frame->Humans->setText("7");
-        frame->Computers->setText("9");
+        frame->computersEdit->setText("10");
+        frame->humansEdit->setText("7");
+        frame->computersEdit->setText("9");
         QCOMPARE(messages, QStringList({TooMany, TooMany}));
-        QCOMPARE(frame->NamesTable2->rowCount(), 11);
-        QCOMPARE(frame->ComputerNames.size(), 9);
-        const QStringList before = frame->ComputerNames;
+        QCOMPARE(frame->computerNamesTable->rowCount(), 11);
+        QCOMPARE(frame->computerNames.size(), 9);
+        const QStringList before = frame->computerNames;
 
-        frame->NamesTable2->scrollToBottom();
-        pressRow(frame->NamesTable2, 10);
-        QCOMPARE(frame->startScreen->NewName->text(), QString("Comp. 10"));
-        frame->startScreen->NewName->setText("Zed");
-        QTest::mouseClick(frame->startScreen->ChangeNameOKButton, Qt::LeftButton);
-        QCOMPARE(frame->ComputerNames, before);
-        QCOMPARE(cellText(frame->NamesTable2, 10), QString("Comp. 10"));
-        QCOMPARE(frame->RenamingComputer, 0);
+        frame->computerNamesTable->scrollToBottom();
+        pressRow(frame->computerNamesTable, 10);
+        QCOMPARE(frame->startScreen->newNameEdit->text(), QString("Comp. 10"));
+        frame->startScreen->newNameEdit->setText("Zed");
+        QTest::mouseClick(frame->startScreen->renameOkButton, Qt::LeftButton);
+        QCOMPARE(frame->computerNames, before);
+        QCOMPARE(cellText(frame->computerNamesTable, 10), QString("Comp. 10"));
+        QCOMPARE(frame->renamingComputer, 0);
     }
 
     void playMode_data()
@@ -546,21 +546,21 @@ private slots:
         QFETCH(bool, networkSetUp);
         makeFrame();
         // Start from a server set-up, so that every choice has something to change.
-        QTest::mouseClick(frame->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(frame->Modus->item(0), Qt::LeftButton);
+        QTest::mouseClick(frame->playModeChoice->item(1), Qt::LeftButton);
+        QTest::mouseClick(frame->roleChoice->item(0), Qt::LeftButton);
         QVERIFY(frame->networkPanel->isVisible());
 
         // An item takes a click anywhere on its row, right of its text too.
-        QRadioButton *choice = frame->PlayMode->item(item);
+        QRadioButton *choice = frame->playModeChoice->item(item);
         QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(choice->width() - 3, choice->height() / 2));
-        QCOMPARE(frame->PlayMode->itemIndex(), item);
-        QCOMPARE(frame->Modus->isVisible(), networkSetUp);
-        QCOMPARE(frame->Modus->isEnabled(), networkSetUp);
+        QCOMPARE(frame->playModeChoice->itemIndex(), item);
+        QCOMPARE(frame->roleChoice->isVisible(), networkSetUp);
+        QCOMPARE(frame->roleChoice->isEnabled(), networkSetUp);
         setSeatControlsExpected(!networkSetUp);
         // The panel and the role stay as they were; only Local Play hides the panel.
         QCOMPARE(frame->networkPanel->isVisible(), networkSetUp);
         QVERIFY(frame->networkPanel->session()->serverRole());
-        QCOMPARE(frame->Modus->itemIndex(), 0);
+        QCOMPARE(frame->roleChoice->itemIndex(), 0);
     }
 
     void networkRole_data()
@@ -582,26 +582,26 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, seatsEnabled);
         makeFrame();
-        QTest::mouseClick(frame->PlayMode->item(1), Qt::LeftButton);
+        QTest::mouseClick(frame->playModeChoice->item(1), Qt::LeftButton);
         setSeatControlsExpected(false);
 
         // Straight from LAN Play.
-        QTest::mouseClick(frame->Modus->item(item), Qt::LeftButton);
+        QTest::mouseClick(frame->roleChoice->item(item), Qt::LeftButton);
         QCOMPARE(frame->networkPanel->session()->serverRole() ? 0 : 1, clientMode);
         QVERIFY(frame->networkPanel->isVisible());
-        QCOMPARE(frame->networkPanel->ServerStart->text(), caption);
-        QCOMPARE(frame->networkPanel->EditIP->isHidden(), item == 0);
+        QCOMPARE(frame->networkPanel->startButton->text(), caption);
+        QCOMPARE(frame->networkPanel->addressEdit->isHidden(), item == 0);
         setSeatControlsExpected(seatsEnabled);
 
         // After the server role, which hides the address: the address comes back.
-        QTest::mouseClick(frame->Modus->item(0), Qt::LeftButton);
-        QVERIFY(frame->networkPanel->EditIP->isHidden());
-        QTest::mouseClick(frame->Modus->item(item), Qt::LeftButton);
+        QTest::mouseClick(frame->roleChoice->item(0), Qt::LeftButton);
+        QVERIFY(frame->networkPanel->addressEdit->isHidden());
+        QTest::mouseClick(frame->roleChoice->item(item), Qt::LeftButton);
         QCOMPARE(frame->networkPanel->session()->serverRole() ? 0 : 1, clientMode);
-        QCOMPARE(frame->networkPanel->ServerStart->text(), caption);
-        QCOMPARE(frame->networkPanel->EditIP->isHidden(), item == 0);
+        QCOMPARE(frame->networkPanel->startButton->text(), caption);
+        QCOMPARE(frame->networkPanel->addressEdit->isHidden(), item == 0);
         if (item == 1)
-            QVERIFY(!frame->networkPanel->EditNickname->isHidden());
+            QVERIFY(!frame->networkPanel->nicknameEdit->isHidden());
         setSeatControlsExpected(seatsEnabled);
     }
 
@@ -622,12 +622,12 @@ private slots:
         QFETCH(int, computerRows);
         QFETCH(int, createTop);
         makeFrame();
-        frame->Humans->setText(humans);
-        frame->Computers->clear();
-        QTest::keyClicks(frame->Computers, QStringLiteral("3"));
-        QCOMPARE(frame->Computers->text(), QStringLiteral("3"));
-        QCOMPARE(frame->NamesTable2->rowCount(), computerRows);
-        QCOMPARE(frame->CreateGame->y(), createTop);
+        frame->humansEdit->setText(humans);
+        frame->computersEdit->clear();
+        QTest::keyClicks(frame->computersEdit, QStringLiteral("3"));
+        QCOMPARE(frame->computersEdit->text(), QStringLiteral("3"));
+        QCOMPARE(frame->computerNamesTable->rowCount(), computerRows);
+        QCOMPARE(frame->createButton->y(), createTop);
         QCOMPARE(messages, QStringList());
     }
 
@@ -645,7 +645,7 @@ private slots:
                     dark += qGray(shot.pixel(x, y)) < 64;
             return dark;
         };
-        for (QLabel *label : {frame->startScreen->Label2, frame->startScreen->Label1.get()}) {
+        for (QLabel *label : {frame->startScreen->titleLabel, frame->startScreen->renameLabel.get()}) {
             QVERIFY(label->font().bold());
             QLabel regular(label->text());
             QFont f = label->font();

@@ -69,7 +69,7 @@ NetworkPanel *PanelOf(GameFixture &fx)
 {
     StartScreen *start = fx.form->setupPanel->startScreen;
     if (start->isVisible())
-        QTest::mouseClick(start->Button1, Qt::LeftButton);
+        QTest::mouseClick(start->startButton, Qt::LeftButton);
     return fx.form->setupPanel->networkPanel;
 }
 
@@ -77,8 +77,8 @@ NetworkPanel *PanelOf(GameFixture &fx)
 void ChooseInternetRole(GameFixture &fx, int role)
 {
     PanelOf(fx);
-    QTest::mouseClick(fx.form->setupPanel->PlayMode->item(2), Qt::LeftButton);
-    QTest::mouseClick(fx.form->setupPanel->Modus->item(role), Qt::LeftButton);
+    QTest::mouseClick(fx.form->setupPanel->playModeChoice->item(2), Qt::LeftButton);
+    QTest::mouseClick(fx.form->setupPanel->roleChoice->item(role), Qt::LeftButton);
 }
 
 // ---- a client machine in a process of its own ------------------------------
@@ -99,10 +99,10 @@ int ClientMain(int argc, char *argv[])
     GameFixture fx;
     ChooseInternetRole(fx, 1);
     NetworkPanel *panel = PanelOf(fx);
-    panel->EditNickname->setText(QString::fromUtf8(argv[2]));
-    QTest::keyClicks(panel->EditInviteCode, QString::fromUtf8(argv[3]));
+    panel->nicknameEdit->setText(QString::fromUtf8(argv[2]));
+    QTest::keyClicks(panel->inviteCodeEdit, QString::fromUtf8(argv[3]));
     QObject::connect(panel, &NetworkPanel::MemoLineAdded, [](const QString &line) { Report(QStringLiteral("MEMO ") + line); });
-    QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+    QTest::mouseClick(panel->startButton, Qt::LeftButton);
 
     int seats = -1;
     QString dice, status;
@@ -136,12 +136,12 @@ int ClientMain(int argc, char *argv[])
             const QString command = QString::fromUtf8(pending.left(end));
             pending.remove(0, end + 1);
             if (command.startsWith(QLatin1String("chat "))) {
-                panel->Edit1->setText(command.mid(5));
-                QTest::mouseClick(panel->BtnSend, Qt::LeftButton);
+                panel->chatLineEdit->setText(command.mid(5));
+                QTest::mouseClick(panel->sendButton, Qt::LeftButton);
             } else if (command == QLatin1String("tick")) {
-                QTest::mouseClick(panel->CheckEnableChat, Qt::LeftButton);
+                QTest::mouseClick(panel->enableChatCheck, Qt::LeftButton);
             } else if (command == QLatin1String("quit")) {
-                QTest::mouseClick(panel->ServerStart, Qt::LeftButton); // Connect again disconnects
+                QTest::mouseClick(panel->startButton, Qt::LeftButton); // Connect again disconnects
                 QTimer::singleShot(300, &app, &QApplication::quit);
             }
         }
@@ -402,36 +402,36 @@ private slots:
         GameFixture fx;
         NetworkPanel *panel = PanelOf(fx);
         const auto visible = [&](QWidget *w) { return w->isVisibleTo(fx.form.get()); };
-        QTest::mouseClick(fx.form->setupPanel->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx.form->setupPanel->Modus->item(1), Qt::LeftButton);
-        QVERIFY(visible(panel->EditIP) && visible(panel->EditPORT));
-        QVERIFY(!visible(panel->EditInviteCode) && !visible(panel->CopyInviteCode) && !visible(panel->LabelInviteCode));
+        QTest::mouseClick(fx.form->setupPanel->playModeChoice->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->roleChoice->item(1), Qt::LeftButton);
+        QVERIFY(visible(panel->addressEdit) && visible(panel->portEdit));
+        QVERIFY(!visible(panel->inviteCodeEdit) && !visible(panel->copyInviteCodeButton) && !visible(panel->inviteCodeLabel));
 
-        QTest::mouseClick(fx.form->setupPanel->PlayMode->item(2), Qt::LeftButton);
-        QVERIFY(!visible(panel->EditIP) && !visible(panel->EditPORT));
-        QVERIFY(visible(panel->EditInviteCode) && !panel->EditInviteCode->isReadOnly());
-        QVERIFY(!visible(panel->CopyInviteCode));
-        QCOMPARE(panel->ServerStart->text(), QStringLiteral("Connect"));
-        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(panel->EditInviteCode);
+        QTest::mouseClick(fx.form->setupPanel->playModeChoice->item(2), Qt::LeftButton);
+        QVERIFY(!visible(panel->addressEdit) && !visible(panel->portEdit));
+        QVERIFY(visible(panel->inviteCodeEdit) && !panel->inviteCodeEdit->isReadOnly());
+        QVERIFY(!visible(panel->copyInviteCodeButton));
+        QCOMPARE(panel->startButton->text(), QStringLiteral("Connect"));
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(panel->inviteCodeEdit);
         QVERIFY(field);
         QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Invite code"));
 
-        QTest::mouseClick(fx.form->setupPanel->Modus->item(0), Qt::LeftButton);
-        QVERIFY(visible(panel->EditInviteCode) && panel->EditInviteCode->isReadOnly());
-        QVERIFY(visible(panel->CopyInviteCode) && !panel->CopyInviteCode->isEnabled());
-        QCOMPARE(panel->ServerStart->text(), QStringLiteral("Create"));
+        QTest::mouseClick(fx.form->setupPanel->roleChoice->item(0), Qt::LeftButton);
+        QVERIFY(visible(panel->inviteCodeEdit) && panel->inviteCodeEdit->isReadOnly());
+        QVERIFY(visible(panel->copyInviteCodeButton) && !panel->copyInviteCodeButton->isEnabled());
+        QCOMPARE(panel->startButton->text(), QStringLiteral("Create"));
         // The new controls sit in the panel's free space, clear of everything placed there before.
-        for (QWidget *added : {static_cast<QWidget *>(panel->LabelInviteCode), static_cast<QWidget *>(panel->EditInviteCode),
-                               static_cast<QWidget *>(panel->CopyInviteCode)})
-            for (QWidget *placed : std::initializer_list<QWidget *>{panel->EditNickname, panel->EditIP, panel->EditPORT, panel->ServerStart,
-                                                                   panel->SB_Exit, panel->SB_Connect, panel->TalkMemo, panel->Edit1,
-                                                                   panel->BtnSend, panel->CheckEnableChat})
+        for (QWidget *added : {static_cast<QWidget *>(panel->inviteCodeLabel), static_cast<QWidget *>(panel->inviteCodeEdit),
+                               static_cast<QWidget *>(panel->copyInviteCodeButton)})
+            for (QWidget *placed : std::initializer_list<QWidget *>{panel->nicknameEdit, panel->addressEdit, panel->portEdit, panel->startButton,
+                                                                   panel->exitButton, panel->connectButton, panel->chatMemo, panel->chatLineEdit,
+                                                                   panel->sendButton, panel->enableChatCheck})
                 QVERIFY2(!added->geometry().intersects(placed->geometry()), qPrintable(placed->objectName()));
 
-        QTest::mouseClick(fx.form->setupPanel->PlayMode->item(1), Qt::LeftButton);
-        QTest::mouseClick(fx.form->setupPanel->Modus->item(1), Qt::LeftButton);
-        QVERIFY(visible(panel->EditIP) && visible(panel->EditPORT));
-        QVERIFY(!visible(panel->EditInviteCode) && !visible(panel->CopyInviteCode));
+        QTest::mouseClick(fx.form->setupPanel->playModeChoice->item(1), Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->roleChoice->item(1), Qt::LeftButton);
+        QVERIFY(visible(panel->addressEdit) && visible(panel->portEdit));
+        QVERIFY(!visible(panel->inviteCodeEdit) && !visible(panel->copyInviteCodeButton));
     }
 
     void socketsCarryRecordsBothWaysAndAWrongCodeJoinsNothing()
@@ -533,17 +533,17 @@ private slots:
         GameFixture fx;
         NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, 0);
-        QVERIFY(panel->EditIP->isHidden());
-        QVERIFY(panel->EditPORT->isHidden());
-        QVERIFY(panel->EditInviteCode->isVisible());
-        QVERIFY(panel->EditInviteCode->isReadOnly());
-        panel->EditNickname->setText(QStringLiteral("Zebulon"));
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
-        const QString code = panel->EditInviteCode->text();
+        QVERIFY(panel->addressEdit->isHidden());
+        QVERIFY(panel->portEdit->isHidden());
+        QVERIFY(panel->inviteCodeEdit->isVisible());
+        QVERIFY(panel->inviteCodeEdit->isReadOnly());
+        panel->nicknameEdit->setText(QStringLiteral("Zebulon"));
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
+        const QString code = panel->inviteCodeEdit->text();
         QVERIFY(!InviteCode::Canonical(code).isEmpty());
-        QTest::mouseClick(panel->CopyInviteCode, Qt::LeftButton);
+        QTest::mouseClick(panel->copyInviteCodeButton, Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), code);
-        QTest::mouseClick(panel->CheckEnableChat, Qt::LeftButton);
+        QTest::mouseClick(panel->enableChatCheck, Qt::LeftButton);
 
         ClientProcess quixote, rocinante;
         quixote.Start(QStringLiteral("Quixote"), code, configHome);
@@ -566,7 +566,7 @@ private slots:
         rocinante.Send(QStringLiteral("tick"));
         QTest::qWait(300);
         quixote.Send(QStringLiteral("chat Tilting at windmills"));
-        QTRY_VERIFY_WITH_TIMEOUT(panel->TalkMemo->toPlainText().contains(QLatin1String("Quixote: Tilting at windmills")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->chatMemo->toPlainText().contains(QLatin1String("Quixote: Tilting at windmills")), 10000);
         QVERIFY(rocinante.WaitFor(QStringLiteral("MEMO Quixote: Tilting at windmills")));
         QVERIFY(quixote.Boxes().isEmpty());
         QVERIFY(rocinante.Boxes().isEmpty());
@@ -593,7 +593,7 @@ private slots:
             QVERIFY2(!everything.contains(secret.toUtf8()), qPrintable(secret));
 
         // A stranger on the broker replays everything, alters it, and sends noise.
-        const QString memoBefore = panel->TalkMemo->toPlainText();
+        const QString memoBefore = panel->chatMemo->toPlainText();
         const int seatsBefore = gs.PlayerCount;
         int diceBefore[5];
         std::copy(gs.Dice, gs.Dice + 5, diceBefore);
@@ -617,7 +617,7 @@ private slots:
         }
         QTest::qWait(1500);
         QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
-        QCOMPARE(panel->TalkMemo->toPlainText(), memoBefore);
+        QCOMPARE(panel->chatMemo->toPlainText(), memoBefore);
         QCOMPARE(gs.PlayerCount, seatsBefore);
         QVERIFY(std::equal(gs.Dice, gs.Dice + 5, diceBefore));
         QVERIFY(fx.messages.take().isEmpty());
@@ -682,8 +682,8 @@ private slots:
         NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, role);
         if (role == 1)
-            QTest::keyClicks(panel->EditInviteCode, InviteCode::Make());
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+            QTest::keyClicks(panel->inviteCodeEdit, InviteCode::Make());
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
         const QString text = kind == QLatin1String("unset") ? NetworkPanel::RelayNotConfiguredText() : NetworkPanel::RelayErrorText(expected);
         QTRY_COMPARE_WITH_TIMEOUT(fx.messages.texts, QStringList{text}, 30000);
         QTest::qWait(300);
@@ -692,7 +692,7 @@ private slots:
         QVERIFY(!text.contains(QLatin1String("Secret")));
         QVERIFY(!panel->session()->clientSocket()->Active());
         QVERIFY(!panel->session()->serverSocket()->Active());
-        QVERIFY(!panel->BtnSend->isEnabled());
+        QVERIFY(!panel->sendButton->isEnabled());
     }
 
     void streamTakesOnlyTheNextNumber()
@@ -931,9 +931,9 @@ private slots:
         GameFixture fx;
         NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, 0);
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
         TClientSocket client;
-        client.Relay = Options(broker, panel->EditInviteCode->text());
+        client.Relay = Options(broker, panel->inviteCodeEdit->text());
         bool connected = false;
         client.OnConnect = [&](TSocketConnection *) { connected = true; };
         client.Open();
@@ -941,11 +941,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(panel->PanelText(1), QStringLiteral("Connected: 1"), 10000);
 
         broker.Kill();
-        QTRY_COMPARE_WITH_TIMEOUT(panel->StatusBar1->currentMessage(), QStringLiteral("Reconnecting to the relay\u2026"), 10000);
-        QVERIFY(!panel->StatusPanels[1]->isVisibleTo(panel));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->statusBar->currentMessage(), QStringLiteral("Reconnecting to the relay\u2026"), 10000);
+        QVERIFY(!panel->statusPanels[1]->isVisibleTo(panel));
         QVERIFY(broker.Restart());
-        QTRY_VERIFY_WITH_TIMEOUT(panel->StatusBar1->currentMessage().isEmpty(), 15000);
-        QVERIFY(panel->StatusPanels[1]->isVisibleTo(panel));
+        QTRY_VERIFY_WITH_TIMEOUT(panel->statusBar->currentMessage().isEmpty(), 15000);
+        QVERIFY(panel->statusPanels[1]->isVisibleTo(panel));
         QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
         QVERIFY(fx.messages.take().isEmpty());
     }
@@ -961,25 +961,25 @@ private slots:
         GameFixture fx;
         NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, 0);
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
         TClientSocket client;
-        client.Relay = Options(broker, panel->EditInviteCode->text());
+        client.Relay = Options(broker, panel->inviteCodeEdit->text());
         bool connected = false;
         client.OnConnect = [&](TSocketConnection *) { connected = true; };
         client.Open();
         QVERIFY(WaitFor([&] { return connected; }, 30000));
         fx.create(QStringLiteral("1"), QStringLiteral("0"));
-        QTRY_VERIFY(fx.form->Prompt->Line->isVisible());
-        const QString turn = fx.form->Prompt->Line->text();
+        QTRY_VERIFY(fx.form->promptLine->label->isVisible());
+        const QString turn = fx.form->promptLine->label->text();
         fx.form->ShowGameNotice(QStringLiteral("Bob left the game"));
 
         const QString reconnecting = QStringLiteral("Reconnecting to the relay\u2026");
         broker.Kill();
-        QTRY_COMPARE_WITH_TIMEOUT(fx.form->Prompt->Line->text(), reconnecting, 10000);
-        QCOMPARE(fx.form->GameNotice->text(), reconnecting);
+        QTRY_COMPARE_WITH_TIMEOUT(fx.form->promptLine->label->text(), reconnecting, 10000);
+        QCOMPARE(fx.form->gameNotice->text(), reconnecting);
         QVERIFY(broker.Restart());
-        QTRY_COMPARE_WITH_TIMEOUT(fx.form->Prompt->Line->text(), turn, 15000);
-        QCOMPARE(fx.form->GameNotice->text(), QStringLiteral("Bob left the game"));
+        QTRY_COMPARE_WITH_TIMEOUT(fx.form->promptLine->label->text(), turn, 15000);
+        QCOMPARE(fx.form->gameNotice->text(), QStringLiteral("Bob left the game"));
         QVERIFY(fx.messages.take().isEmpty());
     }
 
@@ -1000,14 +1000,14 @@ private slots:
         GameFixture fx;
         NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, 0);
-        panel->EditNickname->setText(QStringLiteral("Host"));
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        panel->nicknameEdit->setText(QStringLiteral("Host"));
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
         ClientProcess ann;
-        ann.Start(QStringLiteral("Ann"), panel->EditInviteCode->text(), configHome, 0);
+        ann.Start(QStringLiteral("Ann"), panel->inviteCodeEdit->text(), configHome, 0);
         QVERIFY(ann.WaitFor(QStringLiteral("MEMO 1")));
         fx.create(QStringLiteral("2"), QStringLiteral("0"));
         QVERIFY(ann.WaitFor(QStringLiteral("SEATS 2")));
-        const auto memoEnds = [&](const QString &line) { return panel->TalkMemo->toPlainText().endsWith(line); };
+        const auto memoEnds = [&](const QString &line) { return panel->chatMemo->toPlainText().endsWith(line); };
 
         const qint64 stopMs = 60000;
         QElapsedTimer clock;
@@ -1015,13 +1015,13 @@ private slots:
         ::kill(pid_t(ann.process.processId()), SIGSTOP);
         QTRY_VERIFY_WITH_TIMEOUT(memoEnds(QStringLiteral("Ann left the game")), stopMs);
         qInfo("stopped client reported gone after %lld ms", clock.elapsed());
-        QCOMPARE(fx.form->GameNotice->text(), QStringLiteral("Ann left the game"));
+        QCOMPARE(fx.form->gameNotice->text(), QStringLiteral("Ann left the game"));
         QTest::qWait(qMax<qint64>(0, stopMs - clock.elapsed())); // the rest of its minute
         ::kill(pid_t(ann.process.processId()), SIGCONT);
         clock.restart();
         QTRY_VERIFY_WITH_TIMEOUT(memoEnds(QStringLiteral("Ann is back")), 60000);
         qInfo("resumed client back after %lld ms", clock.elapsed());
-        QCOMPARE(fx.form->GameNotice->text(), QString());
+        QCOMPARE(fx.form->gameNotice->text(), QString());
         QCOMPARE(panel->PanelText(1), QStringLiteral("Connected: 1"));
         QVERIFY(ann.WaitFor(QStringLiteral("MEMO The server is back")));
         QVERIFY(ann.Boxes().isEmpty());
@@ -1042,34 +1042,34 @@ private slots:
             GameFixture fx;
             NetworkPanel *panel = PanelOf(fx);
             ChooseInternetRole(fx, 0);
-            QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
-            code = panel->EditInviteCode->text();
+            QTest::mouseClick(panel->startButton, Qt::LeftButton);
+            code = panel->inviteCodeEdit->text();
             fx.create(QStringLiteral("2"), QStringLiteral("1"));
             fx.throwDice();
             fx.press(2, 14);
             entered = fx.cell(2, 14);
-            fx.form->Keeper->Writer().waitUntilIdle();
+            fx.form->gameKeeper->Writer().waitUntilIdle();
         }
         GameFixture fx;
-        QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
-        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY(fx.form->gameKeeper->continueButton->isVisible());
+        QTest::mouseClick(fx.form->gameKeeper->continueButton, Qt::LeftButton);
         SetupPanel *setUp = fx.form->setupPanel;
         NetworkPanel *panel = setUp->networkPanel;
-        QCOMPARE(setUp->PlayMode->itemIndex(), 2);
-        QCOMPARE(setUp->Modus->itemIndex(), 0);
-        QCOMPARE(setUp->Humans->text(), QStringLiteral("2"));
-        QCOMPARE(setUp->Computers->text(), QStringLiteral("1"));
-        QCOMPARE(panel->EditInviteCode->text(), code);
-        QVERIFY(panel->EditInviteCode->isVisible());
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
-        QCOMPARE(panel->EditInviteCode->text(), code);
+        QCOMPARE(setUp->playModeChoice->itemIndex(), 2);
+        QCOMPARE(setUp->roleChoice->itemIndex(), 0);
+        QCOMPARE(setUp->humansEdit->text(), QStringLiteral("2"));
+        QCOMPARE(setUp->computersEdit->text(), QStringLiteral("1"));
+        QCOMPARE(panel->inviteCodeEdit->text(), code);
+        QVERIFY(panel->inviteCodeEdit->isVisible());
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
+        QCOMPARE(panel->inviteCodeEdit->text(), code);
         TClientSocket client;
         client.Relay = Options(broker, code);
         bool connected = false;
         client.OnConnect = [&](TSocketConnection *) { connected = true; };
         client.Open();
         QVERIFY(WaitFor([&] { return connected; }, 30000));
-        QTest::mouseClick(setUp->CreateGame, Qt::LeftButton);
+        QTest::mouseClick(setUp->createButton, Qt::LeftButton);
         QCOMPARE(fx.cell(2, 14), entered);
         QVERIFY(fx.messages.take().isEmpty());
     }
@@ -1088,13 +1088,13 @@ private slots:
         QString error;
         QVERIFY2(SavedGameFile().write(saved, &error), qPrintable(error));
         GameFixture fx;
-        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QTest::mouseClick(fx.form->gameKeeper->continueButton, Qt::LeftButton);
         SetupPanel *setUp = fx.form->setupPanel;
-        QCOMPARE(setUp->PlayMode->itemIndex(), 2);
-        QCOMPARE(setUp->Modus->itemIndex(), 1);
+        QCOMPARE(setUp->playModeChoice->itemIndex(), 2);
+        QCOMPARE(setUp->roleChoice->itemIndex(), 1);
         QCOMPARE(setUp->networkPanel->session()->role(), NetworkSession::Role::Client);
-        QCOMPARE(setUp->networkPanel->EditInviteCode->text(), QStringLiteral("K7QM-2XPD-9RVA-H4TN"));
-        QVERIFY(!setUp->networkPanel->EditInviteCode->isReadOnly());
+        QCOMPARE(setUp->networkPanel->inviteCodeEdit->text(), QStringLiteral("K7QM-2XPD-9RVA-H4TN"));
+        QVERIFY(!setUp->networkPanel->inviteCodeEdit->isReadOnly());
         QDir(SavedGameFile::defaultFolder()).removeRecursively();
     }
 
@@ -1236,13 +1236,13 @@ private slots:
         NetworkPanel *panel = PanelOf(fx);
         ChooseInternetRole(fx, 0);
         const QString unreachable = NetworkPanel::RelayErrorText(RELAY_UNREACHABLE);
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(fx.messages.texts.size(), 2, 30000);
         const QStringList first = fx.messages.take();
         QVERIFY(first.at(0).contains(QLatin1String("chmod 600")));
         QVERIFY(!first.join(QLatin1Char(' ')).contains(QLatin1String("hunter2")));
         QCOMPARE(first.at(1), unreachable);
-        QTest::mouseClick(panel->ServerStart, Qt::LeftButton);
+        QTest::mouseClick(panel->startButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!fx.messages.texts.isEmpty(), 30000);
         QTest::qWait(200);
         QCOMPARE(fx.messages.take(), QStringList{unreachable});

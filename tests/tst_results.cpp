@@ -118,7 +118,7 @@ void TestResults::showsTheRanking()
     QVERIFY(!game.mainWindow.isEnabled());
     QCOMPARE(w.windowTitle(), QStringLiteral(" DOBRAN"));
     QCOMPARE(w.size(), QSize(407, 286));
-    QTableWidget *grid = w.PrintResults_Grid;
+    QTableWidget *grid = w.resultsGrid;
     QCOMPARE(grid->geometry(), QRect(68, 54, 270, 96));
     QCOMPARE(grid->rowCount() + 1, 4);
     QCOMPARE(grid->horizontalHeader()->height(), 24);
@@ -134,13 +134,13 @@ void TestResults::showsTheRanking()
     QVERIFY(!grid->isEnabled());
     QCOMPARE(grid->currentRow(), 0);
     QCOMPARE(grid->currentColumn(), 0);
-    QCOMPARE(w.OKButton->geometry(), QRect(166, 170, 75, 25));
-    QCOMPARE(w.Btn_UplRes->geometry(), QRect(161, 200, 85, 25));
-    QCOMPARE(w.Btn_UplRes->text(), QStringLiteral("Upload Results"));
+    QCOMPARE(w.okButton->geometry(), QRect(166, 170, 75, 25));
+    QCOMPARE(w.uploadButton->geometry(), QRect(161, 200, 85, 25));
+    QCOMPARE(w.uploadButton->text(), QStringLiteral("Upload Results"));
 
     // Doubling the window doubles the centres' coordinates: OK's centre moves from (203.5, 182.5) to (407, 365).
     w.resize(814, 572);
-    QTRY_COMPARE(w.OKButton->geometry(), QRect(369, 352, 75, 25));
+    QTRY_COMPARE(w.okButton->geometry(), QRect(369, 352, 75, 25));
 }
 
 void TestResults::dismissing_data()
@@ -161,7 +161,7 @@ void TestResults::dismissing()
     if (byClose)
         w->close();
     else
-        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QTest::mouseClick(w->okButton, Qt::LeftButton);
     QVERIFY(w);
     QVERIFY(w->isHidden());
     QVERIFY(game.mainWindow.isEnabled());
@@ -179,13 +179,13 @@ void TestResults::fifteenSeatsFitTheWindow()
     Finished game(totals);
     ResultsWindow w(game.link());
     w.show();
-    QCOMPARE(w.PrintResults_Grid->height(), 16 * 24);
-    QCOMPARE(w.PrintResults_Grid->item(14, 1)->text(), QStringLiteral("Seat0"));
+    QCOMPARE(w.resultsGrid->height(), 16 * 24);
+    QCOMPARE(w.resultsGrid->item(14, 1)->text(), QStringLiteral("Seat0"));
     const QRect client = w.rect();
-    for (QWidget *button : {static_cast<QWidget *>(w.OKButton), static_cast<QWidget *>(w.Btn_UplRes)}) {
+    for (QWidget *button : {static_cast<QWidget *>(w.okButton), static_cast<QWidget *>(w.uploadButton)}) {
         const QRect inWindow(button->mapTo(&w, QPoint(0, 0)), button->size());
         QVERIFY2(client.contains(inWindow), qPrintable(QStringLiteral("button at %1").arg(inWindow.y())));
-        QVERIFY(inWindow.top() > w.PrintResults_Grid->mapTo(&w, QPoint(0, 0)).y() + 16 * 24);
+        QVERIFY(inWindow.top() > w.resultsGrid->mapTo(&w, QPoint(0, 0)).y() + 16 * 24);
     }
 }
 
@@ -195,9 +195,9 @@ void TestResults::semicolonInANameStaysInItsField()
     Finished game({5, 9});
     game.names[0] = QStringLiteral("Jo;Jo");
     ResultsWindow w(game.link());
-    QCOMPARE(w.PrintResults_Grid->item(1, 0)->text(), QStringLiteral("2: "));
-    QCOMPARE(w.PrintResults_Grid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));
-    QCOMPARE(w.PrintResults_Grid->item(1, 2)->text(), QStringLiteral("5"));
+    QCOMPARE(w.resultsGrid->item(1, 0)->text(), QStringLiteral("2: "));
+    QCOMPARE(w.resultsGrid->item(1, 1)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(w.resultsGrid->item(1, 2)->text(), QStringLiteral("5"));
 }
 
 void TestResults::nameTypedWithASemicolon()
@@ -207,20 +207,20 @@ void TestResults::nameTypedWithASemicolon()
     GameFixture fx;
     fx.form->muteCheck->setChecked(true);
     SetupPanel *setup = fx.form->setupPanel;
-    QTest::mouseClick(setup->startScreen->Button1, Qt::LeftButton); // past the title
-    setup->Humans->setText(QStringLiteral("1"));
-    setup->Computers->setText(QStringLiteral("0"));
-    QTableWidget *names = setup->NamesTable1;
+    QTest::mouseClick(setup->startScreen->startButton, Qt::LeftButton); // past the title
+    setup->humansEdit->setText(QStringLiteral("1"));
+    setup->computersEdit->setText(QStringLiteral("0"));
+    QTableWidget *names = setup->humanNamesTable;
     const QPoint row1 = names->visualRect(names->model()->index(1, 0)).center();
     QTest::mousePress(names->viewport(), Qt::LeftButton, {}, row1);
     QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, row1);
-    QLineEdit *edit = setup->startScreen->NewName;
+    QLineEdit *edit = setup->startScreen->newNameEdit;
     QVERIFY(edit->isVisible());
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("Jo;Jo"));
-    QTest::mouseClick(setup->startScreen->ChangeNameOKButton, Qt::LeftButton);
-    QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+    QTest::mouseClick(setup->startScreen->renameOkButton, Qt::LeftButton);
+    QTest::mouseClick(setup->createButton, Qt::LeftButton);
     const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
     for (int row : rows) {
         fx.throwDice();
@@ -233,13 +233,13 @@ void TestResults::nameTypedWithASemicolon()
         if (auto *r = qobject_cast<ResultsWindow *>(w); r && r->isVisible())
             results = r;
     QVERIFY(results);
-    QCOMPARE(results->PrintResults_Grid->item(0, 1)->text(), QStringLiteral("Jo,Jo"));
-    QCOMPARE(results->PrintResults_Grid->item(0, 2)->text(), RemoveBlanks(fx.cell(2, 19)));
+    QCOMPARE(results->resultsGrid->item(0, 1)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(results->resultsGrid->item(0, 2)->text(), RemoveBlanks(fx.cell(2, 19)));
     MainWindowLink link;
     link.names << theGame().seat(0).name;
     link.totals << theGame().grandTotal(0);
     std::unique_ptr<UploadWindow> upload(ShowUploadWindow(link));
-    QCOMPARE(upload->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(upload->uploadGrid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
     delete results;
 }
 
@@ -263,7 +263,7 @@ void TestResults::unresolvableHostFailsAtOnce()
     QElapsedTimer clock;
     clock.start();
     QSignalSpy ended(&w, &ResultsWindow::checkEnded);
-    QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QTest::mouseClick(w.uploadButton, Qt::LeftButton);
     QVERIFY(ended.wait(10000));
     QVERIFY(clock.elapsed() < 4000); // well inside the echo timeout
     QCOMPARE(game.messages, QStringList{QStringLiteral("No Internet Connection Present!")});
@@ -279,13 +279,13 @@ void TestResults::passingCheckOpensAnUploadWindowEachTime()
     ResultsWindow w(game.link());
     w.show();
     QSignalSpy ended(&w, &ResultsWindow::checkEnded);
-    QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QTest::mouseClick(w.uploadButton, Qt::LeftButton);
     // The click returns at once: the echo runs beside the windows, which keep answering.
     QVERIFY(w.checking());
     QVERIFY(uploadWindows().isEmpty());
     QVERIFY(ended.wait(10000));
     QVERIFY(!w.checking());
-    QTest::mouseClick(w.Btn_UplRes, Qt::LeftButton);
+    QTest::mouseClick(w.uploadButton, Qt::LeftButton);
     QVERIFY(ended.wait(10000));
     QCOMPARE(uploadWindows().size(), 2);
     for (UploadWindow *u : uploadWindows())

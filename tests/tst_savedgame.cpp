@@ -116,8 +116,8 @@ QString StateFolder()
 // Whether the game's file is there once the writer has done what the steps so far asked.
 bool OnDisk(GameFixture &fx)
 {
-    fx.form->Keeper->Writer().waitUntilIdle();
-    return fx.form->Keeper->File().exists();
+    fx.form->gameKeeper->Writer().waitUntilIdle();
+    return fx.form->gameKeeper->File().exists();
 }
 
 void ClearState()
@@ -150,9 +150,9 @@ Shown ShownOn(const MainWindow *form)
     s.throwEnabled = form->throwButton->isEnabled();
     s.undoEnabled = form->undoButton->isEnabled();
     s.sheetEnabled = form->sheetView->isEnabled();
-    for (int row = 0; row < form->Sheet->rows(); ++row)
-        for (int col = 0; col < form->Sheet->columns(); ++col)
-            s.sheet << form->Sheet->text(col, row);
+    for (int row = 0; row < form->sheetModel->rows(); ++row)
+        for (int col = 0; col < form->sheetModel->columns(); ++col)
+            s.sheet << form->sheetModel->text(col, row);
     return s;
 }
 
@@ -493,9 +493,9 @@ private slots:
         QList<int> nextDice;
         {
             GameFixture fx;
-            QVERIFY(!fx.form->Keeper->Btn_Continue->isVisible());
+            QVERIFY(!fx.form->gameKeeper->continueButton->isVisible());
             fx.form->muteCheck->setChecked(true);
-            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
+            QTest::mouseClick(fx.form->setupPanel->startScreen->startButton, Qt::LeftButton);
             fx.create("2", "0");
             fx.throwDice();
             if (moment != "first") {
@@ -516,7 +516,7 @@ private slots:
                 MarkDie(fx, 0);
                 fx.throwDice();
             }
-            kept = fx.form->Keeper->Capture();
+            kept = fx.form->gameKeeper->Capture();
             shown = ShownOn(fx.form.get());
             const std::int32_t state = RandomState;
             for (int i = 0; i < 5; ++i)
@@ -528,19 +528,19 @@ private slots:
         RandomState = 99; // another run, another seed
 
         GameFixture fx;
-        QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+        QVERIFY(fx.form->gameKeeper->continueButton->isVisible());
         // Beside Start, on its line, clear of the title and credits.
         StartScreen *start = fx.form->setupPanel->startScreen;
-        QCOMPARE(fx.form->Keeper->Btn_Continue->y(), start->Button1->y());
-        QVERIFY(fx.form->Keeper->Btn_Continue->x() > start->Button1->geometry().right());
-        QVERIFY(start->rect().contains(fx.form->Keeper->Btn_Continue->geometry()));
-        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QCOMPARE(fx.form->gameKeeper->continueButton->y(), start->startButton->y());
+        QVERIFY(fx.form->gameKeeper->continueButton->x() > start->startButton->geometry().right());
+        QVERIFY(start->rect().contains(fx.form->gameKeeper->continueButton->geometry()));
+        QTest::mouseClick(fx.form->gameKeeper->continueButton, Qt::LeftButton);
         QVERIFY2(fx.form->setupPanel->isHidden(), qPrintable(fx.messages.texts.join("|")));
         QVERIFY(fx.form->sheetView->isVisible());
         QVERIFY(fx.messages.texts.isEmpty());
-        QVERIFY(fx.form->Keeper->Capture() == kept);
+        QVERIFY(fx.form->gameKeeper->Capture() == kept);
         QVERIFY(ShownOn(fx.form.get()) == shown);
-        QCOMPARE(fx.form->setupPanel->Humans->text(), QStringLiteral("2"));
+        QCOMPARE(fx.form->setupPanel->humansEdit->text(), QStringLiteral("2"));
 
         // The game goes on where it was: the next throw shows the dice the first run would have thrown.
         if (moment == "undo") {
@@ -571,18 +571,18 @@ private slots:
         {
             GameFixture fx;
             fx.form->muteCheck->setChecked(true);
-            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
+            QTest::mouseClick(fx.form->setupPanel->startScreen->startButton, Qt::LeftButton);
             fx.create("1", "0");
             QVERIFY(!OnDisk(fx)); // nothing done yet
             fx.throwDice();
             QVERIFY(OnDisk(fx));
             fx.form->newGameChoice->setItemIndex(0);
-            QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, same players
+            QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton); // New Game, same players
             QVERIFY(!OnDisk(fx));
             fx.throwDice();
             QVERIFY(OnDisk(fx));
             fx.form->newGameChoice->setItemIndex(1);
-            QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game, new players
+            QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton); // New Game, new players
             QVERIFY(!OnDisk(fx));
             fx.create("1", "0");
             fx.throwDice();
@@ -590,18 +590,18 @@ private slots:
         }
         {
             GameFixture fx;
-            QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+            QVERIFY(fx.form->gameKeeper->continueButton->isVisible());
             // Start asks first: No keeps the title and the game.
             fx.messages.answer = false;
-            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
+            QTest::mouseClick(fx.form->setupPanel->startScreen->startButton, Qt::LeftButton);
             QCOMPARE(fx.messages.questions, QStringList{StartDropsSavedGameText()});
-            QVERIFY(fx.form->Keeper->File().exists());
+            QVERIFY(fx.form->gameKeeper->File().exists());
             QVERIFY(fx.form->setupPanel->startScreen->isVisible());
-            QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
+            QVERIFY(fx.form->gameKeeper->continueButton->isVisible());
             fx.messages.answer = true;
-            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton); // Start
+            QTest::mouseClick(fx.form->setupPanel->startScreen->startButton, Qt::LeftButton); // Start
             QVERIFY(!OnDisk(fx));
-            QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
+            QVERIFY(fx.form->gameKeeper->continueButton->isHidden());
             fx.form->muteCheck->setChecked(true);
             fx.create("1", "0");
             const QList<int> rows = {1, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14, 15, 16};
@@ -614,7 +614,7 @@ private slots:
             QVERIFY(!OnDisk(fx));
         }
         GameFixture fx;
-        QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
+        QVERIFY(fx.form->gameKeeper->continueButton->isHidden());
     }
 
     void computerSeatPlaysOnAfterContinue()
@@ -622,11 +622,11 @@ private slots:
         // A game left during a computer seat's turn goes on by itself after Continue, at the strength chosen then.
         {
             GameFixture fx;
-            fx.form->ComputerPlayer->StepDelayMs = 3600000; // the computer seat does not start before Close
+            fx.form->computerSeat->StepDelayMs = 3600000; // the computer seat does not start before Close
             fx.form->muteCheck->setChecked(true);
-            QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
-            fx.form->ComputerPlayer->Options->ComputersPlay->setChecked(true);
-            fx.form->ComputerPlayer->Options->Strength->setCurrentIndex(1);
+            QTest::mouseClick(fx.form->setupPanel->startScreen->startButton, Qt::LeftButton);
+            fx.form->computerSeat->Options->ComputersPlay->setChecked(true);
+            fx.form->computerSeat->Options->Strength->setCurrentIndex(1);
             fx.create("1", "1");
             fx.throwDice();
             fx.press(2, 16);
@@ -634,12 +634,12 @@ private slots:
             fx.form->close();
         }
         GameFixture fx;
-        fx.form->ComputerPlayer->Options->ComputersPlay->setChecked(false);
-        fx.form->ComputerPlayer->Options->Strength->setCurrentIndex(0);
-        fx.form->ComputerPlayer->StepDelayMs = 0;
-        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
-        QVERIFY(fx.form->ComputerPlayer->Options->computersPlay());
-        QVERIFY(fx.form->ComputerPlayer->Options->casual());
+        fx.form->computerSeat->Options->ComputersPlay->setChecked(false);
+        fx.form->computerSeat->Options->Strength->setCurrentIndex(0);
+        fx.form->computerSeat->StepDelayMs = 0;
+        QTest::mouseClick(fx.form->gameKeeper->continueButton, Qt::LeftButton);
+        QVERIFY(fx.form->computerSeat->Options->computersPlay());
+        QVERIFY(fx.form->computerSeat->Options->casual());
         QTRY_COMPARE_WITH_TIMEOUT(theGame().currentSeat(), 0, 20000);
         QCOMPARE(theGame().entriesMade(), 2);
         QVERIFY(theGame().isFilled(0, 16));
@@ -659,7 +659,7 @@ private slots:
         qputenv("XDG_STATE_HOME", dir.path().toLocal8Bit());
         GameFixture fx;
         fx.form->muteCheck->setChecked(true);
-        QTest::mouseClick(fx.form->setupPanel->startScreen->Button1, Qt::LeftButton);
+        QTest::mouseClick(fx.form->setupPanel->startScreen->startButton, Qt::LeftButton);
         fx.create("1", "0");
         fx.throwDice();
         fx.press(2, 1);
@@ -668,11 +668,11 @@ private slots:
         QVERIFY2(fx.messages.texts.first().startsWith("The game could not be saved for later: "),
                  qPrintable(fx.messages.texts.first()));
         QVERIFY2(fx.messages.texts.first().contains(dir.path()), qPrintable(fx.messages.texts.first()));
-        fx.form->Keeper->Writer().waitUntilIdle();
+        fx.form->gameKeeper->Writer().waitUntilIdle();
         QCoreApplication::processEvents();
         QCOMPARE(fx.messages.texts.size(), 1);
         QCOMPARE(theGame().entriesMade(), 1);
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
     }
 
     void damagedGameGivesANoticeAtContinue()
@@ -681,12 +681,12 @@ private slots:
         QDir().mkpath(StateFolder());
         QVERIFY(WriteFile(StateFolder() + "/game.dobrant", "Dobrant saved game 1\n{\"humans\":"));
         GameFixture fx;
-        QVERIFY(fx.form->Keeper->Btn_Continue->isVisible());
-        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QVERIFY(fx.form->gameKeeper->continueButton->isVisible());
+        QTest::mouseClick(fx.form->gameKeeper->continueButton, Qt::LeftButton);
         const QStringList texts = fx.messages.take();
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts.first().contains("set aside"), qPrintable(texts.first()));
-        QVERIFY(fx.form->Keeper->Btn_Continue->isHidden());
+        QVERIFY(fx.form->gameKeeper->continueButton->isHidden());
         QVERIFY(fx.form->setupPanel->startScreen->isVisible());
         QCOMPARE(AsideFiles(StateFolder()).size(), 1);
     }
@@ -698,7 +698,7 @@ private slots:
         QVERIFY(WriteFile(StateFolder() + "/game.dobrant", Version1File(Version1Sample())));
         GameFixture fx;
         fx.form->muteCheck->setChecked(true);
-        QTest::mouseClick(fx.form->Keeper->Btn_Continue, Qt::LeftButton);
+        QTest::mouseClick(fx.form->gameKeeper->continueButton, Qt::LeftButton);
         QVERIFY2(fx.form->setupPanel->isHidden(), qPrintable(fx.messages.texts.join("|")));
         QVERIFY(fx.messages.texts.isEmpty());
         QCOMPARE(fx.cell(2, 1), CentreText("3"));
@@ -712,11 +712,11 @@ private slots:
         QVERIFY(fx.form->diceViews[0]->isVisible());
         // Played on, it is kept in the current version.
         fx.throwDice();
-        fx.form->Keeper->Writer().waitUntilIdle();
+        fx.form->gameKeeper->Writer().waitUntilIdle();
         QFile f(StateFolder() + "/game.dobrant");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith(Version2));
-        QCOMPARE(fx.form->Keeper->LastSaved().serial, 5);
+        QCOMPARE(fx.form->gameKeeper->LastSaved().serial, 5);
     }
 };
 

@@ -61,11 +61,11 @@ private slots:
         VerifyOnScreen(f);
         QVERIFY(f.height() < 540);
         SetupPanel *setUp = f.setupPanel;
-        VerifyReachable(f, setUp->startScreen->Button1);
+        VerifyReachable(f, setUp->startScreen->startButton);
 
-        QTest::mouseClick(setUp->startScreen->Button1, Qt::LeftButton);
-        for (QWidget *w : std::initializer_list<QWidget *>{setUp->Humans, setUp->Computers, setUp->CreateGame,
-                                                           setUp->PlayMode, f.ComputerPlayer->Options})
+        QTest::mouseClick(setUp->startScreen->startButton, Qt::LeftButton);
+        for (QWidget *w : std::initializer_list<QWidget *>{setUp->humansEdit, setUp->computersEdit, setUp->createButton,
+                                                           setUp->playModeChoice, f.computerSeat->Options})
             VerifyReachable(f, w);
 
         fx.create("15", "0");
@@ -73,7 +73,7 @@ private slots:
         VerifyOnScreen(f);
         QCoreApplication::processEvents();
         QVERIFY(f.sheetView->horizontalScrollBar()->isVisible());
-        QList<QWidget *> controls = {f.throwButton, f.undoButton, f.muteCheck, f.Button1, f.closeButton,
+        QList<QWidget *> controls = {f.throwButton, f.undoButton, f.muteCheck, f.newGameButton, f.closeButton,
                                      f.newGameChoice->item(0), f.newGameChoice->item(1), f.sheetView,
                                      f.findChild<QWidget *>("Btn_Hint"), f.findChild<QWidget *>("BestResultsButton"),
                                      f.findChild<QWidget *>("HelpButton")};
@@ -83,12 +83,12 @@ private slots:
             w->show(); // the dice show with the first throw; their places count now
             VerifyReachable(f, w);
         }
-        QTRY_VERIFY(f.Prompt->Line->isVisible());
-        VerifyReachable(f, f.Prompt->Line);
+        QTRY_VERIFY(f.promptLine->label->isVisible());
+        VerifyReachable(f, f.promptLine->label);
 
         // A cell out of sight is scrolled to and pressed as usual.
         fx.throwDice();
-        f.sheetView->scrollTo(f.Sheet->index(16, 2));
+        f.sheetView->scrollTo(f.sheetModel->index(16, 2));
         fx.press(2, 16);
         QVERIFY(fx.cell(2, 16) != EmptyCell);
         QCOMPARE(theGame().currentSeat(), 1);
@@ -111,8 +111,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.sheetView->rowHeight(1) < 25);
         QVERIFY(!f.sheetView->verticalScrollBar()->isVisible());
-        QVERIFY(f.sheetView->viewport()->rect().contains(f.sheetView->visualRect(f.Sheet->index(19, 3))));
-        for (QWidget *w : std::initializer_list<QWidget *>{f.throwButton, f.undoButton, f.muteCheck, f.Button1,
+        QVERIFY(f.sheetView->viewport()->rect().contains(f.sheetView->visualRect(f.sheetModel->index(19, 3))));
+        for (QWidget *w : std::initializer_list<QWidget *>{f.throwButton, f.undoButton, f.muteCheck, f.newGameButton,
                                                            f.closeButton, f.findChild<QWidget *>("HelpButton")})
             VerifyReachable(f, w);
 
@@ -122,8 +122,8 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(f.height() < 500);
         QVERIFY(f.sheetView->verticalScrollBar()->isVisible());
-        QList<QWidget *> controls = {f.throwButton, f.undoButton, f.muteCheck, f.Button1, f.closeButton,
-                                     f.ProgressBar1, f.Prompt->Line, f.findChild<QWidget *>("HelpButton"),
+        QList<QWidget *> controls = {f.throwButton, f.undoButton, f.muteCheck, f.newGameButton, f.closeButton,
+                                     f.throwMeter, f.promptLine->label, f.findChild<QWidget *>("HelpButton"),
                                      f.findChild<QWidget *>("BestResultsButton"), f.findChild<QWidget *>("Btn_Hint")};
         for (ImageView *die : f.diceViews) {
             die->show();

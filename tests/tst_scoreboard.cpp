@@ -285,11 +285,11 @@ UploadWindow *TestScoreBoard::prepare(const QStringList &seatNames, const QList<
     m_windows.emplace_back(ShowUploadWindow(m_link));
     UploadWindow *w = m_windows.back().get();
     for (int s = 0; s < n; ++s) {
-        w->UplRes_Grid->item(s, 2)->setText(comments[s]);
+        w->uploadGrid->item(s, 2)->setText(comments[s]);
         if (pictures[s].isEmpty())
             continue;
         SetOpenFileHandler([&](QWidget *, const QString &) { return pictures[s]; });
-        QTest::mouseClick(w->PictureBoxes[s], Qt::LeftButton);
+        QTest::mouseClick(w->pictureBoxes[s], Qt::LeftButton);
     }
     return w;
 }
@@ -300,7 +300,7 @@ void TestScoreBoard::sent(UploadWindow *w)
     QTRY_VERIFY_WITH_TIMEOUT(!w->sending(), 90000);
     QCoreApplication::processEvents();
     QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    QCOMPARE(w->statusPanels[0]->text(), QStringLiteral("Comlpeted"));
     QVERIFY(!m_urls.urls.isEmpty());
     const QUrl opened = m_urls.urls.takeFirst();
     QCOMPARE(opened.host(), QStringLiteral("127.0.0.1"));
@@ -312,7 +312,7 @@ void TestScoreBoard::upload(const QStringList &seatNames, const QList<int> &tota
                             const QStringList &pictures)
 {
     UploadWindow *w = prepare(seatNames, totals, comments, pictures);
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QTest::mouseClick(w->uploadButton, Qt::LeftButton);
     sent(w);
 }
 
@@ -409,16 +409,16 @@ void TestScoreBoard::semicolonsTypedIntoNameAndComment()
     // ',' in their place.
     UploadWindow *w = prepare({QStringLiteral("Jo;Jo"), QStringLiteral("Kim")}, {111, 99}, {QString(), QString()},
                         {QString(), QString()});
-    QCOMPARE(w->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
+    QCOMPARE(w->uploadGrid->item(0, 0)->text(), QStringLiteral("Jo,Jo"));
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTableWidget *grid = w->UplRes_Grid;
+    QTableWidget *grid = w->uploadGrid;
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 2)).center());
     QTest::keyClick(grid, 'n');
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ice;face.png"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(grid->item(0, 2)->text(), QStringLiteral("nice;face.png"));
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QTest::mouseClick(w->uploadButton, Qt::LeftButton);
     sent(w);
     QFile data(folder() + QStringLiteral("/dobran_data_file.txt"));
     QVERIFY(data.open(QIODevice::ReadOnly));
@@ -438,8 +438,8 @@ void TestScoreBoard::simultaneousUploadsEachWhole()
     UploadWindow *second = prepare({QStringLiteral("Ned"), QStringLiteral("Ola"), QStringLiteral("Pia")}, {170, 180, 190},
                              {QStringLiteral("table two"), QString(), QStringLiteral("table two")},
                              {QString(), QString(), QString()});
-    QTest::mouseClick(first->Btn_Upload, Qt::LeftButton);
-    QTest::mouseClick(second->Btn_Upload, Qt::LeftButton);
+    QTest::mouseClick(first->uploadButton, Qt::LeftButton);
+    QTest::mouseClick(second->uploadButton, Qt::LeftButton);
     QVERIFY(first->sending() && second->sending());
     sent(first);
     sent(second);

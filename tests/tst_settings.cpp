@@ -360,9 +360,9 @@ void TestSettings::windowIsReachedFromTheTitleAndByKey()
     MainWindow *form = fx.form.get();
     QVERIFY(form->muteCheck->isChecked());
     StartScreen *start = form->setupPanel->startScreen;
-    QTRY_VERIFY(start->SettingsButton->isVisible());
-    QVERIFY(start->SettingsButton->geometry().right() < start->Button1->geometry().left());
-    QTest::mouseClick(start->SettingsButton, Qt::LeftButton);
+    QTRY_VERIFY(start->settingsButton->isVisible());
+    QVERIFY(start->settingsButton->geometry().right() < start->startButton->geometry().left());
+    QTest::mouseClick(start->settingsButton, Qt::LeftButton);
     SettingsWindow *window = nullptr;
     QTRY_VERIFY((window = qApp->findChild<SettingsWindow *>()) || (window = form->findChild<SettingsWindow *>()));
     QVERIFY(window->isVisible());

@@ -93,10 +93,10 @@ private slots:
         GameFixture fx;
         QVERIFY(!moduleLoaded());
         StartScreen *start = fx.form->setupPanel->startScreen;
-        QVERIFY(start->StatisticsButton->isVisible());
-        QCOMPARE(start->StatisticsButton->text(), QString("Statistics"));
-        QVERIFY(!start->StatisticsButton->geometry().intersects(start->Button1->geometry()));
-        QTest::mouseClick(start->StatisticsButton, Qt::LeftButton);
+        QVERIFY(start->statisticsButton->isVisible());
+        QCOMPARE(start->statisticsButton->text(), QString("Statistics"));
+        QVERIFY(!start->statisticsButton->geometry().intersects(start->startButton->geometry()));
+        QTest::mouseClick(start->statisticsButton, Qt::LeftButton);
         QVERIFY(moduleLoaded());
         QWidget *w = StatisticsWindowIfOpen();
         QVERIFY(w && w->isVisible());

@@ -63,7 +63,7 @@ private slots:
             QCOMPARE(theGame().entriesMade(), i + 1);
             QCOMPARE(fx.form->Meter(), 0);
         }
-        QTRY_COMPARE(fx.form->Prompt->Line->text(), QString("Game over"));
+        QTRY_COMPARE(fx.form->promptLine->label->text(), QString("Game over"));
         // Upper: 3+6+9+12+15+18 = 63 -> bonus; lower: 20+21+25+30+40+50+28 = 214.
         QCOMPARE(fx.cell(2, 7), CentreText("63"));
         QCOMPARE(fx.cell(2, 8), CentreText("+ 35"));
@@ -145,7 +145,7 @@ private slots:
         fx.press(2, 10);
         QCOMPARE(fx.cell(2, 10), CentreText("0"));
         QCOMPARE(theGame().entriesMade(), 1);
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
     }
 
     void throwMeterAndReminders()
@@ -156,7 +156,7 @@ private slots:
         fx.create("1", "0");
         for (int i = 1; i <= 3; ++i) {
             fx.throwDice();
-            QCOMPARE(fx.form->ThrowCount, i);
+            QCOMPARE(fx.form->throwCount, i);
             QCOMPARE(fx.form->Meter(), 100 * i);
         }
         const QList<int> shown = dice();
@@ -190,10 +190,10 @@ private slots:
             fx.throwDice();
         const QList<int> shown = dice();
         fx.form->newGameChoice->setItemIndex(0);
-        fx.form->setupPanel->Humans->setText("x");
-        fx.form->NewGameClick();
+        fx.form->setupPanel->humansEdit->setText("x");
+        fx.form->newGameClicked();
         QCOMPARE(fx.messages.take(), QStringList{"Please enter valid number of players!"});
-        QCOMPARE(fx.form->ThrowCount, 3);
+        QCOMPARE(fx.form->throwCount, 3);
         fx.throwDice();
         QCOMPARE(dice(), shown);
         QCOMPARE(theGame().reminderCount(), 1);
@@ -285,7 +285,7 @@ private slots:
         QCOMPARE(fx.cell(2, 12), EmptyCell);
         QVERIFY(!theGame().isFilled(0, 12));
         QCOMPARE(theGame().currentSeat(), 0);
-        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.form->throwCount, 2);
         QCOMPARE(fx.form->Meter(), 300);
         QVERIFY(!fx.form->throwButton->isEnabled());
         QVERIFY(!fx.form->undoButton->isEnabled());
@@ -321,10 +321,10 @@ private slots:
         GameFixture fx;
         QList<QString> announced;
         SetAnnouncementObserver([&](QAccessibleEvent *e) {
-            if (e->type() == QAccessible::NameChanged && e->object() == fx.form->Prompt->Line)
-                announced << fx.form->Prompt->Line->accessibleName();
+            if (e->type() == QAccessible::NameChanged && e->object() == fx.form->promptLine->label)
+                announced << fx.form->promptLine->label->accessibleName();
         });
-        QLabel *line = fx.form->Prompt->Line;
+        QLabel *line = fx.form->promptLine->label;
         QVERIFY(!line->isVisible()); // nothing to say on the set-up
         fx.create("2", "0");
         QTRY_COMPARE(line->text(), QString("Anna: throw 1 of 3. Press Throw to throw the dice."));
@@ -362,14 +362,14 @@ private slots:
 
         // New Game with neither choice made says what to choose; the next throw brings the turn back.
         fx.form->newGameChoice->setItemIndex(-1);
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
         QTRY_COMPARE(line->text(), NewGameChoiceText());
         fx.throwDice();
         QTRY_COMPARE(line->text(), QString("Boris: throw 1 of 3. Click the dice to throw again, or a cell to score."));
 
         // New Game with new players brings the set-up back, and the line goes.
         fx.form->newGameChoice->setItemIndex(1);
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
         QTRY_VERIFY(!line->isVisible());
     }
 
@@ -408,7 +408,7 @@ private slots:
         QTest::mouseRelease(fx.form->throwButton, Qt::LeftButton);
         QCOMPARE(fx.sounds.played, (QStringList{"shakedice", "shakedice", "shakedice", "throwdice"}));
         QCOMPARE(fx.pauses, 1);
-        QCOMPARE(fx.form->ThrowCount, 1);
+        QCOMPARE(fx.form->throwCount, 1);
         QVERIFY(!fx.form->shakeTimer->isActive());
         // Three throws of five dice drew fifteen values; the dice show the last five.
         RandomState = before;
@@ -430,12 +430,12 @@ private slots:
         fx.form->throwButton->setFocus();
         QTest::keyPress(fx.form->throwButton, Qt::Key_Space);
         QTest::keyRelease(fx.form->throwButton, Qt::Key_Space);
-        QCOMPARE(fx.form->ThrowCount, 2);
+        QCOMPARE(fx.form->throwCount, 2);
         QCOMPARE(fx.sounds.played.size(), 2);
         QCOMPARE(fx.pauses, 1);
         QTest::mousePress(fx.form->throwButton, Qt::MiddleButton);
         QTest::mouseRelease(fx.form->throwButton, Qt::MiddleButton);
-        QCOMPARE(fx.form->ThrowCount, 3);
+        QCOMPARE(fx.form->throwCount, 3);
     }
 
     void throwLandsAfterThePauseAndInputWaits()
@@ -447,12 +447,12 @@ private slots:
         fx.throwDice();
         fx.press(2, 1); // an entry: Undo is offered
         QVERIFY(fx.form->undoButton->isEnabled());
-        fx.form->ThrowPauseMs = 600;
+        fx.form->throwPauseMs = 600;
         QElapsedTimer clock;
         clock.start();
         fx.throwDice();
         QVERIFY(fx.form->ThrowPending());
-        QCOMPARE(fx.form->ThrowCount, 0);
+        QCOMPARE(fx.form->throwCount, 0);
         QCOMPARE(fx.sounds.played.count("throwdice"), 2);
 
         QTest::mouseClick(fx.form->undoButton, Qt::LeftButton);
@@ -463,14 +463,14 @@ private slots:
         QTest::keyClick(fx.form->throwButton, Qt::Key_Return);
         QTest::keyClick(fx.form.get(), Qt::Key_Z, Qt::ControlModifier);
         QTest::keyClick(fx.form.get(), Qt::Key_4);
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton); // New Game
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton); // New Game
         QCOMPARE(fx.sounds.played.count("throwdice"), 2);
         bool answered = false;
         QTimer::singleShot(0, [&] { answered = true; });
         QTRY_VERIFY(answered); // the GUI thread is not asleep
         QVERIFY(fx.form->ThrowPending());
 
-        QTRY_COMPARE(fx.form->ThrowCount, 1);
+        QTRY_COMPARE(fx.form->throwCount, 1);
         QVERIFY2(clock.elapsed() >= 600, QByteArray::number(clock.elapsed()).constData());
         QVERIFY(!fx.form->ThrowPending());
         QCOMPARE(theGame().entriesMade(), 1);
@@ -493,7 +493,7 @@ private slots:
         fx.create("1", "0");
         fx.throwDice();
         ShowDice({theGame().die(0), theGame().die(1), 0, theGame().die(3), theGame().die(4)});
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, fx.form->LoadBitmaps());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, fx.form->showDicePictures());
         QVERIFY(!fx.form->diceViews[1]->image().isNull());
         QVERIFY(fx.form->diceViews[2]->image().isNull());
         QVERIFY(fx.form->diceViews[4]->image().isNull());
@@ -563,7 +563,7 @@ private slots:
         }
         Settings::SetSettingsFile(config.filePath("Dobrant.conf"));
         QSignalSpy checked(results.data(), &ResultsWindow::checkEnded);
-        QTest::mouseClick(results->Btn_UplRes, Qt::LeftButton);
+        QTest::mouseClick(results->uploadButton, Qt::LeftButton);
         QVERIFY(checked.wait(15000));
         Settings::SetSettingsFile(QString());
         QPointer<UploadWindow> upload;
@@ -574,7 +574,7 @@ private slots:
         QTest::keyClick(upload, Qt::Key_Escape);
         QTRY_VERIFY(upload.isNull());
 
-        QTest::mouseClick(results->OKButton, Qt::LeftButton);
+        QTest::mouseClick(results->okButton, Qt::LeftButton);
         QTRY_VERIFY(results.isNull());
     }
 
@@ -603,7 +603,7 @@ private slots:
         QApplication::processEvents();
         const QImage shot = fx.form->sheetView->viewport()->grab().toImage();
         auto colourAt = [&](int col, int row) {
-            const QRect r = fx.form->sheetView->visualRect(fx.form->Sheet->index(row, col));
+            const QRect r = fx.form->sheetView->visualRect(fx.form->sheetModel->index(row, col));
             return QColor(shot.pixel(r.right() - 4, r.bottom() - 4));
         };
         QCOMPARE(colourAt(3, 10), QColor(249, 255, 225));
@@ -666,7 +666,7 @@ private slots:
     {
         // A 3 s hold on the top strip and two more clicks open the picture window, once.
         GameFixture fx;
-        QLabel *strip = fx.form->Label2;
+        QLabel *strip = fx.form->topStrip;
         auto topLevels = [] {
             int n = 0;
             for (QWidget *w : QApplication::topLevelWidgets())
@@ -684,7 +684,7 @@ private slots:
         QTest::mousePress(strip, Qt::LeftButton);
         QVERIFY(held.wait(10000)); // held for the whole 3 s
         QTest::mouseRelease(strip, Qt::LeftButton);
-        QCOMPARE(fx.form->HiddenWindowArmed, 1);
+        QCOMPARE(fx.form->hiddenWindowArmed, 1);
         QTest::mouseClick(strip, Qt::LeftButton);
         QCOMPARE(topLevels(), 0);
         QTest::mouseClick(strip, Qt::LeftButton);
@@ -712,14 +712,14 @@ private slots:
         };
         setUndoUsed(1);
         fx.press(3, 5);
-        QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(16, 2));
-        QCOMPARE(f.UndoUsed, 1);
+        QCOMPARE(f.sheetView->currentIndex(), f.sheetModel->index(16, 2));
+        QCOMPARE(f.undoUsed, 1);
         setUndoUsed(0);
         QTest::mouseClick(f.undoButton, Qt::LeftButton);
         QVERIFY(!f.throwButton->isEnabled());
 
         const auto state = [&] {
-            return QList<int>{dice() + QList<int>{f.ThrowCount, f.Meter(), f.UndoUsed, theGame().currentSeat(),
+            return QList<int>{dice() + QList<int>{f.throwCount, f.Meter(), f.undoUsed, theGame().currentSeat(),
                                                   f.sheetView->currentIndex().row(), f.sheetView->currentIndex().column()}};
         };
         const QList<int> afterUndo = state();
@@ -741,11 +741,11 @@ private slots:
         fx.throwDice();
         fx.press(3, 1);
         fx.press(3, 5, Qt::RightButton);
-        QTest::mousePress(f.Label2, Qt::LeftButton);
+        QTest::mousePress(f.topStrip, Qt::LeftButton);
         QVERIFY(!f.hiddenWindowTimer->isActive());
-        QTest::mouseRelease(f.Label2, Qt::LeftButton);
+        QTest::mouseRelease(f.topStrip, Qt::LeftButton);
         QCOMPARE(state(), before);
-        QCOMPARE(f.UndoUsed, 1);
+        QCOMPARE(f.undoUsed, 1);
         QCOMPARE(f.throwButton->text(), caption);
         QCOMPARE(fx.cell(3, 1), EmptyCell);
         QCOMPARE(int(fx.sounds.played.count("shakedice")), shakes);
@@ -754,7 +754,7 @@ private slots:
         f.setEnabled(true);
         fx.press(3, 1);
         QVERIFY(fx.cell(3, 1) != EmptyCell);
-        QCOMPARE(f.UndoUsed, 0);
+        QCOMPARE(f.undoUsed, 0);
     }
 
     void sheetCurrentCell()
@@ -765,10 +765,10 @@ private slots:
         fx.create("2", "0");
         f.throwButton->setFocus();
         QApplication::processEvents();
-        QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(1, 2));
+        QCOMPARE(f.sheetView->currentIndex(), f.sheetModel->index(1, 2));
         const auto colourAt = [&](int col, int row) {
             const QImage shot = f.sheetView->viewport()->grab().toImage();
-            const QRect r = f.sheetView->visualRect(f.Sheet->index(row, col));
+            const QRect r = f.sheetView->visualRect(f.sheetModel->index(row, col));
             return QColor(shot.pixel(r.center().x() + 20, r.center().y() + 4));
         };
         QCOMPARE(colourAt(2, 1), QColor(0, 0, 255));
@@ -776,14 +776,14 @@ private slots:
         for (const QPoint &fixed : {QPoint(1, 5), QPoint(0, 12), QPoint(3, 0), QPoint(0, 0)}) {
             fx.press(fixed.x(), fixed.y());
             QTest::mouseDClick(f.sheetView->viewport(), Qt::LeftButton, {}, fx.cellCentre(fixed.x(), fixed.y()));
-            QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(1, 2));
+            QCOMPARE(f.sheetView->currentIndex(), f.sheetModel->index(1, 2));
         }
         f.throwButton->setFocus();
         QApplication::processEvents();
         QCOMPARE(colourAt(2, 1), QColor(0, 0, 255));
         // A seat cell still becomes current.
         fx.press(3, 10);
-        QCOMPARE(f.sheetView->currentIndex(), f.Sheet->index(10, 3));
+        QCOMPARE(f.sheetView->currentIndex(), f.sheetModel->index(10, 3));
     }
 
     void sheetRowsFillTheGrid_data()
@@ -807,8 +807,8 @@ private slots:
         fx.create(humans, computers);
         const int columns = theGame().seatCount() + 2;
         const QRect inside = f.sheetView->viewport()->rect();
-        const QRect first = f.sheetView->visualRect(f.Sheet->index(1, 2));
-        const QRect last = f.sheetView->visualRect(f.Sheet->index(19, columns - 1));
+        const QRect first = f.sheetView->visualRect(f.sheetModel->index(1, 2));
+        const QRect last = f.sheetView->visualRect(f.sheetModel->index(19, columns - 1));
         QCOMPARE(first.height(), 25); // 24 and its line
         QCOMPARE(first.width(), 76);  // 75 and its line
         QCOMPARE(last.bottom(), inside.bottom());

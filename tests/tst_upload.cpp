@@ -285,7 +285,7 @@ void TestUpload::writeSettings(const QString &host, const QString &password, QFi
 // "Upload" as a user presses it, then the wait until the upload has ended.
 void TestUpload::clickUpload(UploadWindow *w)
 {
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QTest::mouseClick(w->uploadButton, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!w->sending(), 90000);
     QCoreApplication::processEvents();
 }
@@ -326,30 +326,30 @@ void TestUpload::layout()
     UploadWindow *w = newWindow(names, totals);
     QCOMPARE(w->windowTitle(), QStringLiteral("Upload Results"));
     QCOMPARE(w->width(), 549);
-    QCOMPARE(w->UplRes_Grid->geometry(), QRect(46, 87, 356, 26 + 24 * seats));
-    QCOMPARE(w->Btn_Upload->geometry(), QRect(236, 139 + 24 * seats, 75, 25));
-    QCOMPARE(w->UplRes_Grid->rowCount(), seats);
-    QCOMPARE(w->UplRes_Grid->columnWidth(0), 150);
-    QCOMPARE(w->UplRes_Grid->columnWidth(1), 50);
-    QCOMPARE(w->UplRes_Grid->columnWidth(2), 150);
-    QCOMPARE(w->UplRes_Grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Comment"));
-    QCOMPARE(w->UplRes_Grid->item(0, 0)->text(), QStringLiteral("Comp.1"));
-    QCOMPARE(w->UplRes_Grid->item(seats - 1, 1)->text(), QString::number(99 + seats));
-    QCOMPARE(w->IncludeBoxes.size(), seats);
-    QCOMPARE(w->IncludeBoxes[seats - 1]->geometry(), QRect(25, 87 + 24 * seats + 5, 17, 17));
-    QCOMPARE(w->PictureBoxes[seats - 1]->geometry(), QRect(406, 87 + 24 * seats + 5, 17, 17));
-    QCOMPARE(w->PictureEdits[seats - 1]->geometry(), QRect(430, 87 + 24 * seats + 4, 100, 24));
-    QVERIFY(w->IncludeBoxes[0]->isChecked());
-    QVERIFY(!w->PictureBoxes[0]->isChecked());
+    QCOMPARE(w->uploadGrid->geometry(), QRect(46, 87, 356, 26 + 24 * seats));
+    QCOMPARE(w->uploadButton->geometry(), QRect(236, 139 + 24 * seats, 75, 25));
+    QCOMPARE(w->uploadGrid->rowCount(), seats);
+    QCOMPARE(w->uploadGrid->columnWidth(0), 150);
+    QCOMPARE(w->uploadGrid->columnWidth(1), 50);
+    QCOMPARE(w->uploadGrid->columnWidth(2), 150);
+    QCOMPARE(w->uploadGrid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Comment"));
+    QCOMPARE(w->uploadGrid->item(0, 0)->text(), QStringLiteral("Comp.1"));
+    QCOMPARE(w->uploadGrid->item(seats - 1, 1)->text(), QString::number(99 + seats));
+    QCOMPARE(w->includeBoxes.size(), seats);
+    QCOMPARE(w->includeBoxes[seats - 1]->geometry(), QRect(25, 87 + 24 * seats + 5, 17, 17));
+    QCOMPARE(w->pictureBoxes[seats - 1]->geometry(), QRect(406, 87 + 24 * seats + 5, 17, 17));
+    QCOMPARE(w->pictureEdits[seats - 1]->geometry(), QRect(430, 87 + 24 * seats + 4, 100, 24));
+    QVERIFY(w->includeBoxes[0]->isChecked());
+    QVERIFY(!w->pictureBoxes[0]->isChecked());
 
     // Everything scrolls in the area above the progress bar, and that area holds the button.
     auto *area = w->findChild<QScrollArea *>();
     QVERIFY(area);
     const QWidget *body = area->widget();
-    QVERIFY(body->minimumHeight() >= w->Btn_Upload->geometry().bottom());
-    QVERIFY(body->isAncestorOf(w->PictureEdits[seats - 1]));
-    QVERIFY(area->geometry().bottom() < w->ProgressBar1->mapTo(w, QPoint(0, 0)).y());
-    for (QLabel *panel : w->StatusPanels)
+    QVERIFY(body->minimumHeight() >= w->uploadButton->geometry().bottom());
+    QVERIFY(body->isAncestorOf(w->pictureEdits[seats - 1]));
+    QVERIFY(area->geometry().bottom() < w->progressBar->mapTo(w, QPoint(0, 0)).y());
+    for (QLabel *panel : w->statusPanels)
         QVERIFY(panel->text().isEmpty());
 }
 
@@ -359,7 +359,7 @@ void TestUpload::onlyCommentsCanBeTyped()
     UploadWindow *w = newWindow({QStringLiteral("Ana")}, {77});
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTableWidget *grid = w->UplRes_Grid;
+    QTableWidget *grid = w->uploadGrid;
     for (int c = 0; c < 3; ++c) {
         const QPoint at = grid->visualRect(grid->model()->index(0, c)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -401,21 +401,21 @@ void TestUpload::pictureChoice()
         return path;
     });
     UploadWindow *w = newWindow({QStringLiteral("A"), QStringLiteral("B")}, {1, 2});
-    w->PictureEdits[1]->setText(QStringLiteral("typed/by hand.jpg"));
-    QTest::mouseClick(w->PictureBoxes[1], Qt::LeftButton);
+    w->pictureEdits[1]->setText(QStringLiteral("typed/by hand.jpg"));
+    QTest::mouseClick(w->pictureBoxes[1], Qt::LeftButton);
 
     QCOMPARE(filters.size(), 1);
-    QCOMPARE(w->PictureBoxes[1]->isChecked(), accepted);
-    QCOMPARE(w->PictureEdits[1]->text(), accepted ? path : QString());
+    QCOMPARE(w->pictureBoxes[1]->isChecked(), accepted);
+    QCOMPARE(w->pictureEdits[1]->text(), accepted ? path : QString());
     QCOMPARE(m_messages, size >= 2000000 ? QStringList{QStringLiteral("The File is too big! Please choose another one.")}
                                          : QStringList{});
-    QVERIFY(w->PictureEdits[0]->text().isEmpty());
+    QVERIFY(w->pictureEdits[0]->text().isEmpty());
 
     // Unticking always empties the path, without asking again.
     if (accepted) {
-        QTest::mouseClick(w->PictureBoxes[1], Qt::LeftButton);
-        QVERIFY(!w->PictureBoxes[1]->isChecked());
-        QVERIFY(w->PictureEdits[1]->text().isEmpty());
+        QTest::mouseClick(w->pictureBoxes[1], Qt::LeftButton);
+        QVERIFY(!w->pictureBoxes[1]->isChecked());
+        QVERIFY(w->pictureEdits[1]->text().isEmpty());
         QCOMPARE(filters.size(), 1);
     }
 }
@@ -425,23 +425,23 @@ void TestUpload::resizingKeepsChoices()
     // Resizing moves the rows with the grid and keeps every include tick, picture tick and path.
     UploadWindow *w = newWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {1, 2, 3});
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->IncludeBoxes[1]->setChecked(false);
-    w->PictureBoxes[2]->setChecked(true);
-    w->PictureEdits[2]->setText(QStringLiteral("/pics/c.jpg"));
-    w->PictureEdits[0]->setText(QStringLiteral("typed"));
+    w->includeBoxes[1]->setChecked(false);
+    w->pictureBoxes[2]->setChecked(true);
+    w->pictureEdits[2]->setText(QStringLiteral("/pics/c.jpg"));
+    w->pictureEdits[0]->setText(QStringLiteral("typed"));
     w->resize(900, 700);
-    QTRY_VERIFY(w->UplRes_Grid->x() > 46);
-    const QPoint grid = w->UplRes_Grid->pos();
-    QCOMPARE(w->IncludeBoxes[0]->pos(), grid + QPoint(-21, 24 + 5));
-    QCOMPARE(w->PictureEdits[2]->pos(), grid + QPoint(384, 72 + 4));
-    QCOMPARE(w->Btn_Upload->size(), QSize(75, 25));
-    QVERIFY(w->IncludeBoxes[0]->isChecked());
-    QVERIFY(!w->IncludeBoxes[1]->isChecked());
-    QVERIFY(w->IncludeBoxes[2]->isChecked());
-    QVERIFY(!w->PictureBoxes[0]->isChecked());
-    QVERIFY(w->PictureBoxes[2]->isChecked());
-    QCOMPARE(w->PictureEdits[0]->text(), QStringLiteral("typed"));
-    QCOMPARE(w->PictureEdits[2]->text(), QStringLiteral("/pics/c.jpg"));
+    QTRY_VERIFY(w->uploadGrid->x() > 46);
+    const QPoint grid = w->uploadGrid->pos();
+    QCOMPARE(w->includeBoxes[0]->pos(), grid + QPoint(-21, 24 + 5));
+    QCOMPARE(w->pictureEdits[2]->pos(), grid + QPoint(384, 72 + 4));
+    QCOMPARE(w->uploadButton->size(), QSize(75, 25));
+    QVERIFY(w->includeBoxes[0]->isChecked());
+    QVERIFY(!w->includeBoxes[1]->isChecked());
+    QVERIFY(w->includeBoxes[2]->isChecked());
+    QVERIFY(!w->pictureBoxes[0]->isChecked());
+    QVERIFY(w->pictureBoxes[2]->isChecked());
+    QCOMPARE(w->pictureEdits[0]->text(), QStringLiteral("typed"));
+    QCOMPARE(w->pictureEdits[2]->text(), QStringLiteral("/pics/c.jpg"));
 }
 
 void TestUpload::windowsAreIndependent()
@@ -451,8 +451,8 @@ void TestUpload::windowsAreIndependent()
     UploadWindow *second = ShowUploadWindow(m_link);
     m_windows << second;
     QVERIFY(first != second);
-    first->IncludeBoxes[0]->setChecked(false);
-    QVERIFY(second->IncludeBoxes[0]->isChecked());
+    first->includeBoxes[0]->setChecked(false);
+    QVERIFY(second->includeBoxes[0]->isChecked());
     QPointer<UploadWindow> guard(first);
     first->close();
     QVERIFY(guard);
@@ -489,26 +489,26 @@ void TestUpload::progressTexts()
 {
     // 10,240 bytes after 2.5 seconds read as 4.00 KB/s; the bar follows the count; the end shows the time.
     UploadWindow *w = newWindow({QStringLiteral("A")}, {1});
-    w->IdFTP1WorkBegin(FtpClient::WorkMode::Write, 20480);
-    QCOMPARE(w->ProgressBar1->maximum(), 20480);
-    QCOMPARE(w->ProgressBar1->value(), 0);
-    w->StartTime -= std::chrono::milliseconds(2500);
-    w->IdFTP1Work(FtpClient::WorkMode::Write, 10240);
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Uploading..."));
-    QCOMPARE(w->StatusPanels[1]->text(), QStringLiteral("Upload speed: 4.00 KB/s"));
-    QCOMPARE(w->ProgressBar1->value(), 10240);
-    w->IdFTP1Work(FtpClient::WorkMode::Read, 10240);
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Downloading..."));
-    QVERIFY(w->StatusPanels[1]->text().startsWith(QStringLiteral("Download speed: ")));
+    w->ftpWorkBegan(FtpClient::WorkMode::Write, 20480);
+    QCOMPARE(w->progressBar->maximum(), 20480);
+    QCOMPARE(w->progressBar->value(), 0);
+    w->startTime -= std::chrono::milliseconds(2500);
+    w->ftpWorkProgressed(FtpClient::WorkMode::Write, 10240);
+    QCOMPARE(w->statusPanels[0]->text(), QStringLiteral("Uploading..."));
+    QCOMPARE(w->statusPanels[1]->text(), QStringLiteral("Upload speed: 4.00 KB/s"));
+    QCOMPARE(w->progressBar->value(), 10240);
+    w->ftpWorkProgressed(FtpClient::WorkMode::Read, 10240);
+    QCOMPARE(w->statusPanels[0]->text(), QStringLiteral("Downloading..."));
+    QVERIFY(w->statusPanels[1]->text().startsWith(QStringLiteral("Download speed: ")));
 
-    w->IdFTP1OnWorkEnd(FtpClient::WorkMode::Write); // not the last row: nothing happens
-    QVERIFY(w->StatusPanels[2]->text().isEmpty());
-    w->LastRowReached = true;
-    w->ElapsedSeconds = 1.5;
-    w->IdFTP1.host = QStringLiteral("127.0.0.1");
-    w->IdFTP1OnWorkEnd(FtpClient::WorkMode::Read);
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
-    QCOMPARE(w->StatusPanels[2]->text(), QStringLiteral("Completed in: 001.500 s"));
+    w->ftpWorkEnded(FtpClient::WorkMode::Write); // not the last row: nothing happens
+    QVERIFY(w->statusPanels[2]->text().isEmpty());
+    w->lastRowReached = true;
+    w->elapsedSeconds = 1.5;
+    w->ftpClient.host = QStringLiteral("127.0.0.1");
+    w->ftpWorkEnded(FtpClient::WorkMode::Read);
+    QCOMPARE(w->statusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    QCOMPARE(w->statusPanels[2]->text(), QStringLiteral("Completed in: 001.500 s"));
     QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"))});
 }
 
@@ -565,11 +565,11 @@ void TestUpload::upload()
 
     UploadWindow *w = newWindow({QStringLiteral("Žiga Novak"), QStringLiteral("Zoë"), QStringLiteral("Comp. 3")}, {120, 245, 98});
     for (int i = 0; i < 3; ++i) {
-        w->IncludeBoxes[i]->setChecked(include[i]);
-        w->UplRes_Grid->item(i, 2)->setText(comments[i]);
+        w->includeBoxes[i]->setChecked(include[i]);
+        w->uploadGrid->item(i, 2)->setText(comments[i]);
         if (!pictures[i].isEmpty()) {
-            w->PictureBoxes[i]->setChecked(true);
-            w->PictureEdits[i]->setText(paths[pictures[i]]);
+            w->pictureBoxes[i]->setChecked(true);
+            w->pictureEdits[i]->setText(paths[pictures[i]]);
         }
     }
     clickUpload(w);
@@ -581,8 +581,8 @@ void TestUpload::upload()
         if (stored.contains(names[it.key()]))
             QCOMPARE(m_server->file(names[it.key()]), contents(it.value()));
     if (stored.contains(names["big"])) {
-        QCOMPARE(w->ProgressBar1->maximum(), int(data.size()));
-        QCOMPARE(w->ProgressBar1->value(), int(data.size())); // the data file goes last
+        QCOMPARE(w->progressBar->maximum(), int(data.size()));
+        QCOMPARE(w->progressBar->value(), int(data.size())); // the data file goes last
     }
     // One copy of its own per upload with rows, holding the same bytes.
     if (data.isEmpty()) {
@@ -593,16 +593,16 @@ void TestUpload::upload()
                     .match(m_server->copies()[0]).hasMatch());
         QCOMPARE(m_server->file(m_server->copies()[0]), data);
     }
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    QCOMPARE(w->statusPanels[0]->text(), QStringLiteral("Comlpeted"));
     if (data.isEmpty()) { // an empty file reports no progress: nothing has been timed
-        QVERIFY(w->StatusPanels[1]->text().isEmpty());
-        QCOMPARE(w->StatusPanels[2]->text(), QStringLiteral("Completed in: 000.000 s"));
+        QVERIFY(w->statusPanels[1]->text().isEmpty());
+        QCOMPARE(w->statusPanels[2]->text(), QStringLiteral("Completed in: 000.000 s"));
     } else {
-        QVERIFY(QRegularExpression(QStringLiteral("^Upload speed: \\d+\\.\\d\\d KB/s$")).match(w->StatusPanels[1]->text()).hasMatch());
-        QVERIFY(QRegularExpression(QStringLiteral("^Completed in: \\d{3,}\\.\\d{3} s$")).match(w->StatusPanels[2]->text()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^Upload speed: \\d+\\.\\d\\d KB/s$")).match(w->statusPanels[1]->text()).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^Completed in: \\d{3,}\\.\\d{3} s$")).match(w->statusPanels[2]->text()).hasMatch());
     }
     QCOMPARE(m_urls.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1/dobran/dobran_data.php"))});
-    QVERIFY(!w->IdFTP1.connected());
+    QVERIFY(!w->ftpClient.connected());
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
     QCOMPARE(leftoverDataFiles(), QStringList{});
     QCOMPARE(QDir(m_server->folder()).entryList({QStringLiteral("dobran_part_*")}, QDir::Files), QStringList{});
@@ -656,10 +656,10 @@ void TestUpload::failedUploadCanBeRetried()
     }
 
     UploadWindow *w = newWindow({QStringLiteral("Ana"), QStringLiteral("Zoë"), QStringLiteral("Cy")}, {3, 2, 1});
-    w->PictureBoxes[1]->setChecked(true);
-    w->PictureEdits[1]->setText(path);
-    w->PictureBoxes[2]->setChecked(true);
-    w->PictureEdits[2]->setText(m_big);
+    w->pictureBoxes[1]->setChecked(true);
+    w->pictureEdits[1]->setText(path);
+    w->pictureBoxes[2]->setChecked(true);
+    w->pictureEdits[2]->setText(m_big);
     if (cause == QStringLiteral("stopped"))
         m_server->stop();
     else if (cause == QStringLiteral("password"))
@@ -673,19 +673,19 @@ void TestUpload::failedUploadCanBeRetried()
         QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
         QCOMPARE(m_server->pictures(), QStringList{});
     }
-    QVERIFY(!w->IdFTP1.connected());
+    QVERIFY(!w->ftpClient.connected());
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
     QCOMPARE(leftoverDataFiles(), QStringList{});
     QVERIFY(m_urls.urls.isEmpty());
     QVERIFY(!m_server->pictures().contains(PictureStoredName(m_big))); // a picture after the failing one
-    QVERIFY(w->Btn_Upload->isEnabled());
+    QVERIFY(w->uploadButton->isEnabled());
 
     if (cause == QStringLiteral("stopped")) {
         QVERIFY(m_server->start());
         writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner); // its new port
     } else if (cause == QStringLiteral("password"))
         writeSettings(QStringLiteral("127.0.0.1"), Password, QFile::ReadOwner | QFile::WriteOwner);
-    w->PictureEdits[1]->setText(m_face);
+    w->pictureEdits[1]->setText(m_face);
     m_messages.clear();
     clickUpload(w);
     QCOMPARE(m_messages, QStringList{});
@@ -695,7 +695,7 @@ void TestUpload::failedUploadCanBeRetried()
     QStringList both{face, big};
     std::sort(both.begin(), both.end());
     QCOMPARE(m_server->pictures(), both);
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Comlpeted"));
+    QCOMPARE(w->statusPanels[0]->text(), QStringLiteral("Comlpeted"));
     QCOMPARE(m_urls.urls.size(), 1);
     QTRY_COMPARE(connectionsTo(m_server->port), 0);
     QCOMPARE(leftoverDataFiles(), QStringList{});
@@ -705,8 +705,8 @@ void TestUpload::controlCharactersBecomeBlanks()
 {
     // Control characters in names and comments reach the data file as blanks, so no comment can start a line of its own.
     UploadWindow *w = newWindow({QStringLiteral("An\ta"), QStringLiteral("Bo")}, {3, 2});
-    w->UplRes_Grid->item(0, 2)->setText(QStringLiteral("nice\r\nMallory;300;;"));
-    w->UplRes_Grid->item(1, 2)->setText(QStringLiteral("a\x7f" "b\x01" "c\x1f"));
+    w->uploadGrid->item(0, 2)->setText(QStringLiteral("nice\r\nMallory;300;;"));
+    w->uploadGrid->item(1, 2)->setText(QStringLiteral("a\x7f" "b\x01" "c\x1f"));
     clickUpload(w);
     QCOMPARE(m_messages, QStringList{});
     QCOMPARE(m_server->file(QStringLiteral("dobran_data_file.txt")),
@@ -728,8 +728,8 @@ void TestUpload::controlCharacterNeverReachesTheServer()
         old.write("old");
     }
     UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
-    w->PictureBoxes[0]->setChecked(true);
-    w->PictureEdits[0]->setText(odd);
+    w->pictureBoxes[0]->setChecked(true);
+    w->pictureEdits[0]->setText(odd);
     clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages[0].contains(QStringLiteral("control character")));
@@ -796,8 +796,8 @@ void TestUpload::tlsSettings()
     conf.close();
 
     UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
-    w->PictureBoxes[0]->setChecked(true);
-    w->PictureEdits[0]->setText(m_face);
+    w->pictureBoxes[0]->setChecked(true);
+    w->pictureEdits[0]->setText(m_face);
     clickUpload(w);
     if (expected.isEmpty()) {
         QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
@@ -915,8 +915,8 @@ void TestUpload::passiveByDefault()
     QVERIFY(server.start());
     writeSettingsFor(server, setting + QLatin1Char('\n'));
     UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
-    w->PictureBoxes[0]->setChecked(true);
-    w->PictureEdits[0]->setText(m_face);
+    w->pictureBoxes[0]->setChecked(true);
+    w->pictureEdits[0]->setText(m_face);
     clickUpload(w);
     if (expected.isEmpty()) {
         QCOMPARE(m_messages, QStringList{});
@@ -941,8 +941,8 @@ void TestUpload::refusalShowsTheServersReply()
     QVERIFY(server.start());
     writeSettingsFor(server);
     UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
-    w->PictureBoxes[0]->setChecked(true);
-    w->PictureEdits[0]->setText(m_face);
+    w->pictureBoxes[0]->setChecked(true);
+    w->pictureEdits[0]->setText(m_face);
     clickUpload(w);
     QCOMPARE(m_messages.size(), 1);
     const QString &m = m_messages[0];
@@ -950,7 +950,7 @@ void TestUpload::refusalShowsTheServersReply()
     QVERIFY2(m.contains(m_face) && m.contains(QStringLiteral("Ana")), qPrintable(m));
     QVERIFY2(!m.contains(QStringLiteral("inet_ntop")), qPrintable(m));
     QVERIFY(m_urls.urls.isEmpty());
-    QCOMPARE(w->Btn_Upload->text(), QStringLiteral("Upload"));
+    QCOMPARE(w->uploadButton->text(), QStringLiteral("Upload"));
 }
 
 void TestUpload::slowServerCancelledFromTheWindow_data()
@@ -974,9 +974,9 @@ void TestUpload::slowServerCancelledFromTheWindow()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     QSignalSpy ended(w, &UploadWindow::uploadEnded);
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+    QTest::mouseClick(w->uploadButton, Qt::LeftButton);
     QVERIFY(w->sending());
-    QCOMPARE(w->Btn_Upload->text(), QStringLiteral("Cancel"));
+    QCOMPARE(w->uploadButton->text(), QStringLiteral("Cancel"));
     QTRY_VERIFY_WITH_TIMEOUT(connectionsTo(server.port) >= 1, 15000); // the event loop turns meanwhile
     QTest::qWait(300);
     QVERIFY(w->sending());
@@ -986,13 +986,13 @@ void TestUpload::slowServerCancelledFromTheWindow()
     if (escape)
         QTest::keyClick(w, Qt::Key_Escape);
     else
-        QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
+        QTest::mouseClick(w->uploadButton, Qt::LeftButton);
     QVERIFY(ended.wait(15000));
     QVERIFY2(clock.elapsed() < 15000, "the cancel waited for the server");
     QCOMPARE(ended.size(), 1);
     QCOMPARE(m_messages, QStringList{});
-    QCOMPARE(w->StatusPanels[0]->text(), QStringLiteral("Cancelled"));
-    QCOMPARE(w->Btn_Upload->text(), QStringLiteral("Upload"));
+    QCOMPARE(w->statusPanels[0]->text(), QStringLiteral("Cancelled"));
+    QCOMPARE(w->uploadButton->text(), QStringLiteral("Upload"));
     QVERIFY(w->isVisible()); // Escape cancelled; it did not close the window
     QVERIFY(m_urls.urls.isEmpty());
     QCOMPARE(server.file(QStringLiteral("dobran_data_file.txt")), QByteArray("old"));
@@ -1047,8 +1047,8 @@ void TestUpload::serverThatRenamesNothingOntoAFile()
     putOldDataFile(server);
     writeSettingsFor(server);
     UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
-    w->PictureBoxes[0]->setChecked(true);
-    w->PictureEdits[0]->setText(m_face);
+    w->pictureBoxes[0]->setChecked(true);
+    w->pictureEdits[0]->setText(m_face);
     for (int round = 0; round < 2; ++round) {
         clickUpload(w);
         QCOMPARE(m_messages, QStringList{});
@@ -1069,11 +1069,11 @@ void TestUpload::interruptedPictureKeepsTheOldDataFile()
     putOldDataFile(server);
     writeSettingsFor(server);
     UploadWindow *w = newWindow({QStringLiteral("Ana")}, {3});
-    w->PictureBoxes[0]->setChecked(true);
-    w->PictureEdits[0]->setText(m_big);
+    w->pictureBoxes[0]->setChecked(true);
+    w->pictureEdits[0]->setText(m_big);
     QSignalSpy ended(w, &UploadWindow::uploadEnded);
-    QTest::mouseClick(w->Btn_Upload, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(w->ProgressBar1->maximum() == 300000 && w->ProgressBar1->value() > 0, 30000);
+    QTest::mouseClick(w->uploadButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w->progressBar->maximum() == 300000 && w->progressBar->value() > 0, 30000);
     QVERIFY(w->sending());
     server.stop();
     QVERIFY(ended.wait(60000));
@@ -1133,7 +1133,7 @@ int QuitWhileUploading(int argc, char *argv[])
     upload->DeleteWhenDone(); // as the game's own results window opens it
     const QPointer<UploadWindow> watched(upload);
     QTimer::singleShot(0, upload, [&] {
-        QTest::mouseClick(upload->Btn_Upload, Qt::LeftButton);
+        QTest::mouseClick(upload->uploadButton, Qt::LeftButton);
         // Quit once the server holds the connection, its answers still to come.
         const bool waiting = QTest::qWaitFor([&] { return connectionsTo(Settings::ScoreBoardFtpPort()) >= 1; }, 15000);
         std::printf("%s\n", waiting && upload->sending() ? "sending" : "not sending");

@@ -29,21 +29,21 @@ int main(int argc, char *argv[])
     SetMessageHandler([](const QString &text) { std::printf("message: %s\n", qPrintable(text)); });
 
     MainWindow form;
-    form.ThrowPauseMs = 0;
+    form.throwPauseMs = 0;
     form.show();
     QTest::qWaitForWindowExposed(&form);
     form.muteCheck->setChecked(true);
     SetupPanel *setup = form.setupPanel;
     if (page != QLatin1String("title"))
-        QTest::mouseClick(setup->startScreen->Button1, Qt::LeftButton);
+        QTest::mouseClick(setup->startScreen->startButton, Qt::LeftButton);
     if (page == QLatin1String("lan") || page == QLatin1String("internet"))
-        QTest::mouseClick(setup->PlayMode->item(page == QLatin1String("lan") ? 1 : 2), Qt::LeftButton);
+        QTest::mouseClick(setup->playModeChoice->item(page == QLatin1String("lan") ? 1 : 2), Qt::LeftButton);
     if (page == QLatin1String("game")) {
-        setup->Humans->setText(QStringLiteral("2"));
-        setup->Computers->setText(QStringLiteral("1"));
-        QTest::mouseClick(setup->CreateGame, Qt::LeftButton);
+        setup->humansEdit->setText(QStringLiteral("2"));
+        setup->computersEdit->setText(QStringLiteral("1"));
+        QTest::mouseClick(setup->createButton, Qt::LeftButton);
         auto press = [&](int col, int row) {
-            const QPoint at = form.sheetView->visualRect(form.Sheet->index(row, col)).center();
+            const QPoint at = form.sheetView->visualRect(form.sheetModel->index(row, col)).center();
             QTest::mouseClick(form.sheetView->viewport(), Qt::LeftButton, {}, at);
         };
         int col = 2;

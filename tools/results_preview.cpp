@@ -49,15 +49,15 @@ int main(int argc, char *argv[])
         UploadWindow *w = ShowUploadWindow(link);
         for (int i = 0; i < seats; ++i) {
             if (i % 3 == 1)
-                w->IncludeBoxes[i]->setChecked(false);
-            w->UplRes_Grid->item(i, 2)->setText(i % 2 ? QStringLiteral("good game") : QString());
+                w->includeBoxes[i]->setChecked(false);
+            w->uploadGrid->item(i, 2)->setText(i % 2 ? QStringLiteral("good game") : QString());
         }
         if (argc > 4) { // a picture for the first seat
-            w->PictureBoxes[0]->setChecked(true);
-            w->PictureEdits[0]->setText(QString::fromLocal8Bit(argv[4]));
+            w->pictureBoxes[0]->setChecked(true);
+            w->pictureEdits[0]->setText(QString::fromLocal8Bit(argv[4]));
         }
         if (press)
-            QTimer::singleShot(500, w, [w] { w->Btn_UploadClick(); });
+            QTimer::singleShot(500, w, [w] { w->uploadClicked(); });
     } else {
         auto *w = new ResultsWindow(link);
         w->show();

@@ -125,7 +125,7 @@ inline int ThrowToClients(NetworkPanel &frame, std::vector<QProcess *> &children
         Spin(15);
     }
     Spin(settleMs);
-    frame.SB_ExitClick();
+    frame.exitClicked();
 
     std::vector<double> all;
     std::vector<double> worstPerClient;

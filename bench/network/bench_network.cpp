@@ -91,9 +91,9 @@ int Dispatch(qint64 records)
     QTcpServer raw;
     raw.listen(QHostAddress::LocalHost, 0);
     frame.session()->setRole(NetworkSession::Role::Client);
-    frame.EditIP->setText(QStringLiteral("127.0.0.1"));
-    frame.EditPORT->setText(QString::number(raw.serverPort()));
-    frame.StartClick();
+    frame.addressEdit->setText(QStringLiteral("127.0.0.1"));
+    frame.portEdit->setText(QString::number(raw.serverPort()));
+    frame.startClicked();
     if (!SpinUntil([&] { return raw.hasPendingConnections(); }, 5000))
         return 1;
     QTcpSocket *peer = raw.nextPendingConnection();
@@ -125,9 +125,9 @@ int Client(int port)
     frame.session()->setHost(&host);
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "client message: %s\n", qPrintable(t)); });
     frame.session()->setRole(NetworkSession::Role::Client);
-    frame.EditIP->setText(QStringLiteral("127.0.0.1"));
-    frame.EditPORT->setText(QString::number(port));
-    frame.StartClick();
+    frame.addressEdit->setText(QStringLiteral("127.0.0.1"));
+    frame.portEdit->setText(QString::number(port));
+    frame.startClicked();
     return PrintShownUntilServerLeaves(frame, host);
 }
 
@@ -139,7 +139,7 @@ int Latency(int clients, int throws)
     SetMessageHandler([](const QString &t) { std::fprintf(stderr, "server message: %s\n", qPrintable(t)); });
 
     // The server listens on a port the system picks and tells it its clients.
-    frame.session()->start(frame.EditNickname->text(), QString(), 0);
+    frame.session()->start(frame.nicknameEdit->text(), QString(), 0);
     const int port = frame.session()->listeningPort();
 
     std::vector<QProcess *> children;

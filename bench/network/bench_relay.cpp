@@ -135,16 +135,16 @@ QString Serve(NetworkPanel &frame)
 {
     frame.session()->setRole(NetworkSession::Role::Server);
     frame.ShowInternetPlay(true);
-    frame.StartClick();
-    return frame.EditInviteCode->text();
+    frame.startClicked();
+    return frame.inviteCodeEdit->text();
 }
 
 void Join(NetworkPanel &frame, const QString &code)
 {
     frame.session()->setRole(NetworkSession::Role::Client);
     frame.ShowInternetPlay(true);
-    frame.EditInviteCode->setText(code);
-    frame.StartClick();
+    frame.inviteCodeEdit->setText(code);
+    frame.startClicked();
 }
 
 int Client(const QString &code)
@@ -250,7 +250,7 @@ int Flood(int megabytes)
     const QString code = Serve(frame);
     const QByteArray canonical = InviteCode::Canonical(code).toUtf8();
     Spin(1000);
-    const int memoBefore = frame.TalkMemo->document()->blockCount();
+    const int memoBefore = frame.chatMemo->document()->blockCount();
     const long rssStart = RssKb();
 
     long peak = rssStart;
@@ -277,7 +277,7 @@ int Flood(int megabytes)
     std::printf("    the server read %.0f MB in all\n", (ReadBytes() - readStart) / 1048576.0);
     std::printf("    server RSS %ld kB at the start, peak %ld kB (+%.1f MiB); %d boxes, %d new memo lines, %d clients\n",
                 rssStart, peak, (peak - rssStart) / 1024.0, boxes,
-                frame.TalkMemo->document()->blockCount() - memoBefore, frame.session()->serverSocket()->ActiveConnections());
+                frame.chatMemo->document()->blockCount() - memoBefore, frame.session()->serverSocket()->ActiveConnections());
     return 0;
 }
 

@@ -82,9 +82,9 @@ static void InitResources()
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
-    , ThrowCount(theGame().state().ThrowCount)
-    , UndoUsed(theGame().state().UndoUsed)
-    , EntryUndone(theGame().state().EntryUndone)
+    , throwCount(theGame().state().ThrowCount)
+    , undoUsed(theGame().state().UndoUsed)
+    , entryUndone(theGame().state().EntryUndone)
 {
     // The view follows the game first, so that every feature told of a step
     // after it finds the window showing it.

@@ -76,9 +76,9 @@ public:
     PromptLine *promptLine = nullptr; // the line saying whose turn it is and what to do
 
     // The turn's counters, as the game keeps them (read-only views for older callers).
-    const int &ThrowCount;
-    const int &UndoUsed;
-    const int &EntryUndone;
+    const int &throwCount;
+    const int &undoUsed;
+    const int &entryUndone;
 
     // Human seats of the running game, as created; the set-up's count texts
     // may since hold other (refused or new) counts.

@@ -93,6 +93,16 @@ void NetworkSession::setNickname(const QString &nickname)
     m_nickname = nickname.left(14);
 }
 
+bool NetworkSession::leaveServer()
+{
+    if (!m_client->Active())
+        return false;
+    const QScopedValueRollback leaving(m_leavingOurselves, true);
+    m_client->Close();
+    m_client->Address.clear();
+    return true;
+}
+
 void NetworkSession::becomeServer(const QString &nickname)
 {
     m_isServer = true;
@@ -144,13 +154,8 @@ void NetworkSession::start(const QString &nickname, const QString &address, int 
         becomeServer(nickname);
         return;
     }
-    if (m_client->Active()) {
-        // The same button disconnects; its caption stays.
-        const QScopedValueRollback leaving(m_leavingOurselves, true);
-        m_client->Close();
-        m_client->Address.clear();
+    if (leaveServer())
         return;
-    }
     m_client->Port = port;
     m_client->Address = address.trimmed();
     m_client->Open();

@@ -159,6 +159,9 @@ private:
     void setStatus(int panel, const QString &text);
     void addChatLine(const QString &line);
     void becomeServer(const QString &nickname);
+    // The start button of a connected client disconnects it (its caption
+    // stays); false when there was no connection to leave.
+    bool leaveServer();
     void setNickname(const QString &nickname);
 
     // Records out

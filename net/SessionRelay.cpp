@@ -171,13 +171,8 @@ void NetworkSession::startRelay()
         return;
     }
 
-    if (m_client->Active()) {
-        // The same button disconnects; its caption stays.
-        const QScopedValueRollback leaving(m_leavingOurselves, true);
-        m_client->Close();
-        m_client->Address.clear();
+    if (leaveServer())
         return;
-    }
     const QString code = InviteCode::Canonical(m_startCode);
     if (code.isEmpty()) {
         emit errorToShow(QCoreApplication::translate("NetworkPanel", "Please type the invite code that the server shows: 16 letters and digits, "

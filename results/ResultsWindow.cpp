@@ -101,8 +101,8 @@ void ResultsWindow::ShowResults()
 
     const int n = int(m_link.names.size());
     const QStringList lines = ResultLinesOf(RankSeats(m_link.totals, m_link.names));
-    PrintResults_Grid->setRowCount(n);
-    PrintResults_Grid->setHorizontalHeaderLabels(
+    resultsGrid->setRowCount(n);
+    resultsGrid->setHorizontalHeaderLabels(
         {tr("Place"), tr("Name"), tr("Result")});
     for (int i = 0; i < n; ++i) {
         QString rest = i < lines.size() ? lines[i] : QString();

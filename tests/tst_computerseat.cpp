@@ -397,7 +397,7 @@ private slots:
         QTRY_COMPARE(fx.form->promptLine->label->text(), QString("Anna: enter your score again"));
         fx.press(2, 15);
         QVERIFY(theGame().isFilled(0, 15));
-        QTRY_COMPARE(fx.form->promptLine->Line->text(), QString("Comp. 1 is playing\u2026"));
+        QTRY_COMPARE(fx.form->promptLine->label->text(), QString("Comp. 1 is playing\u2026"));
         QTRY_COMPARE_WITH_TIMEOUT(theGame().entriesMade(), 2, 30000);
         QCOMPARE(theGame().currentSeat(), 0);
     }
@@ -457,7 +457,7 @@ private slots:
         fx.create("0", "2");
         QTRY_VERIFY(theGame().entriesMade() >= 3);
         fx.form->newGameChoice->setItemIndex(1);
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
         const int entries = theGame().entriesMade();
         QTest::qWait(50);
         QCOMPARE(theGame().entriesMade(), entries);

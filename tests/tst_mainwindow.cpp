@@ -289,7 +289,7 @@ private slots:
         fx.throwDice();
         QCOMPARE(fx.form->throwCount, 2);
         fx.form->newGameChoice->setItemIndex(0);
-        QTest::mouseClick(fx.form->Button1, Qt::LeftButton);
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
         QCOMPARE(theGame().currentSeat(), 0);
         QCOMPARE(theGame().entriesMade(), 0);
         QCOMPARE(fx.form->throwCount, 0);

@@ -342,7 +342,7 @@ private slots:
         QVERIFY(results);
         QVERIFY(!WaitFor([&] { return HeardCountRequest(); }, 500));
         QCOMPARE(theGame().entriesMade(), 13);
-        QTest::mouseClick(results->OKButton, Qt::LeftButton);
+        QTest::mouseClick(results->okButton, Qt::LeftButton);
 
         QVERIFY(WaitFor([&] { return HeardCountRequest(); }));
         SendRecord(serverSide, TextRecord("ThePlayersAre:10"));

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QTimer>
 
 namespace {
@@ -189,9 +190,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             fx.throwDice();
         const QList<int> shown = dice();
-        fx.form->newGameChoice->setItemIndex(0);
+        QTest::mouseClick(fx.form->newGameChoice->item(0), Qt::LeftButton);
         fx.form->setupPanel->humansEdit->setText("x");
-        fx.form->newGameClicked();
+        QTest::mouseClick(fx.form->newGameButton, Qt::LeftButton);
         QCOMPARE(fx.messages.take(), QStringList{"Please enter valid number of players!"});
         QCOMPARE(fx.form->throwCount, 3);
         fx.throwDice();

@@ -18,16 +18,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-// Deprecated: the port is free only until the probe lets it go, and anything
-// else on the machine may take it before the server does. Kept for the LAN
-// tests that still use it; new code binds port 0 instead.
-inline int FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // Waits until a server process started by the test takes connections on its
 // port; false when it died first or took longer than 15 s.
 inline bool WaitForPort(int port, const QProcess &process)

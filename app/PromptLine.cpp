@@ -46,6 +46,8 @@ PromptLine::PromptLine(GameView *view, SetupPanel *setUp, const ComputerSeat *co
     });
     connect(&events, &GameEvents::gameAbandoned, this, stepDone);
     connect(&events, &GameEvents::gameOver, this, stepDone);
+    // Another machine's dice change what a cell would score here.
+    connect(&events, &GameEvents::peerDiceShown, this, &PromptLine::QueueRefresh);
     setUp->WhenBuilt(this, [this] {
         connect(m_computers->Options.get(), &ComputerSeatOptions::changed, this, &PromptLine::QueueRefresh);
         connect(m_setUp->networkPanel.get(), &NetworkPanel::RelayStatusChanged, this, [this](const QString &text) {

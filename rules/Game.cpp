@@ -66,6 +66,7 @@ void Game::resetTurn()
     for (int &d : g.Dice)
         d = 0;
     countFaces(m_state);
+    m_peerDice = false;
 }
 
 void Game::start(const QVector<Seat> &seats, bool network)
@@ -90,18 +91,21 @@ void Game::clear()
     m_seats.clear();
     m_network = false;
     m_serving = false;
+    m_peerDice = false;
     m_state = GameState{};
 }
 
 void Game::restartTurn()
 {
     m_state.ThrowCount = 0;
+    m_peerDice = false;
     emit turnRestarted();
 }
 
 void Game::abandon()
 {
     m_state.ThrowCount = 0;
+    m_peerDice = false;
     emit gameAbandoned();
 }
 
@@ -159,6 +163,7 @@ Game::ThrowOutcome Game::landThrow()
     countFaces(m_state);
     if (!thrown)
         return ThrowOutcome::NoThrowLeft;
+    m_peerDice = false;
     emit throwMade(QList<int>(g.Dice, g.Dice + DiceCount), g.ThrowCount, rethrown);
     return ThrowOutcome::Thrown;
 }
@@ -203,6 +208,7 @@ void Game::showPeerDice(const DiceValues &dice)
     for (int i = 0; i < DiceCount; ++i)
         m_state.Dice[i] = dice[i];
     countFaces(m_state);
+    m_peerDice = true;
     emit peerDiceShown(QList<int>(dice.begin(), dice.end()));
 }
 
@@ -275,6 +281,7 @@ Game::EntryOutcome Game::enter(int seat, int row)
         ++g.EntryCount;
     g.FilledCells[row][col] = 1;
     g.UndoUsed = 0;
+    m_peerDice = false;
     emit entryMade(entered, row, points);
     if (!isOver()) {
         emit turnPassed(g.CurrentPlayer);
@@ -416,6 +423,7 @@ bool Game::restore(const GameSnapshot &s)
     g.EntryUndone = s.entryUndone;
     g.UndoPending = s.undoPending;
     RandomState = s.randomState;
+    m_peerDice = false;
     emit gameRestored();
     return true;
 }

@@ -77,6 +77,9 @@ public:
     // Another machine's throw: its dice show here (each machine keeps its own
     // sheet, so nothing is counted).
     void showPeerDice(const DiceValues &dice);
+    // The dice on the table are another machine's, arrived since this
+    // machine last threw: a cell entered now scores them.
+    bool diceFromPeer() const { return m_peerDice; }
 
     // ---- queries ----
     bool running() const { return seatCount() > 0; }
@@ -135,6 +138,7 @@ private:
     QVector<Seat> m_seats;
     bool m_network = false;
     bool m_serving = false;
+    bool m_peerDice = false;
     GameState m_state;
     std::unique_ptr<DiceSource> m_source;
 };

@@ -15,6 +15,12 @@ QString TurnPrompt(const Game &game, bool computerPlaying)
         return QCoreApplication::translate("TurnPrompt", "%1 is playing\u2026").arg(name);
     if (game.isEntryUndone())
         return QCoreApplication::translate("TurnPrompt", "%1: enter your score again").arg(name);
+    if (game.diceFromPeer()) {
+        if (game.throwsMade() == 0)
+            return QCoreApplication::translate("TurnPrompt", "%1: these dice came from another machine. Press Throw to throw your own.")
+                .arg(name);
+        return QCoreApplication::translate("TurnPrompt", "%1: these dice came from another machine; a cell scores them.").arg(name);
+    }
     switch (game.throwsMade()) {
     case 0:
         return QCoreApplication::translate("TurnPrompt", "%1: throw 1 of 3. Press Throw to throw the dice.").arg(name);

@@ -297,6 +297,28 @@ private slots:
         QCOMPARE(TurnPrompt(*game, false), QStringLiteral("Game over"));
     }
 
+    void anotherMachinesDiceAreToldUntilAThrowHere()
+    {
+        // Dice from another machine are the table's until this machine throws; the turn line says so, and a cell
+        // entered then scores them.
+        auto game = std::make_unique<Game>();
+        game->setDiceSource(std::make_unique<ScriptedDice>(QList<int>{2, 2, 2, 2, 2}));
+        game->start(seats(2), true);
+        game->showPeerDice({6, 6, 6, 6, 6});
+        QVERIFY(game->diceFromPeer());
+        QCOMPARE(TurnPrompt(*game, false),
+                 QStringLiteral("H1: these dice came from another machine. Press Throw to throw your own."));
+        QCOMPARE(game->enter(0, 6), Game::EntryOutcome::Refused); // nothing thrown here yet
+        game->throwDice();
+        QVERIFY(!game->diceFromPeer());
+        game->showPeerDice({5, 5, 5, 5, 5});
+        QCOMPARE(TurnPrompt(*game, false), QStringLiteral("H1: these dice came from another machine; a cell scores them."));
+        QCOMPARE(game->enter(0, 5), Game::EntryOutcome::Entered);
+        QCOMPARE(game->score(0, 5), 25);
+        QVERIFY(!game->diceFromPeer());
+        QCOMPARE(TurnPrompt(*game, false), QStringLiteral("H2: throw 1 of 3. Press Throw to throw the dice."));
+    }
+
     void rankingOrdersByTotal()
     {
         const QVector<RankedSeat> r = RankSeats({120, 250, 120, 300}, {"a", "b;c", "d", "e"});

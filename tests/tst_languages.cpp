@@ -9,6 +9,7 @@
 #include "app/GameKeeper.h"
 #include "app/HintButton.h"
 #include "app/Language.h"
+#include "app/PromptLine.h"
 #include "app/ReviewButton.h"
 #include "net/NetworkPanel.h"
 #include "platform/RadioGroup.h"
@@ -22,6 +23,7 @@
 #include "results/UploadWindow.h"
 #include "rules/Game.h"
 #include "rules/SavedGame.h"
+#include "rules/TurnPrompt.h"
 #include "testbed/DiceTestWindow.h"
 
 #include <QComboBox>
@@ -260,6 +262,10 @@ private slots:
             // One person plays a whole game, as quickly as the rules allow.
             fx.create("1", "0");
             cuts << CutTexts(fx.form.get(), QStringLiteral("game"));
+            const auto promptShown = [&] { return fx.form->promptLine->label->text() == TurnPrompt(theGame(), false); };
+            fx.setDice({6, 6, 6, 6, 6}); // as another machine's throw shows them
+            QTRY_VERIFY(promptShown());
+            cuts << CutTexts(fx.form.get(), QStringLiteral("game, another machine's dice"));
             for (int i = 0; i < CategoryRows.size(); ++i) {
                 fx.throwDice();
                 if (i == 0) {
@@ -267,6 +273,10 @@ private slots:
                     cuts << CutTexts(fx.form.get(), QStringLiteral("game, second throw"));
                 }
                 fx.setDice({3, 3, 3, 5, 5});
+                if (i == 0) {
+                    QTRY_VERIFY(promptShown());
+                    cuts << CutTexts(fx.form.get(), QStringLiteral("game, another machine's dice after a throw"));
+                }
                 fx.press(2, CategoryRows[i]);
             }
             QVERIFY(ShownTopLevel<ResultsWindow>());

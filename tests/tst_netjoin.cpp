@@ -80,7 +80,8 @@ private slots:
 
     void aPeersThrowShowsAndIsScoredAfterAThrowHere()
     {
-        // A peer's dice show at once; the turn line keeps this machine's own count of throws, and after a throw here a cell scores the dice that arrived last.
+        // A peer's dice show at once and the turn line says whose they are; the sheet takes them only after a throw
+        // here, and then a cell scores the dice that arrived last, as the line says.
         QVERIFY(Serve());
         QTcpSocket *peer = Join();
         fx->create("2", "0");
@@ -94,7 +95,8 @@ private slots:
         const int sixes[5] = {6, 6, 6, 6, 6};
         SendRecord(peer, DiceRecord(sixes));
         QVERIFY(WaitFor([&] { return theGame().die(0) == 6; }));
-        QCOMPARE(fx->form->promptLine->label->text(), before);
+        QTRY_COMPARE(fx->form->promptLine->label->text(),
+                     name + QStringLiteral(": these dice came from another machine. Press Throw to throw your own."));
         fx->press(2, 6); // no throw here yet: the sheet takes nothing
         QCOMPARE(fx->cell(2, 6).trimmed(), QString());
 
@@ -111,7 +113,8 @@ private slots:
                     return false;
             return true;
         }));
-        QCOMPARE(fx->form->promptLine->label->text(), after);
+        QTRY_COMPARE(fx->form->promptLine->label->text(),
+                     name + QStringLiteral(": these dice came from another machine; a cell scores them."));
         fx->press(2, 5);
         QCOMPARE(fx->cell(2, 5).trimmed(), QStringLiteral("25"));
     }

@@ -2344,6 +2344,14 @@ s uživatelem a heslem, pokud je váš broker vyžaduje, nebo vložte řádek Re
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: hod 3 ze 3. Klikněte na políčko pro zápis.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: tyto kostky přišly z jiného počítače. Stiskněte Hodit a hoďte svými.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: tyto kostky přišly z jiného počítače; klikněte na políčko k jejich zápisu.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

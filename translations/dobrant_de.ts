@@ -2343,6 +2343,14 @@ mit Benutzer und Passwort, wenn dein Broker danach fragt, oder schreibe eine Zei
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: Wurf 3 von 3. Klicke ein Feld zum Eintragen an.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: Diese Würfel kommen von einem anderen Rechner. Drücke „Würfeln“ für eigene.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: Diese Würfel kommen von einem anderen Rechner; klicke ein Feld zum Eintragen.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

@@ -2343,6 +2343,14 @@ con el usuario y la contraseña si tu bróker los pide, o pon una línea RelayBr
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: tirada 3 de 3. Pulsa una casilla para anotar.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: estos dados vienen de otro equipo. Pulsa Tirar para lanzar los tuyos.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: estos dados vienen de otro equipo; pulsa una casilla para anotarlos.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>Unticked, the lines of the others are not shown, and they are told so</source>
-        <translation>Décoché : les lignes des autres ne s'affichent pas, et ils en sont avertis</translation>
+        <translation>Décoché : les lignes des autres ne s&apos;affichent pas, et ils en sont avertis</translation>
     </message>
 </context>
 <context>
@@ -1228,11 +1228,11 @@ avec l’utilisateur et le mot de passe si votre broker les demande, ou mettez u
     </message>
     <message>
         <source>The other side</source>
-        <translation>L'autre joueur</translation>
+        <translation>L&apos;autre joueur</translation>
     </message>
     <message>
         <source>%1 has chat switched off and did not see your line.</source>
-        <translation>%1 a désactivé le chat et n'a pas vu votre message.</translation>
+        <translation>%1 a désactivé le chat et n&apos;a pas vu votre message.</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2342,14 @@ avec l’utilisateur et le mot de passe si votre broker les demande, ou mettez u
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1 : lancer 3 sur 3. Cliquez sur une case pour marquer.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1 : ces dés viennent d&apos;une autre machine. Appuyez sur Lancer pour les vôtres.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1 : ces dés viennent d&apos;une autre machine ; cliquez sur une case pour marquer.</translation>
     </message>
 </context>
 <context>

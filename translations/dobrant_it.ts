@@ -1228,7 +1228,7 @@ con l’utente e la password se il tuo broker li chiede, oppure metti una riga R
     </message>
     <message>
         <source>The other side</source>
-        <translation>L'altra parte</translation>
+        <translation>L&apos;altra parte</translation>
     </message>
     <message>
         <source>%1 has chat switched off and did not see your line.</source>
@@ -2342,6 +2342,14 @@ con l’utente e la password se il tuo broker li chiede, oppure metti una riga R
     <message>
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: lancio 3 di 3. Fai clic su una casella per segnare.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: questi dadi vengono da un altro computer. Premi Lancia per lanciare i tuoi.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: questi dadi vengono da un altro computer; fai clic su una casella per segnarli.</translation>
     </message>
 </context>
 <context>

@@ -2303,6 +2303,14 @@ mqtts://relay.example.org:8883
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: 3/3 投目。記入するマスをクリックしてください。</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: このサイコロは別のコンピューターから届きました。自分で振るには「振る」を押してください。</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: このサイコロは別のコンピューターから届きました。記入するマスをクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

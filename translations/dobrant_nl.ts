@@ -2343,6 +2343,14 @@ met de gebruiker en het wachtwoord als je broker daarom vraagt, of zet een regel
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: worp 3 van 3. Klik op een vak om te scoren.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: deze stenen komen van een andere computer. Druk op Gooien om zelf te gooien.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: deze stenen komen van een andere computer; klik op een vak om ze te scoren.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

@@ -2344,6 +2344,14 @@ z użytkownikiem i hasłem, jeśli twój broker ich wymaga, albo dopisz wiersz R
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: rzut 3 z 3. Kliknij pole, by wpisać punkty.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: te kości przyszły z innego komputera. Naciśnij Rzuć, aby rzucić własnymi.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: te kości przyszły z innego komputera; kliknij pole, by je wpisać.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

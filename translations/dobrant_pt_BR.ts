@@ -2343,6 +2343,14 @@ com o usuário e a senha quando seu broker pedir, ou ponha uma linha RelayBroker
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: lance 3 de 3. Clique numa casa para marcar.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: estes dados vieram de outro computador. Pressione Jogar para lançar os seus.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: estes dados vieram de outro computador; clique numa casa para marcá-los.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

@@ -2344,6 +2344,14 @@ mqtts://relay.example.org:8883
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: бросок 3 из 3. Щёлкните клетку, чтобы записать очки.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: эти кубики пришли с другого компьютера. Нажмите «Бросить», чтобы бросить свои.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: эти кубики пришли с другого компьютера; щёлкните клетку, чтобы записать их.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

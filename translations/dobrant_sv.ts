@@ -2343,6 +2343,14 @@ med användare och lösenord om din broker kräver dem, eller lägg en rad Relay
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: kast 3 av 3. Klicka på en ruta för att föra in poäng.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: tärningarna kom från en annan dator. Tryck på Kasta för att kasta dina egna.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: tärningarna kom från en annan dator; klicka på en ruta för att föra in dem.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

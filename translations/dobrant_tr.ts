@@ -2342,6 +2342,14 @@ aracınız isterse kullanıcı ve parolayla birlikte; ya da %1 dosyasına bir Re
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: atış 3/3. Puan yazmak için bir hücreye tıklayın.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: bu zarlar başka bir bilgisayardan geldi. Kendi zarlarınız için At&apos;a basın.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: bu zarlar başka bir bilgisayardan geldi; yazmak için bir hücreye tıklayın.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

@@ -2344,6 +2344,14 @@ mqtts://relay.example.org:8883
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1: кидок 3 з 3. Клацніть клітинку, щоб записати очки.</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1: ці кубики надійшли з іншого комп’ютера. Натисніть «Кинути», щоб кинути свої.</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1: ці кубики надійшли з іншого комп’ютера; клацніть клітинку, щоб записати їх.</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

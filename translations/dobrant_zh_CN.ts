@@ -2303,6 +2303,14 @@ mqtts://relay.example.org:8883
         <source>%1: throw 3 of 3. Click a cell to score.</source>
         <translation>%1：第 3/3 次掷骰。点击格子以填写得分。</translation>
     </message>
+    <message>
+        <source>%1: these dice came from another machine. Press Throw to throw your own.</source>
+        <translation>%1：这些骰子来自另一台电脑。按“掷骰”来掷你自己的骰子。</translation>
+    </message>
+    <message>
+        <source>%1: these dice came from another machine; a cell scores them.</source>
+        <translation>%1：这些骰子来自另一台电脑；点击格子以填写得分。</translation>
+    </message>
 </context>
 <context>
     <name>UploadWindow</name>

@@ -2,6 +2,7 @@
 // (or the Language setting) asks for, to look at it under Xvfb.
 //   page_preview title|setup|lan|internet|game
 #include "app/Language.h"
+#include "rules/Game.h"
 #include "app/MainWindow.h"
 #include "net/NetworkPanel.h"
 #include "platform/Messages.h"
@@ -38,7 +39,7 @@ int main(int argc, char *argv[])
         QTest::mouseClick(setup->startScreen->startButton, Qt::LeftButton);
     if (page == QLatin1String("lan") || page == QLatin1String("internet"))
         QTest::mouseClick(setup->playModeChoice->item(page == QLatin1String("lan") ? 1 : 2), Qt::LeftButton);
-    if (page == QLatin1String("game")) {
+    if (page == QLatin1String("game") || page == QLatin1String("game-peer")) {
         setup->humansEdit->setText(QStringLiteral("2"));
         setup->computersEdit->setText(QStringLiteral("1"));
         QTest::mouseClick(setup->createButton, Qt::LeftButton);
@@ -55,6 +56,8 @@ int main(int argc, char *argv[])
         }
         QTest::mousePress(form.throwButton, Qt::LeftButton);
         QTest::mouseRelease(form.throwButton, Qt::LeftButton);
+        if (page == QLatin1String("game-peer"))
+            theGame().showPeerDice({6, 6, 6, 6, 6}); // as another machine's throw arrives
     }
     return app.exec();
 }

@@ -198,7 +198,8 @@ void ResultsWindow::uploadClicked()
         QMetaObject::invokeMethod(
             this,
             [this, result] {
-                m_check.join();
+                if (m_check.joinable()) // not when the program's end joined it already
+                    m_check.join();
                 unsetCursor();
                 if (result == -1)
                     ShowMessage(tr("No Internet Connection Present!"), this);

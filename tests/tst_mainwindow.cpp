@@ -17,6 +17,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QImageReader>
@@ -468,7 +469,7 @@ private slots:
         QTest::mouseClick(f.undoButton, Qt::LeftButton);
         QCOMPARE(theGame().currentSeat(), 1);
         QCOMPARE(fx.cell(3, 15), EmptyCell);
-        f.setupPanel->networkPanel->exitClicked();
+        QTest::mouseClick(f.setupPanel->networkPanel->exitButton, Qt::LeftButton);
     }
 
     void networkPanelShowsWhole()

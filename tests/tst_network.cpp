@@ -91,7 +91,7 @@ class TestNetwork : public QObject {
         SetMode(1);
         frame->addressEdit->setText(address);
         frame->portEdit->setText(QString::number(rawServer->serverPort()));
-        frame->startClicked();
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         if (!WaitFor([&] { return rawServer->hasPendingConnections(); }))
             return false;
         serverSide = rawServer->nextPendingConnection();
@@ -175,7 +175,7 @@ private slots:
         Join();
         Join();
         frame->nicknameEdit->setText(QStringLiteral("Renamed"));
-        frame->startClicked();
+        QTest::mouseClick(frame->startButton, Qt::LeftButton);
         QVERIFY(frame->session()->serverSocket()->Active());
         QCOMPARE(frame->session()->serverSocket()->ActiveConnections(), 2);
         QCOMPARE(frame->session()->nickname(), QStringLiteral("Renamed"));
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(!frame->session()->clientSocket()->Socket()->Connected());
         QVERIFY(!theGame().isServing());
         QCOMPARE(frame->session()->nickname(), QString());
-        frame->exitClicked();
+        QTest::mouseClick(frame->exitButton, Qt::LeftButton);
 
         SetModuleFolder(QString());
         QVERIFY(mode == 0 ? StartServer() : ConnectPanel());
@@ -403,7 +403,7 @@ private slots:
 
         const QString longText(300, QLatin1Char('w'));
         frame->chatLineEdit->setText(longText);
-        frame->sendClicked();
+        QTest::mouseClick(frame->sendButton, Qt::LeftButton);
         QCOMPARE(TakeOne(serverSide).Text(), longText.left(255));
 
         SendRecord(serverSide, ChatFrom("Srv", "unticked", 0, ""));
@@ -431,7 +431,7 @@ private slots:
         QTcpSocket *b = Join();
 
         frame->chatLineEdit->setText(QStringLiteral("hi all"));
-        frame->sendClicked();
+        QTest::mouseClick(frame->sendButton, Qt::LeftButton);
         QCOMPARE(TakeOne(a).ToWire(), ServerChatRecord("hi all", "Srv").ToWire());
         QCOMPARE(TakeOne(b).ToWire(), ServerChatRecord("hi all", "Srv").ToWire());
         QCOMPARE(Memo(), QStringList{"Srv-0: hi all"});
@@ -448,7 +448,7 @@ private slots:
         SendRecord(a, ChatFrom("Ann", "still quiet", 1));
         QVERIFY(WaitFor([&] { return frame->session()->serverSocket()->Connections(0)->ReceiveLength() == 0; }));
         frame->chatLineEdit->setText(QStringLiteral("marker"));
-        frame->sendClicked();
+        QTest::mouseClick(frame->sendButton, Qt::LeftButton);
         QCOMPARE(TakeOne(b).Text(), QStringLiteral("marker"));
         QCOMPARE(Memo(), (QStringList{"Srv-0: hi all", "Ann: hello", "Srv-0: marker"}));
     }
@@ -472,9 +472,9 @@ private slots:
         QFETCH(bool, refused);
         QVERIFY(ConnectPanel());
         frame->chatLineEdit->setText(text);
-        frame->sendClicked();
+        QTest::mouseClick(frame->sendButton, Qt::LeftButton);
         frame->chatLineEdit->setText(QStringLiteral("marker"));
-        frame->sendClicked();
+        QTest::mouseClick(frame->sendButton, Qt::LeftButton);
         const TPlayInfo first = TakeOne(serverSide);
         if (refused) {
             QCOMPARE(messages, QStringList{ChatWordRefusedText()});
@@ -775,7 +775,7 @@ private slots:
         // exitButton closes the server and its connections; connecting afterwards makes the machine a client that applies counts and sends dice to its server.
         QVERIFY(StartServer());
         QTcpSocket *a = Join();
-        frame->exitClicked();
+        QTest::mouseClick(frame->exitButton, Qt::LeftButton);
         QVERIFY(!frame->session()->serverSocket()->Active());
         QVERIFY(!theGame().isServing());
         QCOMPARE(frame->PanelText(0), QStringLiteral("Disconnect"));
